@@ -1,0 +1,7 @@
+#include "core/state.h"
+
+namespace tov {
+
+GameState state;
+
+}  // namespace tov

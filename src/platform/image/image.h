@@ -1,0 +1,39 @@
+#pragma once
+// Pictures in memory: decoded from PNG or SVG, drawn by the interface, written as screenshots.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math/math.h"
+
+namespace tov {
+
+/// RGBA, 8 bits a channel, straight alpha, rows from the top.
+struct Image {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;
+    /// Unique among images; drawing code keys its textures by it.
+    uint64_t id = 0;
+    /// Raised whenever the pixels change, so that a texture made from them is refreshed.
+    uint32_t version = 0;
+
+    Image();
+    Image(int w, int h, Color fill = {0, 0, 0, 0});
+    Color at(int x, int y) const;
+    void set(int x, int y, Color c);
+    void touch() { ++version; }
+};
+using ImagePtr = std::shared_ptr<Image>;
+
+/// Decodes a PNG or SVG file; SVGs are drawn at `svgHeight` pixels tall (0: their own size).
+/// A file that cannot be read logs an error and gives null.
+ImagePtr loadImage(const std::string& path, int svgHeight = 0);
+/// Decodes PNG or SVG bytes held in memory.
+ImagePtr decodeImage(const std::string& bytes, int svgHeight = 0);
+/// An SVG given as text, drawn `height` pixels tall.
+ImagePtr svgImage(const std::string& svg, int height);
+bool savePng(const Image& image, const std::string& path);
+
+}  // namespace tov
