@@ -26,9 +26,9 @@ namespace tov {
 enum class TouchPhase { Began, Moved, Stationary, Ended };
 
 struct Touch {
-    int fingerId = 0;    ///< stable while the finger is down
-    Vec2 position{0};    ///< pixels from the bottom left
-    Vec2 delta{0};       ///< since the last frame
+    int fingerId = 0;  ///< stable while the finger is down
+    Vec2 position{0};  ///< pixels from the bottom left
+    Vec2 delta{0};     ///< since the last frame
     TouchPhase phase = TouchPhase::Began;
 };
 

@@ -12,10 +12,14 @@ Color Color::hex(const std::string& text) {
         for (size_t k = i; k < i + 2; ++k) {
             char c = s[k];
             v *= 16;
-            if (c >= '0' && c <= '9') v += unsigned(c - '0');
-            else if (c >= 'a' && c <= 'f') v += unsigned(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') v += unsigned(c - 'A' + 10);
-            else return -1;
+            if (c >= '0' && c <= '9')
+                v += unsigned(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                v += unsigned(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                v += unsigned(c - 'A' + 10);
+            else
+                return -1;
         }
         return float(v) / 255.0f;
     };
@@ -120,7 +124,8 @@ float smoothDamp(float current, float target, float& velocity, float smoothTime,
     return out;
 }
 
-float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt, float maxSpeed) {
+float smoothDampAngle(float current, float target, float& velocity, float smoothTime, float dt,
+                      float maxSpeed) {
     target = current + deltaAngle(current, target);
     return smoothDamp(current, target, velocity, smoothTime, dt, maxSpeed);
 }

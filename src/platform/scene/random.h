@@ -15,7 +15,9 @@ public:
     /// min <= value < max for integers (min when max <= min).
     int range(int min, int max);
     /// min <= value <= max for floats.
-    float range(float min, float max) { return min + (max - min) * float(next() >> 8) * (1.0f / 16777215.0f); }
+    float range(float min, float max) {
+        return min + (max - min) * float(next() >> 8) * (1.0f / 16777215.0f);
+    }
     bool chance(float p) { return value() < p; }
 
 private:

@@ -1,7 +1,7 @@
 #include "platform/scene/scene.h"
 
-#include <algorithm>
 #include <cxxabi.h>
+#include <algorithm>
 
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
@@ -20,8 +20,10 @@ bool Component::activeAndEnabled() const { return enabled_ && !destroying_ && ob
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
-    if (on) object_->scene().enableComponent(*this);
-    else object_->scene().disableComponent(*this);
+    if (on)
+        object_->scene().enableComponent(*this);
+    else
+        object_->scene().disableComponent(*this);
 }
 
 SequenceId Component::start(Sequence s) { return object_->scene().startSequence(*this, std::move(s)); }
@@ -342,13 +344,21 @@ bool Scene::stepHandle(Sequence::Handle h, SeqPass pass) {
     bool ready = false;
     switch (p.wait.kind) {
         case seq::WaitKind::None:
-        case seq::WaitKind::NextFrame: ready = pass == SeqPass::Frame && later; break;
-        case seq::WaitKind::GameTime: ready = pass == SeqPass::Frame && later && t.now >= p.wait.deadline; break;
+        case seq::WaitKind::NextFrame:
+            ready = pass == SeqPass::Frame && later;
+            break;
+        case seq::WaitKind::GameTime:
+            ready = pass == SeqPass::Frame && later && t.now >= p.wait.deadline;
+            break;
         case seq::WaitKind::RealTime:
             ready = pass == SeqPass::Frame && later && t.realNow >= p.wait.deadline;
             break;
-        case seq::WaitKind::EndOfFrame: ready = pass == SeqPass::EndOfFrame; break;
-        case seq::WaitKind::Until: ready = pass == SeqPass::Frame && later && p.wait.until && p.wait.until(); break;
+        case seq::WaitKind::EndOfFrame:
+            ready = pass == SeqPass::EndOfFrame;
+            break;
+        case seq::WaitKind::Until:
+            ready = pass == SeqPass::Frame && later && p.wait.until && p.wait.until();
+            break;
         case seq::WaitKind::Child:
             if (!p.child || stepHandle(p.child, pass)) {
                 if (p.child) p.child.destroy();
@@ -403,7 +413,8 @@ void Scene::destroyComponentNow(Component& c) {
     drop(pendingWake_);
     for (auto& [type, list] : byType_) drop(list);
     auto& owned = c.object().components_;
-    owned.erase(std::remove_if(owned.begin(), owned.end(), [&](auto& p) { return p.get() == &c; }), owned.end());
+    owned.erase(std::remove_if(owned.begin(), owned.end(), [&](auto& p) { return p.get() == &c; }),
+                owned.end());
 }
 
 void Scene::destroyNow(Object& o) {
