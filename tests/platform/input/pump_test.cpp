@@ -206,3 +206,44 @@ TEST_F(PumpTest, WindowEventsReachTheEngine) {
 
 }  // namespace
 }  // namespace tov::testing
+
+namespace tov::testing {
+namespace {
+
+class TouchPumpTest : public PumpTest {
+protected:
+    TouchPumpTest() : PumpTest({.headless = true, .touch = true}) {}
+};
+
+TEST_F(TouchPumpTest, AFingerIsCountedOnceThoughSdlAlsoSendsItAsAMouse) {
+    // A phone's SDL sends each finger twice: as itself and as a mouse marked as coming from touch.
+    pushFinger(SDL_FINGERDOWN, 42, 0.5f, 0.5f);
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.which = SDL_TOUCH_MOUSEID;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 640;
+    down.button.y = 360;
+    push(down);
+    play();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_FALSE(in.mouseButton(0));
+}
+
+TEST_F(TouchPumpTest, TheDesktopMouseBecomesAFinger) {
+    pushMotion(200, 100, 0, 0);
+    pushButton(SDL_BUTTON_LEFT, true, 200, 100);
+    play();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touches()[0].phase, TouchPhase::Began);
+    EXPECT_EQ(in.touches()[0].position, Vec2(200, float(engine.screenSize().y - 1 - 100)));
+    pushMotion(220, 100, 20, 0);
+    play();
+    EXPECT_EQ(in.touches()[0].delta, Vec2(20, 0));
+    pushButton(SDL_BUTTON_LEFT, false, 220, 100);
+    play(2);
+    EXPECT_EQ(in.touchCount(), 0);
+}
+
+}  // namespace
+}  // namespace tov::testing

@@ -10,6 +10,7 @@ namespace tov::testing {
 
 class PumpTest : public InputTest {
 protected:
+    explicit PumpTest(EngineConfig config = {.headless = true}) : InputTest(config) {}
     static void SetUpTestSuite() {
         SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         ASSERT_EQ(SDL_Init(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
