@@ -29,6 +29,8 @@ public:
 
 private:
     void key(const SDL_KeyboardEvent& k);
+    void mouse(const SDL_Event& e);
+    void pad(const SDL_Event& e);
     void padAdded(int deviceIndex);
     void padRemoved(SDL_JoystickID id);
     void finger(const SDL_TouchFingerEvent& f, TouchPhase phase);
@@ -54,26 +56,6 @@ void EventPump::handle(const SDL_Event& e) {
         case SDL_TEXTINPUT:
             input_.feedText(e.text.text);
             break;
-        case SDL_MOUSEMOTION: {
-            if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // fingers come as finger events
-            float scale = pixelsPerPoint(e.motion.windowID);
-            input_.feedMouseMove(pointer(e.motion.windowID, e.motion.x, e.motion.y),
-                                 Vec2(e.motion.xrel, -e.motion.yrel) * scale);
-            break;
-        }
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            if (e.button.which == SDL_TOUCH_MOUSEID) break;
-            static const int kIndex[] = {-1, 0, 2, 1, 3, 4};  // SDL: 1 left, 2 middle, 3 right, X1, X2
-            if (e.button.button > 5) break;
-            input_.feedMouseMove(pointer(e.button.windowID, e.button.x, e.button.y), Vec2(0));
-            input_.feedMouseButton(kIndex[e.button.button], e.type == SDL_MOUSEBUTTONDOWN);
-            break;
-        }
-        case SDL_MOUSEWHEEL:
-            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-            input_.feedWheel(e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
-            break;
         case SDL_FINGERDOWN:
             finger(e.tfinger, TouchPhase::Began);
             break;
@@ -83,27 +65,45 @@ void EventPump::handle(const SDL_Event& e) {
         case SDL_FINGERUP:
             finger(e.tfinger, TouchPhase::Ended);
             break;
-        case SDL_CONTROLLERDEVICEADDED:
-            padAdded(e.cdevice.which);
-            break;
-        case SDL_CONTROLLERDEVICEREMOVED:
-            padRemoved(e.cdevice.which);
-            break;
-        case SDL_CONTROLLERBUTTONDOWN:
-        case SDL_CONTROLLERBUTTONUP:
-            if (const char* name =
-                    SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button)))
-                input_.feedGamepadButton(e.cbutton.which, name, e.type == SDL_CONTROLLERBUTTONDOWN);
-            break;
-        case SDL_CONTROLLERAXISMOTION:
-            if (const char* name = SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(e.caxis.axis)))
-                input_.feedGamepadAxis(e.caxis.which, name, std::max(-1.0f, e.caxis.value / 32767.0f));
-            break;
         case SDL_WINDOWEVENT:
             window(e.window);
             break;
         default:
-            break;
+            mouse(e);
+            pad(e);
+    }
+}
+
+void EventPump::mouse(const SDL_Event& e) {
+    // SDL repeats each finger as a mouse on touch screens; the finger events are the ones to read.
+    if (e.type == SDL_MOUSEMOTION && e.motion.which != SDL_TOUCH_MOUSEID) {
+        float scale = pixelsPerPoint(e.motion.windowID);
+        input_.feedMouseMove(pointer(e.motion.windowID, e.motion.x, e.motion.y),
+                             Vec2(e.motion.xrel, -e.motion.yrel) * scale);
+    }
+    bool button = e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP;
+    if (button && e.button.which != SDL_TOUCH_MOUSEID && e.button.button <= 5) {
+        static const int kIndex[] = {-1, 0, 2, 1, 3, 4};  // SDL: 1 left, 2 middle, 3 right, X1, X2
+        input_.feedMouseMove(pointer(e.button.windowID, e.button.x, e.button.y), Vec2(0));
+        input_.feedMouseButton(kIndex[e.button.button], e.type == SDL_MOUSEBUTTONDOWN);
+    }
+    if (e.type == SDL_MOUSEWHEEL && e.wheel.which != SDL_TOUCH_MOUSEID)
+        input_.feedWheel(e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f));
+}
+
+void EventPump::pad(const SDL_Event& e) {
+    if (e.type == SDL_CONTROLLERDEVICEADDED) padAdded(e.cdevice.which);
+    if (e.type == SDL_CONTROLLERDEVICEREMOVED) padRemoved(e.cdevice.which);
+    bool button = e.type == SDL_CONTROLLERBUTTONDOWN || e.type == SDL_CONTROLLERBUTTONUP;
+    if (button) {
+        if (const char* name =
+                SDL_GameControllerGetStringForButton(SDL_GameControllerButton(e.cbutton.button)))
+            input_.feedGamepadButton(e.cbutton.which, name, e.type == SDL_CONTROLLERBUTTONDOWN);
+    }
+    if (e.type == SDL_CONTROLLERAXISMOTION) {
+        // -32768..32767, and -32768 is as far as 32767 the other way.
+        if (const char* name = SDL_GameControllerGetStringForAxis(SDL_GameControllerAxis(e.caxis.axis)))
+            input_.feedGamepadAxis(e.caxis.which, name, std::max(-1.0f, e.caxis.value / 32767.0f));
     }
 }
 

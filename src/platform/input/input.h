@@ -111,6 +111,10 @@ public:
     /// triggers 0..1. A device not yet added is added by its first button or axis.
     void feedGamepadButton(int deviceId, const std::string& button, bool down);
     void feedGamepadAxis(int deviceId, const std::string& axis, float value);
+    /// Scripted play: holds a named button or pushes a named axis (kept until set again), as a player
+    /// would. Apart from the touch controls, which write their own values every frame.
+    void feedButton(const std::string& name, bool held);
+    void feedAxis(const std::string& name, float value);
     /// Forgets everything held, as when the window loses focus.
     void releaseAll();
 

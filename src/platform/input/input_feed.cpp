@@ -160,6 +160,22 @@ void Input::setTouchAxis(const std::string& name, float value) {
     s_->touchAxesLive[name] = value;
 }
 
+void Input::feedButton(const std::string& name, bool held) {
+    if (!input::findButton(name)) {
+        s_->reportOnce("button", name);
+        return;
+    }
+    s_->sourceChanged(name, "script", held);
+}
+
+void Input::feedAxis(const std::string& name, float value) {
+    if (!input::findAxis(name)) {
+        s_->reportOnce("axis", name);
+        return;
+    }
+    s_->scriptAxesLive[name] = value;
+}
+
 void Input::releaseAll() {
     for (auto& [id, k] : s_->keys) k.set(false);
     for (auto& m : s_->mouse) m.set(false);
@@ -172,6 +188,7 @@ void Input::releaseAll() {
         p.axes.clear();
     }
     s_->touchAxesLive.clear();
+    s_->scriptAxesLive.clear();
     for (auto& f : s_->fingers) f.ended = true;
     s_->mouseFinger = -1;
     s_->mouseDeltaPending = Vec2(0);

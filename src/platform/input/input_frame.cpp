@@ -72,7 +72,8 @@ void Input::State::latchAxes() {
     float dt = engine.time().realDelta;
     for (auto& a : input::axisTable()) {
         float keys = keyValue(*this, a);
-        float others = stronger(stronger(padValue(*this, a), mouseValue(*this, a)), get(touchAxes, a.name));
+        float others = stronger(stronger(padValue(*this, a), mouseValue(*this, a)),
+                                stronger(get(touchAxes, a.name), get(scriptAxes, a.name)));
         // Keys ease toward their value (and drop to 0 at once when reversed); the rest read as they come.
         float& eased = keyAxes[a.name];
         if (eased * keys < 0) eased = 0;
@@ -117,6 +118,7 @@ void Input::frameStart() {
     s_->text = std::move(s_->textPending);
     s_->textPending.clear();
     s_->touchAxes = s_->touchAxesLive;
+    s_->scriptAxes = s_->scriptAxesLive;
     s_->gamepad = s_->gamepadLive;
     s_->latchTouches();
     s_->latchAxes();

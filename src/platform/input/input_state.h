@@ -72,6 +72,7 @@ struct Input::State {
     std::map<std::string, float> rawAxes, smoothAxes, keyAxes;  ///< named axes this frame
     std::vector<input::Pad> pads;
     std::map<std::string, float> touchAxesLive, touchAxes;
+    std::map<std::string, float> scriptAxesLive, scriptAxes;
     std::vector<input::Finger> fingers;
     std::vector<Touch> touches;
     int mouseFinger = -1;  ///< in touch mode, the finger the left mouse button holds down

@@ -24,6 +24,9 @@ std::function<void(Input&, bool)> trigger(std::string t) {
 std::function<void(Input&, bool)> touch(std::string name) {
     return [name](Input& in, bool down) { in.setTouchButton(name, down); };
 }
+std::function<void(Input&, bool)> script(std::string name) {
+    return [name](Input& in, bool down) { in.feedButton(name, down); };
+}
 
 const std::vector<ButtonCase> kButtons = {
     {"Interact", key("E"), "E"},
@@ -49,6 +52,8 @@ const std::vector<ButtonCase> kButtons = {
     {"Interact", touch("Interact"), "touch"},
     {"Run", touch("Run"), "touch"},
     {"Start", touch("Start"), "touch"},
+    {"Kill", script("Kill"), "script"},
+    {"LB", script("LB"), "script"},
 };
 
 TEST_F(InputTest, EveryButtonFromEachOfItsDevices) {
@@ -96,6 +101,7 @@ const std::vector<AxisCase> kAxes = {
     {"Horizontal", [](Input& in) { in.feedKey("Right", true); }, 1, "right arrow"},
     {"Horizontal", [](Input& in) { in.feedGamepadAxis(1, "leftx", 1); }, 1, "left stick"},
     {"Horizontal", [](Input& in) { in.setTouchAxis("Horizontal", -0.5f); }, -0.5f, "touch joystick"},
+    {"Vertical", [](Input& in) { in.feedAxis("Vertical", 0.75f); }, 0.75f, "script"},
     {"Vertical", [](Input& in) { in.feedKey("W", true); }, 1, "W"},
     {"Vertical", [](Input& in) { in.feedKey("S", true); }, -1, "S"},
     {"Vertical", [](Input& in) { in.feedKey("Up", true); }, 1, "up arrow"},
@@ -126,6 +132,18 @@ TEST_F(InputTest, EveryAxisFromEachOfItsDevices) {
         in.releaseAll();
         frame();
         EXPECT_FLOAT_EQ(in.axisRaw(c.axis), 0);
+    }
+}
+
+TEST_F(InputTest, AScriptedPushIsNotUndoneByTheTouchJoystickAtRest) {
+    in.feedAxis("Horizontal", 1);
+    in.feedButton("Interact", true);
+    for (int i = 0; i < 3; ++i) {
+        in.setTouchAxis("Horizontal", 0);  // what a resting on-screen stick writes every frame
+        in.setTouchButton("Interact", false);
+        frame();
+        EXPECT_EQ(in.axisRaw("Horizontal"), 1);
+        EXPECT_TRUE(in.button("Interact"));
     }
 }
 
