@@ -51,7 +51,8 @@ public:
     bool button(const std::string& name) const;      ///< held
     bool buttonDown(const std::string& name) const;  ///< went down this frame
     bool buttonUp(const std::string& name) const;    ///< went up this frame
-    /// -1..1 for sticks and keys (with the dead zone applied), pixels a frame for the mouse.
+    /// -1..1 for sticks and keys (with the dead zone applied), pixels a frame for the mouse (up and
+    /// right positive). Keys ease toward their value over a third of a second.
     float axis(const std::string& name) const;
     /// Unsmoothed: keys give exactly -1, 0 or 1.
     float axisRaw(const std::string& name) const;
