@@ -14,10 +14,10 @@ struct Arity {
 
 const std::map<std::string, Arity>& commands() {
     static const std::map<std::string, Arity> table = {
-        {"pref", {2, 2}},  {"start", {0, 2}}, {"wait", {1, 1}},   {"press", {1, 1}},  {"hold", {2, 2}},
-        {"walk", {1, 3}},  {"run", {1, 3}},   {"click", {1, 1}},  {"type", {1, 1}},   {"expect", {1, 4}},
-        {"until", {1, 6}}, {"repeat", {1, 1}}, {"end", {0, 0}},   {"shot", {1, 1}},   {"monkey", {1, 1}},
-        {"measure", {0, 0}},
+        {"pref", {2, 2}}, {"start", {0, 2}},  {"wait", {1, 1}},   {"press", {1, 1}},
+        {"hold", {2, 2}}, {"walk", {1, 3}},   {"run", {1, 3}},    {"click", {1, 1}},
+        {"type", {1, 1}}, {"expect", {1, 4}}, {"until", {1, 6}},  {"repeat", {1, 1}},
+        {"end", {0, 0}},  {"shot", {1, 1}},   {"monkey", {1, 1}}, {"measure", {0, 0}},
     };
     return table;
 }
@@ -72,8 +72,10 @@ std::vector<std::string> splitWords(const std::string& line, std::string& error)
     bool quoted = false, inWord = false;
     for (char c : line) {
         if (quoted) {
-            if (c == '"') quoted = false;
-            else cur += c;
+            if (c == '"')
+                quoted = false;
+            else
+                cur += c;
             continue;
         }
         if (c == '#') break;

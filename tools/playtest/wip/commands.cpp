@@ -161,8 +161,10 @@ bool Runner::check(const std::vector<std::string>& w, bool& holds, std::string& 
                 holds = p.getInt(w[1], int(i) - 1) == int(i) || p.getFloat(w[1], -1e30f) == float(i);
             } else {
                 double f = std::strtod(w[2].c_str(), &end);
-                if (end && *end == 0) holds = std::abs(p.getFloat(w[1], float(f) + 1) - float(f)) < 1e-4f;
-                else holds = p.getString(w[1], "") == w[2];
+                if (end && *end == 0)
+                    holds = std::abs(p.getFloat(w[1], float(f) + 1) - float(f)) < 1e-4f;
+                else
+                    holds = p.getString(w[1], "") == w[2];
             }
         }
     } else if (kind == "object" && w.size() == 2) {
@@ -201,7 +203,8 @@ bool Runner::until(const Step& s) {
         if (holds != negate) return true;
         if (!frame()) return false;
     }
-    return fail(std::string("waited ") + std::to_string(int(limit)) + " s for " + (negate ? "no " : "") + what);
+    return fail(std::string("waited ") + std::to_string(int(limit)) + " s for " + (negate ? "no " : "") +
+                what);
 }
 
 bool Runner::shot(const std::string& file) {

@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
     using namespace tov::playtest;
-    CLI::App app{"Plays Tovrin by script. Exit 0: all held; 1: a line failed; 2: the script or flags are wrong."};
+    CLI::App app{
+        "Plays Tovrin by script. Exit 0: all held; 1: a line failed; 2: the script or flags are wrong."};
     Options o;
     std::string size = "1280x720", path;
     app.add_flag("--render", o.render, "draw every frame off screen");

@@ -123,9 +123,12 @@ bool Runner::start(const Step& s) {
     for (auto& [key, value] : prefs_) {
         long i = 0;
         double f = 0;
-        if (isInteger(value, i)) prefs.setInt(key, int(i));
-        else if (isNumber(value, f)) prefs.setFloat(key, float(f));
-        else prefs.setString(key, value);
+        if (isInteger(value, i))
+            prefs.setInt(key, int(i));
+        else if (isNumber(value, f))
+            prefs.setFloat(key, float(f));
+        else
+            prefs.setString(key, value);
     }
     pointer_ = Vec2(options_.size) / 2.0f;
 
@@ -181,8 +184,8 @@ void Runner::feedInput(const std::string& input, bool down) {
     }
     // Named buttons go in through the device a person would use for them.
     static const std::map<std::string, std::string> keys = {
-        {"Interact", "E"}, {"Kill", "F"},          {"Y", "R"},      {"A", "Q"},
-        {"Run", "Left Shift"}, {"Crouch", "C"},    {"Submit", "Return"}, {"Cancel", "Escape"},
+        {"Interact", "E"},     {"Kill", "F"},   {"Y", "R"},           {"A", "Q"},
+        {"Run", "Left Shift"}, {"Crouch", "C"}, {"Submit", "Return"}, {"Cancel", "Escape"},
     };
     static const std::map<std::string, std::string> pad = {
         {"RB", "rightshoulder"}, {"LB", "leftshoulder"}, {"Start", "start"}};
