@@ -63,9 +63,12 @@ void AudioSource::playOneShot(AudioClipPtr shot, float volumeScale) {
 }
 
 void AudioSource::advance(double realSeconds) {
+    main_.pitch = pitch;  // the speed set during the last frame is the one that frame played at
+    main_.loop = loop;
     main_.advance(realSeconds);
     if (!main_.playing) audio().release(main_);
     for (auto& s : oneShots_) {
+        s->voice.pitch = pitch;
         s->voice.advance(realSeconds);
         if (!s->voice.playing) audio().release(s->voice);
     }
