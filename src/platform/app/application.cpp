@@ -15,7 +15,7 @@ namespace {
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() &&
            std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return std::tolower((unsigned char)a) == b; });
+                      [](char p, char t) { return std::tolower((unsigned char)t) == p; });
 }
 
 // A web address with something after the scheme, and no control characters or spaces that a shell or
