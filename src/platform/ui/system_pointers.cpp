@@ -39,8 +39,8 @@ bool contains(const std::vector<Ref<Component>>& v, const Ref<Component>& c) {
 }
 
 // Offers an event along the chain until one handler takes it.
-Ref<Component> offer(const std::vector<Ref<Component>>& chain, bool (PointerHandler::*call)(const PointerEvent&),
-                     const PointerEvent& e) {
+Ref<Component> offer(const std::vector<Ref<Component>>& chain,
+                     bool (PointerHandler::*call)(const PointerEvent&), const PointerEvent& e) {
     for (auto& c : chain)
         if (PointerHandler* h = asHandler(c))
             if ((h->*call)(e)) return c;
@@ -94,7 +94,8 @@ struct Router {
     void release(UiPointer& p) {
         PointerEvent e = event(p, {0, 0});
         if (PointerHandler* h = asHandler(p.dragging)) h->onEndDrag(e);
-        bool click = p.pressed && contains(p.hovering, p.pressed) && (!p.dragging || p.dragging == p.pressed.get());
+        bool click =
+            p.pressed && contains(p.hovering, p.pressed) && (!p.dragging || p.dragging == p.pressed.get());
         if (PointerHandler* h = asHandler(p.pressed)) {
             h->onPointerUp(e);
             if (click) h->onPointerClick(e);
