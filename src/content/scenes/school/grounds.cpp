@@ -70,16 +70,22 @@ std::vector<TreeSpot> buildGrounds(Sitework& w) {
 }
 
 void buildTree(Sitework& w, const TreeSpot& t, uint32_t seed) {
-    Color bark = Color::hex("#7A5A48");
-    w.painted.cylinder(t.at, 0.22f, 0.14f, t.height * 0.55f, 7, bark);
-    Color crown = t.cherry ? Color::hex("#F9C1D4") : Color::hex("#7FB866");
-    Vec3 top = t.at + Vec3(0, t.height * 0.62f, 0);
-    float r = t.height * 0.36f;
-    w.painted.blob(top, {r * 1.2f, r * 0.75f, r * 1.2f}, 0.35f, seed, crown);
-    for (int i = 0; i < 3; ++i) {
-        float a = float(i) * 2.1f + float(seed % 7);
-        Vec3 off{std::sin(a) * r * 0.8f, r * 0.25f * float(i % 2), std::cos(a) * r * 0.8f};
-        w.painted.blob(top + off, Vec3(r * 0.6f), 0.4f, seed * 3 + uint32_t(i), shade(crown, 1.04f));
+    Color bark = Color::hex("#6E5247");
+    float trunk = t.height * 0.5f;
+    w.painted.cylinder(t.at, 0.2f, 0.13f, trunk, 8, bark);
+    // Two boughs lean out of the trunk and carry the crown.
+    Vec3 fork = t.at + Vec3(0, trunk, 0);
+    Color crown = t.cherry ? Color::hex("#F9C1D4") : Color::hex("#86C46B");
+    float r = t.height * 0.3f;
+    Vec3 top = fork + Vec3(0, r * 0.75f, 0);
+    w.painted.blob(top, {r * 1.15f, r * 0.8f, r * 1.15f}, 0.12f, seed, crown, 10, 16);
+    for (int i = 0; i < 6; ++i) {
+        float a = float(i) * 1.047f + float(seed % 5) * 0.4f;
+        float lift = (i % 2 ? 0.35f : -0.05f) * r;
+        Vec3 off{std::sin(a) * r * 0.85f, lift, std::cos(a) * r * 0.85f};
+        Color tint = shade(crown, i % 3 == 0 ? 1.06f : 0.98f);
+        w.painted.blob(top + off, Vec3(r * (0.5f + 0.08f * float(i % 3))), 0.15f, seed * 7 + uint32_t(i),
+                       tint, 8, 12);
     }
 }
 
