@@ -24,7 +24,9 @@ void FrameRenderer::drawEffects(const Camera& camera, const Environment& env, co
         if (r->blobShadow <= 0 || !r->object().active() ||
             !((camera.cullingMask >> r->object().layer()) & 1u))
             continue;
-        Vec3 at = r->object().position();
+        // Under the middle of what it draws, on the level of its lowest point (a figure's feet).
+        Bounds b = r->worldBounds();
+        Vec3 at{b.center().x, b.min.y, b.center().z};
         bool realShadow = shadowsOn_ && r->castShadows && distance(at, eye) < q.shadow * 0.9f;
         if (realShadow || !camera.inFrustum(at, r->blobShadow)) continue;
         Vec3 c[4];

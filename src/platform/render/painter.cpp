@@ -75,7 +75,8 @@ void Painter::setMaterial(Program& p, const Material& m, int variant) {
     if (variant & kHull) {
         Color o = m.resolvedOutlineColor();
         glUniform4f(p.outline, o.r, o.g, o.b, o.a);
-        glUniform1f(p.outlinePx, m.getFloat("outlineWidth") * pass_.outlineScale);
+        // Never thinner than a pixel of the picture, or a scaled-down picture breaks it into dots.
+        glUniform1f(p.outlinePx, std::max(m.getFloat("outlineWidth") * pass_.outlineScale, 1.0f));
     }
     glActiveTexture(GL_TEXTURE0);
     gpu_.texture(m.texture.get());

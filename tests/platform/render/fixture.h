@@ -17,7 +17,7 @@
 namespace tov::test {
 
 class RenderTest : public ::testing::Test {
-protected:
+public:
     explicit RenderTest(IVec2 size = {320, 180}) : size_(size) {}
     void SetUp() override {
         log::resetErrorCount();
