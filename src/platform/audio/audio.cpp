@@ -53,6 +53,7 @@ void Audio::update(const std::vector<Voice*>& voices, const ListenerPose& listen
         return;
     }
     backend_->use();
+    backend_->finishFades();
     alListenerf(AL_GAIN, volume_);
     for (Voice* v : voices)  // a slot number left from before a reopen, or from another device
         if (v->slot >= 0 &&
@@ -72,13 +73,14 @@ void Audio::update(const std::vector<Voice*>& voices, const ListenerPose& listen
         bool holds = present.count(s.owner) && s.owner->slot == int(i);
         if (holds && keep.count(s.owner)) continue;
         if (holds) s.owner->slot = -1;
-        backend_->unbind(s);
+        backend_->fadeOut(s);
     }
     for (size_t i = 0; i < winners; ++i) {
         Voice& v = *heard[i].voice;
         if (v.slot < 0) {
             auto free = std::find_if(backend_->slots.begin(), backend_->slots.end(),
-                                     [](const Slot& s) { return s.owner == nullptr; });
+                                     [](const Slot& s) { return s.free(); });
+            if (free == backend_->slots.end()) continue;  // one is still fading: next frame
             v.slot = int(free - backend_->slots.begin());
             backend_->bind(*free, v);
         }
@@ -86,6 +88,7 @@ void Audio::update(const std::vector<Voice*>& voices, const ListenerPose& listen
         backend_->refresh(s, v, heard[i].gain, heard[i].direction);
         if (s.streaming) backend_->pump(s, v);
     }
+    Backend::checkErrors();
 }
 
 void Audio::release(Voice& voice) {
@@ -94,7 +97,7 @@ void Audio::release(Voice& voice) {
         Slot& s = backend_->slots[size_t(voice.slot)];
         if (s.owner == &voice) {
             backend_->use();
-            backend_->unbind(s);
+            backend_->fadeOut(s);
         }
     }
     voice.slot = -1;
@@ -104,13 +107,14 @@ void Audio::releaseAll() {
     if (!backend_) return;
     backend_->use();
     for (Slot& s : backend_->slots)
-        if (s.owner) backend_->unbind(s);
+        if (s.owner || s.fading) backend_->unbind(s);
 }
 
 void Audio::frameEnd() {
     if (!backend_) return;
     backend_->use();
     backend_->sweepBuffers();
+    Backend::checkErrors();
 }
 
 }  // namespace tov

@@ -5,12 +5,14 @@
 #include <cstring>
 
 #include "platform/audio/backend.h"
+#include "platform/log/log.h"
 
 namespace tov {
 
 namespace {
 constexpr int64_t kStreamFrames = 8192;  // about 0.19 s at 44.1 kHz; four of them ride out a slow frame
 constexpr double kStreamAfterSeconds = 10;
+constexpr int kFadeUpdates = 3;  // at 60 frames a second, 50 ms: longer than the mixer's period
 }  // namespace
 
 bool Audio::Backend::streams(const AudioClip& clip) {
@@ -78,6 +80,7 @@ bool Audio::Backend::fill(Slot& slot, const Voice& voice, ALuint buffer) {
 
 void Audio::Backend::bind(Slot& slot, Voice& voice) {
     slot.owner = &voice;
+    slot.clip = voice.clip;
     const AudioClip& clip = *voice.clip;
     int64_t frame = std::clamp<int64_t>(int64_t(voice.playhead * clip.sampleRate()), 0, clip.frames() - 1);
     slot.streaming = streams(clip);
@@ -95,11 +98,24 @@ void Audio::Backend::bind(Slot& slot, Voice& voice) {
     alSourcePlay(slot.source);
 }
 
+void Audio::Backend::fadeOut(Slot& slot) {
+    slot.owner = nullptr;  // the owner's own slot number is for the caller to clear
+    slot.fading = kFadeUpdates;
+    alSourcef(slot.source, AL_GAIN, 0);
+}
+
+void Audio::Backend::finishFades() {
+    for (Slot& s : slots)
+        if (s.fading > 0 && --s.fading == 0) unbind(s);
+}
+
 void Audio::Backend::unbind(Slot& slot) {
+    slot.fading = 0;
     slot.owner = nullptr;  // the owner's own slot number is for the caller to clear
     alSourceStop(slot.source);
     alSourcei(slot.source, AL_BUFFER, 0);  // also empties a stream's queue
     slot.idle.assign(slot.buffers.begin(), slot.buffers.end());
+    slot.clip.reset();
 }
 
 void Audio::Backend::refresh(Slot& slot, const Voice& voice, float gain, Vec3 direction) {
@@ -123,6 +139,11 @@ void Audio::Backend::pump(Slot& slot, const Voice& voice) {
     alGetSourcei(slot.source, AL_SOURCE_STATE, &state);
     alGetSourcei(slot.source, AL_BUFFERS_QUEUED, &queued);
     if (state == AL_STOPPED && queued > 0) alSourcePlay(slot.source);
+}
+
+void Audio::Backend::checkErrors() {
+    if (ALenum e = alGetError(); e != AL_NO_ERROR)
+        log::error("the sound device refused a call: {}", alGetString(e));
 }
 
 void Audio::Backend::sweepBuffers() {

@@ -25,6 +25,7 @@ public:
     /// Starts the clip whenever the component is enabled.
     bool playOnEnable = false;
     /// 0: heard in the head at full volume wherever it is (music, the interface); 1: placed in space.
+    /// Only mono clips take a direction; stereo ones keep their own left and right, fading with distance.
     float spatialBlend = 0;
     float minDistance = 1;   ///< metres within which it is at full volume
     float maxDistance = 30;  ///< metres beyond which it is not heard

@@ -42,6 +42,21 @@ TEST_F(Hearing, AFlatSourceIsCentredWherever) {
     EXPECT_NEAR(heard.rms(0, kFrameSamples), heard.rms(1, kFrameSamples), 0.01f);
 }
 
+TEST_F(Hearing, BlendingTowardSpaceMovesTheSoundToItsSide) {
+    AudioSource& s = source({-3, 0, 0}, sineClip(440, 4));
+    s.play();
+    std::vector<float> leftShare;
+    for (float blend : {0.0f, 0.5f, 1.0f}) {
+        s.spatialBlend = blend;
+        listen(2);
+        Stereo heard = listen(4);
+        leftShare.push_back(heard.rms(0) / (heard.rms(0) + heard.rms(1)));
+    }
+    EXPECT_NEAR(leftShare[0], 0.5f, 0.01f);
+    EXPECT_GT(leftShare[1], leftShare[0] + 0.05f);
+    EXPECT_GT(leftShare[2], leftShare[1] + 0.05f);
+}
+
 TEST_F(Hearing, PitchScalesTheFrequency) {
     for (float pitch : {1.0f, 2.0f, 0.5f}) {
         AudioSource& s = source({0, 0, 0}, sineClip(440, 4), 0);
@@ -50,6 +65,7 @@ TEST_F(Hearing, PitchScalesTheFrequency) {
         Stereo heard = listen(15);
         EXPECT_NEAR(heard.frequency(kRate), 440 * pitch, 440 * pitch * 0.02f) << "at pitch " << pitch;
         s.stop();
+        listen(4);  // until it has faded out
     }
 }
 
@@ -112,6 +128,27 @@ TEST_F(Hearing, StoppedAndPausedSourcesAreSilent) {
     EXPECT_LT(listen(4).peak(kFrameSamples), 1e-4f);
     EXPECT_FALSE(s.isPlaying());
     EXPECT_EQ(s.time(), 0);
+}
+
+// A wave cut in the middle clicks; stopping or pausing ramps the sound down over the next few
+// milliseconds instead, and then it is silent.
+TEST_F(Hearing, StoppingFadesInsteadOfCutting) {
+    AudioSource& s = source({0, 0, 0}, sineClip(440, 4), 0);
+    for (auto let : {&AudioSource::stop, &AudioSource::pause}) {
+        s.play();
+        Stereo before = listen(4);
+        (s.*let)();
+        Stereo after = listen(4);
+        float last = before.peak(before.frames() - 100);
+        ASSERT_GT(last, 0.1f);
+        Stereo start{std::vector<float>(after.samples.begin(), after.samples.begin() + 200)};
+        EXPECT_GT(start.peak(), 0.8f * last) << "it went on for a moment";
+        EXPECT_LT(after.peak(kFrameSamples), 1e-4f) << "and then stopped";
+        float worstStep = std::abs(after.samples[0] - before.samples[before.samples.size() - 2]);
+        for (size_t f = 1; f < kFrameSamples; ++f)
+            worstStep = std::max(worstStep, std::abs(after.samples[f * 2] - after.samples[(f - 1) * 2]));
+        EXPECT_LT(worstStep, 0.03f) << "no jump on the way down";
+    }
 }
 
 }  // namespace tov::test

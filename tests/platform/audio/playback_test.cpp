@@ -38,26 +38,30 @@ void PrintTo(const TimingCase& c, std::ostream* os) {
 
 class Timing : public Hearing, public ::testing::WithParamInterface<TimingCase> {};
 
-// A clip that does not loop plays for length / pitch seconds of real time, the same with a device as
-// without one, whatever the game's time scale.
+// A clip that does not loop plays for length / pitch seconds of real time, the same with a loopback
+// mix, with the system's device (a silent one in tests) and with none, whatever the game's time scale.
 TEST_P(Timing, AClipEndsAfterItsLengthOverItsPitch) {
     const TimingCase c = GetParam();
     Engine silent(EngineConfig{.headless = true, .fixedFrames = true});
-    silent.addScene("Room", [](Scene&) -> LoadTask { co_return; });
-    silent.loadSceneNow("Room");
+    Engine card(EngineConfig{.fixedFrames = true});
+    for (Engine* e : {&silent, &card}) {
+        e->addScene("Room", [](Scene&) -> LoadTask { co_return; });
+        e->loadSceneNow("Room");
+    }
     ASSERT_FALSE(silent.service<Audio>().hasDevice());
 
     auto clip = sineClip(440, 0.5);
-    std::vector<float> heard, unheard;
-    for (Engine* e : {&engine, &silent}) {
+    std::vector<float> heard, unheard, onTheCard;
+    for (Engine* e : {&engine, &silent, &card}) {
         e->setTimeScale(c.timeScale);
         AudioSource& s = addSource(*e->scene(), clip);
         s.pitch = c.pitch;
-        (e == &engine ? heard : unheard) = timesWhilePlaying(*e, s);
+        (e == &engine ? heard : e == &silent ? unheard : onTheCard) = timesWhilePlaying(*e, s);
     }
     float expected = 0.5f / c.pitch * 60;
     EXPECT_NEAR(float(heard.size()), expected, 1.0f);
     EXPECT_EQ(heard, unheard) << "the clock is the game's, not the device's";
+    EXPECT_EQ(heard, onTheCard);
     ASSERT_GT(heard.size(), 2u);
     EXPECT_NEAR(heard[1] - heard[0], c.pitch / 60, 1e-5f);
 }
@@ -143,7 +147,7 @@ TEST_F(Hearing, TheNearestSourcesGetTheRealVoices) {
         EXPECT_EQ(sources[i]->hasRealVoice(), i < 8) << "source " << i;
     }
     sources[19]->object().setPosition({0, 0, 1});
-    listen(1);
+    listen(4);  // the voice given up fades out first
     EXPECT_TRUE(sources[19]->hasRealVoice());
     EXPECT_FALSE(sources[7]->hasRealVoice());
     EXPECT_EQ(audio().realVoicesInUse(), 8);
