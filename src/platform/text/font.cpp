@@ -31,11 +31,15 @@ std::string findFace(const std::string& assetDir, const std::string& folder, con
 }
 
 const char* faceFile(FontFamily family, FontWeight weight) {
-    if (family == FontFamily::Heading) return weight == FontWeight::Bold ? "Comfortaa-Bold.ttf" : "Comfortaa-Regular.ttf";
+    if (family == FontFamily::Heading)
+        return weight == FontWeight::Bold ? "Comfortaa-Bold.ttf" : "Comfortaa-Regular.ttf";
     switch (weight) {
-        case FontWeight::Regular: return "Quicksand-Regular.ttf";
-        case FontWeight::Medium: return "Quicksand-Medium.ttf";
-        case FontWeight::Bold: return "Quicksand-Bold.ttf";
+        case FontWeight::Regular:
+            return "Quicksand-Regular.ttf";
+        case FontWeight::Medium:
+            return "Quicksand-Medium.ttf";
+        case FontWeight::Bold:
+            return "Quicksand-Bold.ttf";
     }
     return "Quicksand-Regular.ttf";
 }
@@ -64,8 +68,7 @@ void blendOver(Image& dst, SDL_Surface* src, int x0, int y0) {
             float sa = p[3] / 255.0f, da = q[3] / 255.0f;
             float oa = sa + da * (1 - sa);
             if (oa <= 0) continue;
-            for (int k = 0; k < 3; ++k)
-                q[k] = uint8_t(std::lround((p[k] * sa + q[k] * da * (1 - sa)) / oa));
+            for (int k = 0; k < 3; ++k) q[k] = uint8_t(std::lround((p[k] * sa + q[k] * da * (1 - sa)) / oa));
             q[3] = uint8_t(std::lround(oa * 255));
         }
     }
@@ -165,7 +168,9 @@ ImagePtr Fonts::render(const std::string& utf8, const TextStyle& style) {
     TTF_Font* fill = s_->ttfUp ? s_->face(style, 0) : nullptr;
     int o = int(std::lround(style.outlineWidth));
     TTF_Font* edge = o > 0 ? s_->face(style, o) : nullptr;
-    float top = style.valign == VAlign::Top ? 0 : style.valign == VAlign::Middle ? (h - lay.size.y) / 2 : h - lay.size.y;
+    float top = style.valign == VAlign::Top      ? 0
+                : style.valign == VAlign::Middle ? (h - lay.size.y) / 2
+                                                 : h - lay.size.y;
     for (size_t i = 0; fill && i < lay.lines.size(); ++i) {
         const std::string& line = lay.lines[i];
         if (line.empty()) continue;

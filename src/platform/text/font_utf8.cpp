@@ -53,8 +53,9 @@ std::vector<std::string> codePoints(const std::string& word) {
 }
 
 // Puts a word that fits no line onto as many lines as it needs; the last piece stays open in `line`.
-void breakWord(const std::string& word, float wrapWidth, const std::function<float(const std::string&)>& width,
-               std::vector<std::string>& lines, std::string& line) {
+void breakWord(const std::string& word, float wrapWidth,
+               const std::function<float(const std::string&)>& width, std::vector<std::string>& lines,
+               std::string& line) {
     for (auto& cp : codePoints(word)) {
         if (!line.empty() && width(line + cp) > wrapWidth) {
             lines.push_back(line);
@@ -65,8 +66,8 @@ void breakWord(const std::string& word, float wrapWidth, const std::function<flo
 }
 
 // Greedy filling of one paragraph (no '\n' in it).
-bool wrapParagraph(const std::string& para, float wrapWidth, const std::function<float(const std::string&)>& width,
-                   std::vector<std::string>& lines) {
+bool wrapParagraph(const std::string& para, float wrapWidth,
+                   const std::function<float(const std::string&)>& width, std::vector<std::string>& lines) {
     bool broke = false;
     std::string line;
     size_t pos = 0;

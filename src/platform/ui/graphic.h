@@ -15,10 +15,10 @@ class UiRect;
 
 /// What a graphic is given to draw itself.
 struct UiPaint {
-    Rect rect;          ///< drawn rect, pixels
-    Rect clip;          ///< w == 0: none
-    float alpha = 1;    ///< of the canvas groups above
-    float scale = 1;    ///< pixels per reference unit (with motion)
+    Rect rect;        ///< drawn rect, pixels
+    Rect clip;        ///< w == 0: none
+    float alpha = 1;  ///< of the canvas groups above
+    float scale = 1;  ///< pixels per reference unit (with motion)
     DrawList2D* list = nullptr;
     void add(Quad2D q) const;
 };

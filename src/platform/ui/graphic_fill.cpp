@@ -49,7 +49,8 @@ void UiImage::paintFilled(const UiPaint& p) {
         int step = int(std::lround(amount * kRadialSteps));
         if (step != radialStep_ || fillReversed != radialReversed_ || src != radialSource_ ||
             src->version != radialVersion_) {
-            radialMasked_ = step >= kRadialSteps ? src : sweep(*src, float(step) / kRadialSteps, fillReversed);
+            radialMasked_ =
+                step >= kRadialSteps ? src : sweep(*src, float(step) / kRadialSteps, fillReversed);
             radialSource_ = src;
             radialVersion_ = src->version;
             radialStep_ = step;

@@ -145,7 +145,8 @@ void UiLayout::place(Object& o, const Rect& parent, const Frame& f, std::vector<
         mine.blocks = mine.blocks && g->blocksPointer;
     }
     Rect drawn = mine.xf.apply(rect);
-    out.push_back({&o, drawn, f.clip, mine.alpha, f.scale * mine.xf.k, mine.interactable, mine.blocks, f.depth});
+    out.push_back(
+        {&o, drawn, f.clip, mine.alpha, f.scale * mine.xf.k, mine.interactable, mine.blocks, f.depth});
     if (o.get<ScrollList>()) mine.clip = intersectClip(f.clip, drawn);
     mine.depth = f.depth + 1;
     for (Object* ch : o.children()) place(*ch, rect, mine, out);

@@ -46,11 +46,14 @@ void drawQuad(Image& out, const Quad2D& q) {
     }
     if (q.clip.w > 0) {
         float x0 = std::max(area.x, q.clip.x), y0 = std::max(area.y, q.clip.y);
-        float x1 = std::min(area.x + area.w, q.clip.x + q.clip.w), y1 = std::min(area.y + area.h, q.clip.y + q.clip.h);
+        float x1 = std::min(area.x + area.w, q.clip.x + q.clip.w),
+              y1 = std::min(area.y + area.h, q.clip.y + q.clip.h);
         area = {x0, y0, x1 - x0, y1 - y0};
     }
-    int px0 = std::max(0, int(std::floor(area.x))), px1 = std::min(out.width, int(std::ceil(area.x + area.w)));
-    int py0 = std::max(0, int(std::floor(area.y))), py1 = std::min(out.height, int(std::ceil(area.y + area.h)));
+    int px0 = std::max(0, int(std::floor(area.x))),
+        px1 = std::min(out.width, int(std::ceil(area.x + area.w)));
+    int py0 = std::max(0, int(std::floor(area.y))),
+        py1 = std::min(out.height, int(std::ceil(area.y + area.h)));
     Vec2 half{q.rect.w / 2, q.rect.h / 2};
     for (int py = py0; py < py1; ++py)
         for (int px = px0; px < px1; ++px) {
@@ -75,7 +78,8 @@ void drawQuad(Image& out, const Quad2D& q) {
 
 Image rasterize(const DrawList2D& list, IVec2 size, Color clear, const Image* background) {
     Image out(size.x, size.y, clear);
-    if (background && background->width == size.x && background->height == size.y) out.pixels = background->pixels;
+    if (background && background->width == size.x && background->height == size.y)
+        out.pixels = background->pixels;
     for (const Quad2D& q : list.quads) drawQuad(out, q);
     out.touch();
     return out;

@@ -14,9 +14,7 @@ void Selectable::onCreate() {
     ui();
 }
 
-void Selectable::onDisable() {
-    hovers_ = presses_ = 0;
-}
+void Selectable::onDisable() { hovers_ = presses_ = 0; }
 
 UiSystem& Selectable::ui() const { return scene().system<UiSystem>(); }
 
@@ -77,11 +75,20 @@ void Selectable::animate(float dt) {
     Color wantColor = normalColor;
     float wantScale = 1;
     switch (state()) {
-        case SelectState::Disabled: wantColor = disabledColor; break;
-        case SelectState::Pressed: wantColor = pressedColor, wantScale = pressedScale; break;
-        case SelectState::Hovered: wantColor = hoverColor, wantScale = hoverScale; break;
-        case SelectState::Focused: wantColor = focusColor, wantScale = focusScale; break;
-        case SelectState::Normal: break;
+        case SelectState::Disabled:
+            wantColor = disabledColor;
+            break;
+        case SelectState::Pressed:
+            wantColor = pressedColor, wantScale = pressedScale;
+            break;
+        case SelectState::Hovered:
+            wantColor = hoverColor, wantScale = hoverScale;
+            break;
+        case SelectState::Focused:
+            wantColor = focusColor, wantScale = focusScale;
+            break;
+        case SelectState::Normal:
+            break;
     }
     // About a tenth of a second to settle: quick enough to feel direct, slow enough to be seen.
     float t = 1 - std::exp(-dt * 22);

@@ -15,10 +15,14 @@ constexpr float kRepeat = 0.12f;      // seconds between repeats
 
 Vec2 dirVector(MoveDirection d) {
     switch (d) {
-        case MoveDirection::Left: return {-1, 0};
-        case MoveDirection::Right: return {1, 0};
-        case MoveDirection::Up: return {0, 1};
-        case MoveDirection::Down: return {0, -1};
+        case MoveDirection::Left:
+            return {-1, 0};
+        case MoveDirection::Right:
+            return {1, 0};
+        case MoveDirection::Up:
+            return {0, 1};
+        case MoveDirection::Down:
+            return {0, -1};
     }
     return {0, 0};
 }
@@ -106,7 +110,8 @@ void UiSystem::moveSelection(MoveDirection dir) {
             if (score < bestScore) bestScore = score, best = c;
         }
     }
-    if (!from && firstSelected && firstSelected->isInteractable() && (!modal || under(firstSelected->object(), modal)))
+    if (!from && firstSelected && firstSelected->isInteractable() &&
+        (!modal || under(firstSelected->object(), modal)))
         best = firstSelected.get();
     if (best) setSelected(best);
 }

@@ -25,7 +25,8 @@ PointerHandler* asHandler(const Ref<Component>& c) {
 Object* UiSystem::hitTest(Vec2 point) const {
     for (auto it = s_->entries.rbegin(); it != s_->entries.rend(); ++it) {
         Object* o = it->object.get();
-        if (!o || !it->blocks || !it->drawn.contains(point)) continue;
+        // A panel faded out to nothing by its group is not there for pointers either.
+        if (!o || !it->blocks || it->alpha <= 0.001f || !it->drawn.contains(point)) continue;
         if (it->clip.w > 0 && !it->clip.contains(point)) continue;
         Graphic* g = o->get<Graphic>();
         if (g && g->raycastTarget && g->activeAndEnabled()) return o;
@@ -39,8 +40,8 @@ bool contains(const std::vector<Ref<Component>>& v, const Ref<Component>& c) {
 }
 
 // Offers an event along the chain until one handler takes it.
-Ref<Component> offer(const std::vector<Ref<Component>>& chain, bool (PointerHandler::*call)(const PointerEvent&),
-                     const PointerEvent& e) {
+Ref<Component> offer(const std::vector<Ref<Component>>& chain,
+                     bool (PointerHandler::*call)(const PointerEvent&), const PointerEvent& e) {
     for (auto& c : chain)
         if (PointerHandler* h = asHandler(c))
             if ((h->*call)(e)) return c;
@@ -94,7 +95,8 @@ struct Router {
     void release(UiPointer& p) {
         PointerEvent e = event(p, {0, 0});
         if (PointerHandler* h = asHandler(p.dragging)) h->onEndDrag(e);
-        bool click = p.pressed && contains(p.hovering, p.pressed) && (!p.dragging || p.dragging == p.pressed.get());
+        bool click =
+            p.pressed && contains(p.hovering, p.pressed) && (!p.dragging || p.dragging == p.pressed.get());
         if (PointerHandler* h = asHandler(p.pressed)) {
             h->onPointerUp(e);
             if (click) h->onPointerClick(e);

@@ -17,8 +17,8 @@ struct UiPointer {
     Vec2 position{0};
     Vec2 pressPosition{0};
     bool down = false;
-    bool dragChecked = false;  // a drag was offered once it moved far enough
-    std::vector<Ref<Component>> hovering;  // handlers under it, nearest first
+    bool dragChecked = false;                // a drag was offered once it moved far enough
+    std::vector<Ref<Component>> hovering;    // handlers under it, nearest first
     std::vector<Ref<Component>> pressChain;  // handlers under it when it went down
     Ref<Component> pressed, dragging;
 };

@@ -15,14 +15,14 @@ float roundBox(Vec2 p, Vec2 half, float r) {
 }
 
 struct Plate {
-    int size;           // pixels, square
-    float margin;       // pixels kept for the shadow on each side
-    float radius;       // of the corners
-    Color fill, edge;   // edge drawn inside the outline, `edgeWidth` wide
+    int size;          // pixels, square
+    float margin;      // pixels kept for the shadow on each side
+    float radius;      // of the corners
+    Color fill, edge;  // edge drawn inside the outline, `edgeWidth` wide
     float edgeWidth = 0;
     Color shadow;
-    float blur;         // pixels the shadow spreads
-    float drop;         // pixels the shadow sits lower
+    float blur;  // pixels the shadow spreads
+    float drop;  // pixels the shadow sits lower
 };
 
 Color over(Color top, Color under) {
@@ -70,7 +70,8 @@ ImagePtr buttonImage(ButtonLook look) {
     static ImagePtr primary, secondary;
     if (look == ButtonLook::Primary)
         return once(primary, [] {
-            return plate({192, kPlateMargin, kPlateRadius, kPink, kPink, 0, kPinkDeep.withAlpha(0.35f), 16, 6});
+            return plate(
+                {192, kPlateMargin, kPlateRadius, kPink, kPink, 0, kPinkDeep.withAlpha(0.35f), 16, 6});
         });
     return once(secondary, [] {
         return plate({192, kPlateMargin, kPlateRadius, kWhite, kPink, 6, kInk.withAlpha(0.18f), 16, 6});
@@ -80,7 +81,8 @@ ImagePtr buttonImage(ButtonLook look) {
 ImagePtr knobImage() {
     static ImagePtr img;
     return once(img, [] {
-        return svgImage(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+        return svgImage(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
   <defs><radialGradient id="s" gradientUnits="userSpaceOnUse" cx="32" cy="35" r="30">
     <stop offset="0.7" stop-color="#33243A" stop-opacity="0.25"/>
     <stop offset="1" stop-color="#33243A" stop-opacity="0"/></radialGradient></defs>
@@ -88,14 +90,15 @@ ImagePtr knobImage() {
   <circle cx="32" cy="32" r="24" fill="#FFFFFF"/>
   <circle cx="32" cy="32" r="22.5" fill="none" stroke="#F9C1D4" stroke-width="2"/>
 </svg>)svg",
-                        128);
+            128);
     });
 }
 
 ImagePtr sliderHandleImage() {
     static ImagePtr img;
     return once(img, [] {
-        return svgImage(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+        return svgImage(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
   <defs><radialGradient id="s" gradientUnits="userSpaceOnUse" cx="32" cy="35" r="30">
     <stop offset="0.7" stop-color="#C23A6E" stop-opacity="0.35"/>
     <stop offset="1" stop-color="#C23A6E" stop-opacity="0"/></radialGradient></defs>
@@ -103,40 +106,43 @@ ImagePtr sliderHandleImage() {
   <circle cx="32" cy="32" r="24" fill="#FFFFFF"/>
   <circle cx="32" cy="32" r="14" fill="#F0568F"/>
 </svg>)svg",
-                        128);
+            128);
     });
 }
 
 ImagePtr dropdownArrowImage() {
     static ImagePtr img;
     return once(img, [] {
-        return svgImage(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
+        return svgImage(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">
   <path d="M7 12 L16 21 L25 12" fill="none" stroke="#F0568F" stroke-width="4.5"
         stroke-linecap="round" stroke-linejoin="round"/>
 </svg>)svg",
-                        64);
+            64);
     });
 }
 
 ImagePtr keyCapImage() {
     static ImagePtr img;
     return once(img, [] {
-        return svgImage(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+        return svgImage(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
   <rect x="4" y="6" width="56" height="54" rx="12" fill="#C9B6C6"/>
   <rect x="4" y="4" width="56" height="50" rx="12" fill="#FFFFFF" stroke="#33243A" stroke-width="3"/>
   <rect x="10" y="9" width="44" height="8" rx="4" fill="#FCE4ED"/>
 </svg>)svg",
-                        128);
+            128);
     });
 }
 
 ImagePtr ringImage() {
     static ImagePtr img;
     return once(img, [] {
-        return svgImage(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+        return svgImage(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
   <circle cx="32" cy="32" r="26" fill="none" stroke="#F0568F" stroke-width="9"/>
 </svg>)svg",
-                        128);
+            128);
     });
 }
 

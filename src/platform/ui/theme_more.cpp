@@ -10,7 +10,8 @@ namespace {
 Object& child(Object& parent, const std::string& name) { return parent.scene().create(name, &parent); }
 }  // namespace
 
-TextField& makeTextField(Object& parent, const std::string& name, const std::string& placeholder, float width) {
+TextField& makeTextField(Object& parent, const std::string& name, const std::string& placeholder,
+                         float width) {
     Object& f = child(parent, name);
     f.add<UiRect>().sizeDelta = {width, 76};
     styleButton(f.add<UiImage>(), ButtonLook::Secondary);

@@ -13,12 +13,13 @@ struct Screen {
     const char* name;
     IVec2 size;
 };
-const Screen kScreens[] = {{"720p-4x3", {960, 720}},      {"720p-16x9", {1280, 720}},
-                           {"720p-21x9", {1680, 720}},    {"1080p-16x9", {1920, 1080}},
-                           {"2160p-4x3", {2880, 2160}},   {"2160p-21x9", {5040, 2160}}};
+const Screen kScreens[] = {{"720p-4x3", {960, 720}},    {"720p-16x9", {1280, 720}},
+                           {"720p-21x9", {1680, 720}},  {"1080p-16x9", {1920, 1080}},
+                           {"2160p-4x3", {2880, 2160}}, {"2160p-21x9", {5040, 2160}}};
 
 bool overlap(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w - 0.5f && b.x < a.x + a.w - 0.5f && a.y < b.y + b.h - 0.5f && b.y < a.y + a.h - 0.5f;
+    return a.x < b.x + b.w - 0.5f && b.x < a.x + a.w - 0.5f && a.y < b.y + b.h - 0.5f &&
+           b.y < a.y + a.h - 0.5f;
 }
 
 class ScreensTest : public UiTest {

@@ -36,10 +36,10 @@ inline Object& buildMenu(Scene& scene) {
     s->anchoredPosition = {-60, 0};
     makeHeading(side, "Chapters", 48);
     ScrollList& list = makeScrollList(side, "Chapter list", 420);
-    const char* names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday",
-                           "Sunday", "Festival", "Exams", "Graduation"};
-    for (const char* n : names) makeButton(*list.content->object().parent()->find("Content"), n,
-                                           ButtonLook::Secondary, {0, 72});
+    const char* names[] = {"Monday",   "Tuesday", "Wednesday", "Thursday", "Friday",
+                           "Saturday", "Sunday",  "Festival",  "Exams",    "Graduation"};
+    for (const char* n : names)
+        makeButton(*list.content->object().parent()->find("Content"), n, ButtonLook::Secondary, {0, 72});
     Label& hint = makeLabel(side, "Choose a day to replay it from the morning bell.", 28);
     hint.color = kInkSoft;
     return canvas;
