@@ -1,0 +1,36 @@
+#pragma once
+// Internal to the renderer: scenery that never moves, merged into a few buffers by material, layer
+// and cell of the floor plan, so that a school of thousands of pieces costs a few draws per room
+// and whole cells drop out of view at once.
+
+#include <unordered_set>
+#include <vector>
+
+#include "platform/render/renderers.h"
+
+namespace tov {
+
+class StaticBatches {
+public:
+    struct Batch {
+        MaterialPtr material;
+        MeshPtr mesh;
+        Bounds bounds;
+        int layer = 0;
+        bool castShadows = true, receiveShadows = true;
+    };
+    /// Merges again when the set of static renderers differs from the last one merged.
+    void refresh(const std::vector<MeshRenderer*>& statics, float cellSize);
+    void invalidate() { signature_.clear(); }
+    bool merged(const MeshRenderer* r) const { return members_.count(r) > 0; }
+    const std::vector<Batch>& batches() const { return batches_; }
+    int memberCount() const { return int(members_.size()); }
+
+private:
+    void rebuild(const std::vector<MeshRenderer*>& statics, float cellSize);
+    std::vector<Batch> batches_;
+    std::unordered_set<const MeshRenderer*> members_;
+    std::vector<const void*> signature_;
+};
+
+}  // namespace tov

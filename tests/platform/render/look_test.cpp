@@ -1,0 +1,130 @@
+// What a player sees: two tones with a violet shade, the sun's shadows at each quality level,
+// layers a camera leaves out, and a GL error caught and logged.
+#include <GLES3/gl3.h>
+
+#include "fixture.h"
+
+namespace tov::test {
+namespace {
+
+using Look = RenderTest;
+
+MaterialPtr flat(Color c, bool unlit = false) {
+    auto m = std::make_shared<Material>("test", c);
+    m->unlit = unlit;
+    return m;
+}
+
+Scene& litBall(Look& t, MaterialPtr material) {
+    return t.open([material](Scene& s) {
+        auto& cam = addCamera(s, {0, 0, 0}, {0, 0, 5});
+        cam.clear = Camera::Clear::Color;
+        addSun(s, {1, 0, 0.3f});  // travelling right: the left half is lit
+        addMesh(s, "Ball", sphereMesh(1, 32, 24), material, {0, 0, 5});
+    });
+}
+
+TEST_F(Look, ALitShapeReadsBackAsTwoTonesWithAVioletShade) {
+    Scene& s = litBall(*this, flat(Color::hex("#F9C1D4")));
+    Camera& cam = *Camera::main(s);
+    ImagePtr img = picture();
+    Color lit = at(*img, cam.worldToScreen({-0.75f, 0, 4.4f}));
+    Color shade = at(*img, cam.worldToScreen({0.75f, 0, 4.4f}));
+    EXPECT_GT(lit.r + lit.g + lit.b, shade.r + shade.g + shade.b + 0.3f);
+    EXPECT_TRUE(isVioletShade(shade)) << shade.r << " " << shade.g << " " << shade.b;
+    EXPECT_GT(shade.r + shade.g + shade.b, 1.2f) << "the shade stays bright, never near black";
+    // Along a line through the ball nearly every pixel is one of the two tones: the edge is narrow.
+    Vec3 left = cam.worldToScreen({-0.95f, 0, 5}), right = cam.worldToScreen({0.95f, 0, 5});
+    int onTone = 0, total = 0;
+    auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 0.12f;
+    };
+    for (int x = int(left.x) + 2; x < int(right.x) - 2; ++x, ++total)
+        onTone += near(at(*img, {float(x), left.y}), lit) || near(at(*img, {float(x), left.y}), shade);
+    EXPECT_GT(onTone, total * 85 / 100) << onTone << " of " << total;
+}
+
+TEST_F(Look, TheCullingMaskHidesALayer) {
+    Scene& s = litBall(*this, flat({1, 0, 0}, true));
+    Camera& cam = *Camera::main(s);
+    cam.clearColor = {0, 0, 1, 1};
+    Vec2 centre = cam.worldToScreen({0, 0, 5});
+    EXPECT_GT(at(*picture(), centre).r, 0.9f);
+    s.find("Ball")->setLayer(5);
+    cam.cullingMask = ~(1u << 5);
+    frame();
+    EXPECT_LT(at(*picture(), centre).r, 0.1f);
+    EXPECT_EQ(s.system<RenderSystem>().stats().drawn, 0);
+    cam.cullingMask = 1u << 5;
+    frame();
+    EXPECT_GT(at(*picture(), centre).r, 0.9f);
+}
+
+// A box standing on the ground with the sun high behind it.
+Scene& shadowedYard(Look& t, int quality) {
+    t.display().setQuality(quality);
+    return t.open([](Scene& s) {
+        auto& cam = addCamera(s, {8, 7, 1.5f}, {0, 0, 1.5f});
+        cam.clear = Camera::Clear::Color;
+        addSun(s, {0, -1, 0.6f});  // the shadow falls toward +Z, seen from the side
+        addMesh(s, "Ground", planeMesh(30), flat({1, 1, 1}), {0, 0, 0});
+        auto& box = addMesh(s, "Box", boxMesh({1.5f, 2, 1.5f}), flat({1, 1, 1}), {0, 1, 0});
+        box.blobShadow = 2;
+    });
+}
+
+TEST_F(Look, MediumQualityCastsTheSunsShadowInTheShadeColour) {
+    Scene& s = shadowedYard(*this, kQualityMedium);
+    Camera& cam = *Camera::main(s);
+    ImagePtr img = picture();
+    Color shadowed = at(*img, cam.worldToScreen({0, 0, 1.5f})),
+          open = at(*img, cam.worldToScreen({3.5f, 0, -0.3f}));
+    EXPECT_GT(open.r + open.g + open.b, shadowed.r + shadowed.g + shadowed.b + 0.3f);
+    EXPECT_TRUE(isVioletShade(shadowed));
+    EXPECT_GT(s.system<RenderSystem>().stats().shadowCasters, 0);
+}
+
+TEST_F(Look, LowQualityPutsASoftDiscUnderFlaggedThings) {
+    Scene& s = shadowedYard(*this, kQualityLow);
+    Camera& cam = *Camera::main(s);
+    ImagePtr img = picture();
+    EXPECT_EQ(s.system<RenderSystem>().stats().shadowCasters, 0);
+    Color disc = at(*img, cam.worldToScreen({1.0f, 0, -0.3f})),
+          open = at(*img, cam.worldToScreen({3.5f, 0, -0.3f}));
+    EXPECT_GT(open.r + open.g + open.b, disc.r + disc.g + disc.b + 0.1f);
+    Color edge = at(*img, cam.worldToScreen({1.9f, 0, -0.3f}));
+    EXPECT_NEAR(edge.r + edge.g + edge.b, open.r + open.g + open.b, 0.05f) << "the disc fades out at its rim";
+}
+
+TEST_F(Look, OutlinesAreDarkAndAboutOnePointFivePixelsAtAnyResolution) {
+    for (IVec2 res : {IVec2{0, 0}, IVec2{160, 90}}) {
+        display().setResolution(res);
+        auto m = flat(Color::hex("#F9C1D4"));
+        m->outline = true;
+        Scene& s = litBall(*this, m);
+        Camera& cam = *Camera::main(s);
+        cam.clearColor = {1, 1, 1, 1};
+        frame();
+        ImagePtr img = picture();
+        Vec3 c = cam.worldToScreen({0, 0, 5});
+        int dark = 0;
+        for (int y = int(c.y); y < img->height; ++y) {
+            Color p = at(*img, {c.x, float(y)});
+            if (p.r + p.g + p.b < 1.5f) ++dark;
+        }
+        EXPECT_GE(dark, 1) << res.x;
+        EXPECT_LE(dark, res.x ? 4 : 3) << res.x;
+    }
+}
+
+TEST_F(Look, AGlErrorIsLoggedWithItsPass) {
+    litBall(*this, flat({1, 1, 1}));
+    glEnable(0x1234);  // no such capability
+    frame();
+    EXPECT_EQ(log::errorCount(), 1);
+    EXPECT_NE(log::lastError().find("GL error"), std::string::npos) << log::lastError();
+    log::resetErrorCount();
+}
+
+}  // namespace
+}  // namespace tov::test
