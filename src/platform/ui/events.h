@@ -36,6 +36,9 @@ public:
     virtual bool onDrag(const PointerEvent&) { return false; }
     virtual bool onEndDrag(const PointerEvent&) { return false; }
     virtual bool onScroll(const PointerEvent&) { return false; }
+    /// Whether scripts and the selection count it as a control; a region that only passes
+    /// drags and wheels on (a scrolling list, a look panel) says no.
+    virtual bool isControl() const { return true; }
 };
 
 }  // namespace tov

@@ -67,7 +67,8 @@ protected:
     void onCreate() override;
 };
 
-/// Fades a subtree and switches its controls and hit testing off together.
+/// Fades a subtree and switches its controls and hit testing off together. Faded to nothing
+/// (alpha 0), the subtree is not hit by pointers whatever `blocksPointer` says.
 class CanvasGroup : public Component {
 public:
     float alpha = 1;

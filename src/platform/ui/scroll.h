@@ -35,6 +35,7 @@ public:
     bool onBeginDrag(const PointerEvent& e) override;
     bool onDrag(const PointerEvent& e) override;
     bool onEndDrag(const PointerEvent& e) override { return true; }
+    bool isControl() const override { return false; }
     /// Moves the content toward the wanted position; the interface calls it before layout.
     void animate(float dt);
 

@@ -25,7 +25,8 @@ PointerHandler* asHandler(const Ref<Component>& c) {
 Object* UiSystem::hitTest(Vec2 point) const {
     for (auto it = s_->entries.rbegin(); it != s_->entries.rend(); ++it) {
         Object* o = it->object.get();
-        if (!o || !it->blocks || !it->drawn.contains(point)) continue;
+        // A panel faded out to nothing by its group is not there for pointers either.
+        if (!o || !it->blocks || it->alpha <= 0.001f || !it->drawn.contains(point)) continue;
         if (it->clip.w > 0 && !it->clip.contains(point)) continue;
         Graphic* g = o->get<Graphic>();
         if (g && g->raycastTarget && g->activeAndEnabled()) return o;

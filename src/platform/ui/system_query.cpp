@@ -52,7 +52,8 @@ std::vector<UiControl> UiSystem::controls() const {
         // A usable Selectable, or another pointer handler on the object itself (a touch button).
         bool usable = false, other = false;
         for (auto& c : o->components()) {
-            if (!c->activeAndEnabled() || !dynamic_cast<PointerHandler*>(c.get())) continue;
+            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            if (!c->activeAndEnabled() || !h || !h->isControl()) continue;
             if (auto* s = dynamic_cast<Selectable*>(c.get()))
                 usable = usable || s->isInteractable();
             else

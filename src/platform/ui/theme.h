@@ -80,7 +80,7 @@ TextField& makeTextField(Object& parent, const std::string& name, const std::str
 ScrollList& makeScrollList(Object& parent, const std::string& name, float height);
 /// A drawn key with its name on it ("E", "Esc", "A").
 Object& makeKeyCap(Object& parent, const std::string& key, float size = 64);
-/// A progress ring with a radial fill.
+/// A progress ring: a faint whole ring under a radial fill; returns the fill.
 UiImage& makeRing(Object& parent, const std::string& name, float size, float amount);
 
 // Touch controls, thumb-sized, placed by anchor.

@@ -82,7 +82,13 @@ Object& makeKeyCap(Object& parent, const std::string& key, float size) {
 UiImage& makeRing(Object& parent, const std::string& name, float size, float amount) {
     Object& r = child(parent, name);
     r.add<UiRect>().sizeDelta = {size, size};
-    auto& img = r.add<UiImage>();
+    auto& track = r.add<UiImage>();  // the whole ring, faint, under the part that is full
+    track.image = ringImage();
+    track.color = kWhite.withAlpha(0.55f);
+    track.raycastTarget = false;
+    Object& f = child(r, "Fill");
+    f.add<UiRect>().stretch();
+    auto& img = f.add<UiImage>();
     img.image = ringImage();
     img.mode = ImageMode::Filled;
     img.fillMethod = FillMethod::Radial;

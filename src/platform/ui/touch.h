@@ -71,6 +71,7 @@ public:
     bool onBeginDrag(const PointerEvent& e) override { return e.pointerId == pointer_; }
     bool onDrag(const PointerEvent& e) override;
     bool onPointerUp(const PointerEvent& e) override;
+    bool isControl() const override { return false; }
 
 protected:
     virtual void onLookStart(int pointerId, Vec2 position) {}
