@@ -73,6 +73,26 @@ bool swapIn(const std::string& tmp, const std::string& path, const std::string& 
     return ok;
 }
 
+// Reads an open file whole, refusing one larger than `maxBytes` before reading any of it.
+std::optional<std::string> readOpen(int fd, const std::string& path, size_t maxBytes, std::string* error) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return fail(error, "cannot read " + path), std::nullopt;
+    if (size_t(st.st_size) > maxBytes) {
+        if (error) *error = path + " is " + std::to_string(st.st_size) + " bytes, too large to be ours";
+        return std::nullopt;
+    }
+    std::string out;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) return out;
+        if (n > 0)
+            out.append(buffer, size_t(n));
+        else if (errno != EINTR)
+            return fail(error, "cannot read " + path), std::nullopt;
+    }
+}
+
 std::string freeName(const std::string& path, const std::string& tag) {
     for (int n = 1;; ++n) {
         std::string candidate = path + "." + tag + "-" + std::to_string(n);
@@ -88,20 +108,7 @@ std::optional<std::string> readFile(const std::string& path, size_t maxBytes, st
         if (errno != ENOENT && errno != ENOTDIR) fail(error, "cannot open " + path);
         return std::nullopt;
     }
-    struct stat st {};
-    std::optional<std::string> out;
-    if (::fstat(fd, &st) != 0) {
-        fail(error, "cannot read " + path);
-    } else if (size_t(st.st_size) > maxBytes) {
-        if (error) *error = path + " is " + std::to_string(st.st_size) + " bytes, too large to be ours";
-    } else {
-        out.emplace();
-        char buffer[65536];
-        ssize_t n;
-        while ((n = ::read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR))
-            if (n > 0) out->append(buffer, size_t(n));
-        if (n < 0) out.reset(), fail(error, "cannot read " + path);
-    }
+    auto out = readOpen(fd, path, maxBytes, error);
     ::close(fd);
     return out;
 }

@@ -10,7 +10,7 @@
 namespace tov::storage {
 
 /// The file's bytes, or nothing when it is missing, unreadable or larger than `maxBytes`.
-/// A missing file leaves `error` empty; any other failure describes itself there.
+/// A missing file (or folder) leaves `error` empty; any other failure describes itself there.
 std::optional<std::string> readFile(const std::string& path, size_t maxBytes, std::string* error = nullptr);
 
 /// Replaces `path` with `bytes` so that a crash at any moment leaves either the old file or the new one:

@@ -1,5 +1,6 @@
 #pragma once
-// Reading the preferences file at start-up, for the storage folder's own use. Whatever is on the disk,
+// Reading the preferences file at start-up. Internal to the storage folder: the rest of the game reads
+// preferences through Preferences, and never sees the JSON library. Whatever is on the disk,
 // this gives a flat object to play with and never loses a byte: a damaged file is renamed aside
 // (preferences.json.damaged-N) and the backup from the save before is used instead.
 

@@ -23,6 +23,17 @@ size_t rank(const std::string& code) {
     return size_t(std::find(std::begin(order), std::end(order), code) - std::begin(order));
 }
 
+// A table's texts; anything that is not a text is a mistake in the content.
+void loadTable(const std::string& where, const nlohmann::json& entries,
+               std::map<std::string, std::string, std::less<>>& table) {
+    for (auto& [key, text] : entries.items()) {
+        if (text.is_string())
+            table[key] = text.get<std::string>();
+        else
+            log::error("{}/{} is not a string", where, key);
+    }
+}
+
 std::optional<nlohmann::json> readJson(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -63,17 +74,10 @@ bool Localization::loadLocale(const std::string& code, const std::string& path) 
     }
     Locale& locale = locales_[code];
     for (auto& [tableName, entries] : doc->items()) {
-        if (!entries.is_object()) {
+        if (entries.is_object())
+            loadTable(path + ": " + tableName, entries, locale[tableName]);
+        else
             log::error("{}: table '{}' is not an object", path, tableName);
-            continue;
-        }
-        Table& table = locale[tableName];
-        for (auto& [key, text] : entries.items()) {
-            if (text.is_string())
-                table[key] = text.get<std::string>();
-            else
-                log::error("{}: {}/{} is not a string", path, tableName, key);
-        }
     }
     return true;
 }

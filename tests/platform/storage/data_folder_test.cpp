@@ -41,6 +41,27 @@ TEST_F(Folder, ThePlatformFolderWhenNoneIsGiven) {
     EXPECT_TRUE(std::filesystem::is_directory(game)) << "the platform makes the folder";
 }
 
+// With nowhere to keep files the game still plays, its store lasting for the run.
+TEST_F(Folder, NoPlatformFolderKeepsTheStoreInMemory) {
+    std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
+    std::string xdg = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    unsetenv("HOME");
+    unsetenv("XDG_DATA_HOME");
+    {
+        Engine game({.headless = true, .fixedFrames = true});
+        auto& p = game.service<Preferences>();
+        EXPECT_EQ(p.filePath(), "");
+        p.setInt("Money", 3);
+        p.flush();
+        game.focusChanged(false);
+        EXPECT_EQ(p.getInt("Money"), 3);
+        EXPECT_EQ(p.saveCount(), 0);
+    }
+    if (!home.empty()) setenv("HOME", home.c_str(), 1);
+    if (!xdg.empty()) setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    EXPECT_EQ(logs.warnings("no data folder"), 1) << logs.all();
+}
+
 TEST_F(Folder, PhotosAreListedReadWrittenAndDeleted) {
     Engine game(config());
     auto& folder = game.service<DataFolder>();
