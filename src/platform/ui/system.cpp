@@ -1,0 +1,95 @@
+#include "platform/ui/system.h"
+
+#include <algorithm>
+
+#include "platform/scene/engine.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/scroll.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/system_state.h"
+
+namespace tov {
+
+UiSystem::UiSystem(Scene& scene) : SceneSystem(scene), s_(std::make_unique<State>()) {}
+UiSystem::~UiSystem() = default;
+
+void UiSystem::unload() {
+    s_->entries.clear();
+    s_->index.clear();
+    s_->pointers.clear();
+    s_->list.clear();
+    s_->selected.reset();
+    s_->modal.reset();
+}
+
+void UiSystem::update(SystemPhase phase, float dt) {
+    if (phase == SystemPhase::Input) {
+        // Lay out first, so that what was built since the last picture can already be hit.
+        layout();
+        routePointers();
+        navigate();
+    } else if (phase == SystemPhase::Late) {
+        float real = scene().engine().time().realDelta;
+        for (auto& e : s_->entries) {
+            if (!e.object) continue;
+            for (auto* sel : e.object->getAll<Selectable>()) sel->animate(real);
+            if (auto* sl = e.object->get<ScrollList>()) sl->animate(real);
+        }
+        layout();
+    } else if (phase == SystemPhase::Draw) {
+        buildDrawList();
+    }
+}
+
+void UiSystem::layout() {
+    std::vector<Canvas*> canvases = scene().findAll<Canvas>();
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    s_->entries.clear();
+    s_->index.clear();
+    IVec2 screen = scene().engine().screenSize();
+    for (Canvas* c : canvases) {
+        // A canvas inside another canvas's tree is laid out as part of that tree.
+        if (c->object().parent() && c->object().parent()->getInParent<Canvas>()) continue;
+        if (c->enabled()) UiLayout::canvas(c->object(), screen, s_->entries);
+    }
+    for (size_t i = 0; i < s_->entries.size(); ++i) s_->index[s_->entries[i].object.get()] = i;
+    if (Selectable* sel = s_->selected.get(); sel && !sel->activeAndEnabled()) s_->selected.reset();
+    if (Object* m = s_->modal.get(); m && !m->active()) s_->modal.reset();
+}
+
+void UiSystem::buildDrawList() {
+    s_->list.clear();
+    for (auto& e : s_->entries) {
+        Object* o = e.object.get();
+        if (!o || e.alpha <= 0) continue;
+        Graphic* g = o->get<Graphic>();
+        if (!g || !g->activeAndEnabled()) continue;
+        g->paint(UiPaint{e.drawn, e.clip, e.alpha, e.scale, &s_->list});
+    }
+}
+
+const DrawList2D& UiSystem::drawList() const { return s_->list; }
+
+Selectable* UiSystem::selected() const { return s_->selected.get(); }
+
+void UiSystem::setSelected(Selectable* s) {
+    Selectable* old = s_->selected.get();
+    if (old == s) return;
+    s_->selected = s;
+    if (old) old->onDeselect();
+    if (!s) return;
+    s->onSelect();
+    // Bring it into view in every scroll list it lies in.
+    for (Object* o = s->object().parent(); o; o = o->parent())
+        if (auto* sl = o->get<ScrollList>()) sl->scrollIntoView(s->object());
+}
+
+void UiSystem::setModal(Object* root, std::function<void()> onCancel) {
+    s_->modal = root;
+    s_->modalCancel = root ? std::move(onCancel) : nullptr;
+}
+Object* UiSystem::modal() const { return s_->modal.get(); }
+
+}  // namespace tov

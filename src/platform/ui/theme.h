@@ -1,0 +1,91 @@
+#pragma once
+// The game's one look: rounded white and pink cards with soft shadows, ink text in the body face,
+// headings in the heading face, drawn icons and key caps. The builders put whole controls together
+// so that a menu reads as a list of what it holds:
+//
+//     Object& canvas = theme::makeCanvas(scene, "Pause");
+//     Object& card = theme::makeCard(canvas, "Card", {640, 0});
+//     theme::makeHeading(card, "Paused");
+//     theme::makeButton(card, "Resume").addListener([&] { resume(); });
+//     theme::makeToggleRow(card, "Subtitles", prefs.subtitles);
+
+#include <string>
+#include <vector>
+
+#include "platform/image/image.h"
+#include "platform/math/math.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/scroll.h"
+#include "platform/ui/touch.h"
+
+namespace tov::theme {
+
+inline const Color kPink{0.941f, 0.337f, 0.561f, 1};      // #F0568F
+inline const Color kPinkDeep{0.8f, 0.231f, 0.439f, 1};    // pressed pink
+inline const Color kPinkSoft{0.992f, 0.871f, 0.914f, 1};  // hover and focus wash
+inline const Color kPinkPale{0.996f, 0.941f, 0.961f, 1};  // a chosen row
+inline const Color kInk{0.2f, 0.141f, 0.227f, 1};         // #33243A
+inline const Color kInkSoft{0.49f, 0.42f, 0.52f, 1};      // hints, placeholders
+inline const Color kWhite{1, 1, 1, 1};
+inline const Color kTrack{0.91f, 0.87f, 0.9f, 1};  // an empty slider or an off switch
+
+// Sizes in reference units (a 1080-line screen).
+inline constexpr float kButtonHeight = 84;
+inline constexpr float kRowHeight = 84;
+inline constexpr float kBodySize = 32;
+inline constexpr float kHeadingSize = 58;
+inline constexpr float kCardPadding = 40;
+inline constexpr float kTouchSize = 170;
+
+enum class ButtonLook { Primary, Secondary };
+
+// Pictures, made once and shared.
+/// A white rounded card with a soft shadow, to be drawn sliced with the card's overhang.
+ImagePtr cardImage();
+/// A pink (or white, pink-edged) rounded button with a soft shadow.
+ImagePtr buttonImage(ButtonLook look);
+ImagePtr knobImage();
+ImagePtr sliderHandleImage();
+ImagePtr dropdownArrowImage();
+ImagePtr keyCapImage();
+/// A ring for progress shown with a radial fill.
+ImagePtr ringImage();
+
+// Styling of parts the builders (and the platform's own list) make.
+void styleCard(UiImage& image);
+void styleButton(UiImage& image, ButtonLook look);
+
+// Builders. Each object is named after its English label so that scripts find it.
+Object& makeCanvas(Scene& scene, const std::string& name, int sortOrder = 0);
+/// A card that stacks what is put in it, top to bottom, and grows to fit (height 0: fit).
+Object& makeCard(Object& parent, const std::string& name, Vec2 size);
+/// A bare column (or row) that stacks its children.
+Object& makeStack(Object& parent, const std::string& name, StackAxis axis = StackAxis::Vertical,
+                  float spacing = 16);
+Label& makeLabel(Object& parent, const std::string& text, float size = kBodySize, float height = 0);
+Label& makeHeading(Object& parent, const std::string& text, float size = kHeadingSize);
+Button& makeButton(Object& parent, const std::string& label, ButtonLook look = ButtonLook::Primary,
+                   Vec2 size = {420, kButtonHeight});
+Toggle& makeToggleRow(Object& parent, const std::string& label, bool on);
+Slider& makeSliderRow(Object& parent, const std::string& label, float min, float max, float value,
+                      bool wholeNumbers = false);
+Dropdown& makeDropdownRow(Object& parent, const std::string& label, const std::vector<std::string>& options,
+                          int value);
+TextField& makeTextField(Object& parent, const std::string& name, const std::string& placeholder,
+                         float width = 520);
+/// A list `height` tall whose content stacks its items; put items under `list.content`.
+ScrollList& makeScrollList(Object& parent, const std::string& name, float height);
+/// A drawn key with its name on it ("E", "Esc", "A").
+Object& makeKeyCap(Object& parent, const std::string& key, float size = 64);
+/// A progress ring: a faint whole ring under a radial fill; returns the fill.
+UiImage& makeRing(Object& parent, const std::string& name, float size, float amount);
+
+// Touch controls, thumb-sized, placed by anchor.
+TouchJoystick& makeJoystick(Object& parent, Vec2 anchor = {0, 0}, Vec2 offset = {230, 230});
+TouchButton& makeTouchButton(Object& parent, const std::string& button, const std::string& label, Vec2 anchor,
+                             Vec2 offset);
+
+}  // namespace tov::theme

@@ -1,0 +1,138 @@
+// Builders for fields, lists, key caps, rings and the touch controls.
+
+#include "platform/scene/object.h"
+#include "platform/scene/scene.h"
+#include "platform/ui/theme.h"
+
+namespace tov::theme {
+
+namespace {
+Object& child(Object& parent, const std::string& name) { return parent.scene().create(name, &parent); }
+}  // namespace
+
+TextField& makeTextField(Object& parent, const std::string& name, const std::string& placeholder,
+                         float width) {
+    Object& f = child(parent, name);
+    f.add<UiRect>().sizeDelta = {width, 76};
+    styleButton(f.add<UiImage>(), ButtonLook::Secondary);
+    auto make = [&](const std::string& n, const std::string& text, Color color, bool italic) -> Label& {
+        Object& o = child(f, n);
+        o.add<UiRect>().stretch(26, 26, 6, 6);
+        Label& l = o.add<Label>();
+        l.text = text;
+        l.color = color;
+        l.italic = italic;
+        l.align = HAlign::Left;
+        l.wrap = false;
+        l.fontSize = kBodySize;
+        return l;
+    };
+    Label& hint = make("Placeholder", placeholder, kInkSoft, true);
+    Label& text = make("Text", "", kInk, false);
+    Object& caret = child(f, "Caret");
+    caret.add<UiRect>().sizeDelta = {3, 40};
+    auto& ci = caret.add<UiImage>();
+    ci.color = kPink;
+    ci.raycastTarget = false;
+    TextField& tf = f.add<TextField>();
+    tf.placeholder = placeholder;
+    tf.placeholderLabel = &hint;
+    tf.textLabel = &text;
+    tf.caret = caret.get<UiRect>();
+    tf.hoverColor = tf.focusColor = kPinkPale;
+    return tf;
+}
+
+ScrollList& makeScrollList(Object& parent, const std::string& name, float height) {
+    Object& v = child(parent, name);
+    v.add<UiRect>().sizeDelta = {600, height};
+    v.add<UiImage>().color = {1, 1, 1, 0};  // wheel and drag work between the items too
+    ScrollList& s = v.add<ScrollList>();
+    Object& c = child(v, "Content");
+    c.add<UiRect>().topBand(0);
+    auto& st = c.add<StackLayout>();
+    st.spacing = 12;
+    st.padding = {6, 6, 6, 6};
+    c.add<ContentFit>();
+    s.content = c.get<UiRect>();
+    return s;
+}
+
+Object& makeKeyCap(Object& parent, const std::string& key, float size) {
+    Object& k = child(parent, "Key " + key);
+    k.add<UiRect>().sizeDelta = {std::max(size, size * 0.45f * float(key.size()) + size * 0.5f), size};
+    auto& img = k.add<UiImage>();
+    img.image = keyCapImage();
+    img.mode = ImageMode::Sliced;
+    img.slice = {30, 30, 30, 30};
+    img.sliceScale = size / 128;
+    img.raycastTarget = false;
+    Object& t = child(k, "Label");
+    // The cap's top face sits a little above its middle.
+    t.add<UiRect>().stretch(size * 0.12f, size * 0.12f, size * 0.08f, size * 0.16f);
+    Label& l = t.add<Label>();
+    l.text = key;
+    l.weight = FontWeight::Bold;
+    l.fontSize = size * 0.42f;
+    l.color = kInk;
+    l.wrap = false;
+    return k;
+}
+
+UiImage& makeRing(Object& parent, const std::string& name, float size, float amount) {
+    Object& r = child(parent, name);
+    r.add<UiRect>().sizeDelta = {size, size};
+    auto& track = r.add<UiImage>();  // the whole ring, faint, under the part that is full
+    track.image = ringImage();
+    track.color = kWhite.withAlpha(0.55f);
+    track.raycastTarget = false;
+    Object& f = child(r, "Fill");
+    f.add<UiRect>().stretch();
+    auto& img = f.add<UiImage>();
+    img.image = ringImage();
+    img.mode = ImageMode::Filled;
+    img.fillMethod = FillMethod::Radial;
+    img.fillAmount = amount;
+    img.raycastTarget = false;
+    return img;
+}
+
+TouchJoystick& makeJoystick(Object& parent, Vec2 anchor, Vec2 offset) {
+    Object& base = child(parent, "Joystick");
+    float travel = 110;
+    base.add<UiRect>().place(anchor, {2 * travel + 120, 2 * travel + 120}, offset).pivot = {0.5f, 0.5f};
+    auto& bi = base.add<UiImage>();
+    bi.color = kWhite.withAlpha(0.35f);
+    bi.cornerRadius = travel + 60;
+    Object& knob = child(base, "Knob");
+    knob.add<UiRect>().sizeDelta = {130, 130};
+    auto& ki = knob.add<UiImage>();
+    ki.color = kPink.withAlpha(0.85f);
+    ki.cornerRadius = 65;
+    ki.raycastTarget = false;
+    TouchJoystick& j = base.add<TouchJoystick>();
+    j.radius = travel;
+    j.knob = knob.get<UiRect>();
+    return j;
+}
+
+TouchButton& makeTouchButton(Object& parent, const std::string& button, const std::string& label, Vec2 anchor,
+                             Vec2 offset) {
+    Object& o = child(parent, label);
+    o.add<UiRect>().place(anchor, {kTouchSize, kTouchSize}, offset).pivot = {0.5f, 0.5f};
+    auto& img = o.add<UiImage>();
+    img.color = kPink.withAlpha(0.85f);
+    img.cornerRadius = kTouchSize / 2;
+    Object& t = child(o, "Label");
+    t.add<UiRect>().stretch(18, 18, 18, 18);
+    Label& l = t.add<Label>();
+    l.text = label;
+    l.weight = FontWeight::Bold;
+    l.fontSize = 34;
+    l.color = kWhite;
+    TouchButton& b = o.add<TouchButton>();
+    b.button = button;
+    return b;
+}
+
+}  // namespace tov::theme

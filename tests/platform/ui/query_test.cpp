@@ -1,0 +1,75 @@
+// What a script reads off the screen: the texts that can be seen, controls by their English label
+// or name, where they are and whether anything covers them.
+#include "ui_fixture.h"
+
+namespace tov::testing {
+namespace {
+
+class QueryTest : public UiTest {
+protected:
+    QueryTest() {
+        Object& canvas = theme::makeCanvas(scene(), "Canvas");
+        card = &theme::makeCard(canvas, "Main", {600, 0});
+        theme::makeHeading(*card, "Tovrin");
+        play = &theme::makeButton(*card, "Jogar");
+        play->label()->englishText = "Play";
+        quit = &theme::makeButton(*card, "Quit");
+        quit->object().setName("Quit button");
+        Object& hidden = theme::makeCard(canvas, "Hidden", {300, 0});
+        theme::makeLabel(hidden, "Secret ending");
+        hidden.add<CanvasGroup>().alpha = 0;
+        frame();
+    }
+    Object* card;
+    Button* play;
+    Button* quit;
+};
+
+TEST_F(QueryTest, VisibleTextsAreWhatThePlayerCanRead) {
+    auto texts = ui().visibleTexts();
+    EXPECT_EQ(texts, (std::vector<std::string>{"Tovrin", "Jogar", "Quit"}));
+    quit->object().setActive(false);
+    frame();
+    EXPECT_EQ(ui().visibleTexts(), (std::vector<std::string>{"Tovrin", "Jogar"}));
+    // Moved off the screen, it is not read either.
+    card->get<UiRect>()->anchoredPosition = {5000, 0};
+    frame();
+    EXPECT_TRUE(ui().visibleTexts().empty());
+}
+
+TEST_F(QueryTest, ControlsAreFoundByLabelEnglishLabelOrName) {
+    EXPECT_EQ(ui().findControl("Play"), &play->object());
+    EXPECT_EQ(ui().findControl("Jogar"), &play->object());
+    EXPECT_EQ(ui().findControl("Quit button"), &quit->object());
+    EXPECT_EQ(ui().findControl("Quit"), &quit->object());
+    EXPECT_EQ(ui().findControl("Tovrin"), nullptr);  // a heading is no control
+    EXPECT_EQ(ui().findControl("Nothing"), nullptr);
+    Rect r = ui().controlRect(play->object());
+    EXPECT_GT(r.w, 100);
+    EXPECT_EQ(ui().hitTest(r.center()), &play->object());
+    EXPECT_TRUE(ui().reachable(play->object()));
+    EXPECT_EQ(ui().hitTest({2, 2}), nullptr);
+}
+
+TEST_F(QueryTest, TheTopmostOfTwoSameNamedControlsIsFound) {
+    Object& over = theme::makeCanvas(scene(), "Dialog", 10);
+    Button& close = theme::makeButton(over, "Quit");
+    close.object().get<UiRect>()->anchoredPosition = {0, -300};
+    frame();
+    EXPECT_EQ(ui().findControl("Quit"), &close.object());
+}
+
+TEST_F(QueryTest, TheDrawListIsBuiltWithoutAWindow) {
+    const DrawList2D& list = ui().drawList();
+    ASSERT_FALSE(list.quads.empty());
+    int texts = 0;
+    for (auto& q : list.quads) {
+        EXPECT_GE(q.rect.x, 0);
+        EXPECT_LE(q.rect.x + q.rect.w, 1280);
+        if (q.image && q.image->width > 0 && q.color == Color(1, 1, 1, 1)) ++texts;
+    }
+    EXPECT_GE(texts, 3);
+}
+
+}  // namespace
+}  // namespace tov::testing
