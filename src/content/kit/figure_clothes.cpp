@@ -9,12 +9,12 @@ void addSkirt(FigureMeshBuilder& b, const PartContext& c) {
     struct S {
         float y, rx, rz, scale;  // scale: of the radius, for the hem folded inside
     };
-    const S sections[] = {
-        {1.03f, 0.131f, 0.094f, 1},  {0.985f, 0.134f, 0.097f, 1},    {0.90f, 0.158f, 0.118f, 1},
-        {0.80f, 0.180f, 0.146f, 1},  {0.70f, 0.196f, 0.165f, 1},     {0.60f, 0.208f, 0.180f, 1},
-        {0.525f, 0.215f, 0.188f, 1}, {0.52f, 0.215f, 0.188f, 0.96f}, {0.55f, 0.213f, 0.185f, 0.94f}};
+    const S sections[] = {{1.03f, 0.131f, 0.094f, 1},     {0.985f, 0.134f, 0.097f, 1},
+                          {0.90f, 0.158f, 0.118f, 1},     {0.76f, 0.187f, 0.154f, 1},
+                          {0.63f, 0.205f, 0.177f, 1},     {0.525f, 0.215f, 0.188f, 1},
+                          {0.52f, 0.215f, 0.188f, 0.96f}, {0.55f, 0.213f, 0.185f, 0.94f}};
     Color navy = c.look.uniform;
-    float top = sections[0].y, hem = sections[6].y;
+    float top = sections[0].y, hem = sections[5].y;
     std::vector<Ring> rings;
     for (const auto& s : sections) {
         float t = clamp01((top - s.y) / (top - hem));  // 0 at the waist, 1 at the hem
@@ -59,7 +59,7 @@ Vec2 collarEdges(float angle) {
 }  // namespace
 
 void addCollar(FigureMeshBuilder& b, const PartContext& c) {
-    const int cols = 32;
+    const int cols = 28;
     // Close rows near the neckline, where the collar bends over the shoulders' round.
     const float rows[] = {0, 0.12f, 0.26f, 0.42f, 0.58f, 0.70f, 0.73f, 0.84f, 0.87f, 1.0f, 1.0f};
     const int nRows = int(std::size(rows));
@@ -97,6 +97,8 @@ void addRibbon(FigureMeshBuilder& b, const PartContext& c) {
         wing.facing = facing;
         wing.paint = paint;
         wing.skin = rigid(Chest);
+        wing.rings = 5;
+        wing.around = 5;
         addLock(b, wing);
         Lock tail = wing;
         tail.path = {knot, knot + Vec3{s * 0.016f, -0.05f, 0.012f} * c.k,

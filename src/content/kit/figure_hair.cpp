@@ -53,7 +53,7 @@ void addCap(FigureMeshBuilder& b, const PartContext& c) {
         for (int q = 0; q < cols; ++q) {
             float lon = -180 + 360 * float(q) / float(cols), s = float(r) / float(rows - 1);
             float lat = 90 - s * (90 - hairline(lon));
-            float lift = (0.014f + 0.016f * (1 - s) * (1 - s)) * c.k;
+            float lift = (0.014f + 0.009f * (1 - s) * (1 - s)) * c.k;
             Vec3 p = headPoint(c, lon, lat) + headNormal(c, lon, lat) * lift;
             b.vertex(p, hairAt(c, p), rigid(Head));
         }
@@ -89,7 +89,7 @@ Lock headLock(const PartContext& c, Vec2 from, Vec2 to, float lift, float fall, 
     l.width = width * c.k;
     l.thickness = 0.016f * c.k;
     l.skin = rigid(Head);
-    l.rings = fall > 0 ? 9 : 6;
+    l.rings = fall > 0 ? 7 : 6;
     l.around = 5;
     return l;
 }
@@ -109,7 +109,6 @@ void addFringe(FigureMeshBuilder& b, const PartContext& c) {
     for (float s : {-1.0f, 1.0f}) {
         addLock(b, headLock(c, {s * 70, 42}, {s * 82, -10}, 0.018f, 0.11f, 0.075f, {0, 0, 1.6f}));
         addLock(b, headLock(c, {s * 96, 34}, {s * 102, -22}, 0.02f, 0.07f, 0.08f, {0, 0, 0.8f}));
-        addLock(b, headLock(c, {s * 125, 34}, {s * 128, -30}, 0.02f, 0.0f, 0.07f));
     }
 }
 

@@ -27,7 +27,7 @@ void addCurtain(FigureMeshBuilder& b, const PartContext& c, float fall, float sp
 /// The point at the back of the crown where a ponytail is tied, and the curve it hangs along.
 std::vector<Vec3> ponytailAxis(const PartContext& c, Vec3 tie) {
     return {tie,
-            tie + Vec3{0, 0.035f, -0.045f} * c.k,
+            tie + Vec3{0, 0.018f, -0.05f} * c.k,
             tie + Vec3{0, 0.005f, -0.095f} * c.k,
             tie + Vec3{0, -0.11f, -0.125f} * c.k,
             tie + Vec3{0, -0.25f, -0.105f} * c.k,
@@ -37,7 +37,7 @@ std::vector<Vec3> ponytailAxis(const PartContext& c, Vec3 tie) {
 void addBow(FigureMeshBuilder& b, const PartContext& c, Vec3 tie, Vec3 back) {
     Color red = c.look.hairTie;
     auto paint = [red](float t, Vec3) { return shade(red, 0.9f + 0.15f * t); };
-    Vec3 at = tie + back * 0.03f * c.k + Vec3{0, 0.01f, -0.015f} * c.k;
+    Vec3 at = tie + back * 0.03f * c.k + Vec3{0, 0.0f, -0.015f} * c.k;
     Lock knot;
     knot.path = {at - back * 0.015f * c.k, at + back * 0.015f * c.k};
     knot.width = knot.thickness = 0.05f * c.k;
@@ -59,6 +59,7 @@ void addBow(FigureMeshBuilder& b, const PartContext& c, Vec3 tie, Vec3 back) {
         wing.facing = [back](float, Vec3) { return back; };
         wing.paint = paint;
         wing.skin = rigid(Head);
+        wing.rings = 5;
         addLock(b, wing);
         Lock tail = wing;
         tail.path = {at, at + Vec3{s * 0.045f, -0.06f, -0.03f} * c.k,
@@ -71,7 +72,7 @@ void addBow(FigureMeshBuilder& b, const PartContext& c, Vec3 tie, Vec3 back) {
 }
 
 void addPonytail(FigureMeshBuilder& b, const PartContext& c) {
-    Vec3 tie = headPoint(c, 180, 38) + headNormal(c, 180, 38) * 0.022f * c.k;
+    Vec3 tie = headPoint(c, 180, 32) + headNormal(c, 180, 32) * 0.022f * c.k;
     std::vector<Vec3> axis = ponytailAxis(c, tie);
     // A thick core, and locks round it that spread and part toward their tips.
     const float locks[][4] = {{0, 0, 1.0f, 0.15f},
@@ -98,7 +99,7 @@ void addPonytail(FigureMeshBuilder& b, const PartContext& c) {
             return lerp(shade(c.look.hair, 1.0f - 0.1f * t), c.look.hairHighlight, band * 0.8f);
         };
         l.skin = rigid(Head);
-        l.rings = 10;
+        l.rings = 8;
         l.around = 6;
         addLock(b, l);
     }
