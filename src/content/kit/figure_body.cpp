@@ -88,9 +88,10 @@ void addLeg(FigureMeshBuilder& b, const PartContext& c, Side side) {
         {0.86f, 0.070f, -0.006f, l.uniform}, {0.78f, 0.073f, 0.0f, l.uniform},
         {0.70f, 0.067f, 0.0f, l.uniform},    {0.684f, 0.063f, 0.0f, l.skin},
         {0.60f, 0.058f, 0.0f, l.skin},       {0.52f, 0.051f, 0.002f, l.skin},
-        {0.455f, 0.045f, 0.004f, l.skin},    {0.428f, 0.049f, -0.002f, l.socks},
-        {0.32f, 0.049f, -0.008f, l.socks},   {0.22f, 0.039f, -0.006f, l.socks},
-        {0.13f, 0.031f, -0.004f, l.socks},   {0.07f, 0.028f, -0.004f, l.socks},
+        {0.455f, 0.045f, 0.004f, l.skin},    {0.431f, 0.046f, 0.0f, l.skin},
+        {0.428f, 0.049f, -0.002f, l.socks},  {0.32f, 0.049f, -0.008f, l.socks},
+        {0.22f, 0.039f, -0.006f, l.socks},   {0.13f, 0.031f, -0.004f, l.socks},
+        {0.07f, 0.028f, -0.004f, l.socks},
     };
     int upper = side < 0 ? LUpperLeg : RUpperLeg, lower = upper + 1, foot = upper + 2;
     float x = c.at(upper).x / c.k;
@@ -122,8 +123,8 @@ void addArm(FigureMeshBuilder& b, const PartContext& c, Side side) {
     const S sections[] = {
         {0.0f, 0.041f, l.blouse},   {0.35f, 0.036f, l.blouse},  {0.75f, 0.031f, l.blouse},
         {1.0f, 0.030f, l.blouse},   {1.3f, 0.031f, l.blouse},   {1.62f, 0.029f, l.blouse},
-        {1.68f, 0.031f, l.uniform}, {1.90f, 0.032f, l.uniform}, {1.905f, 0.022f, l.skin},
-        {2.02f, 0.020f, l.skin},
+        {1.665f, 0.030f, l.blouse}, {1.67f, 0.031f, l.uniform}, {1.90f, 0.032f, l.uniform},
+        {1.905f, 0.022f, l.skin},   {2.02f, 0.020f, l.skin},
     };
     std::vector<Ring> rings;
     for (const auto& s : sections) {

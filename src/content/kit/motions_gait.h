@@ -14,10 +14,10 @@ struct Gait {
     float period = 0.8f;              ///< seconds of one cycle: two steps
     float contact = 0.42f;            ///< share of the cycle a foot is planted flat, from its strike
     float roll = 0.6f;                ///< share of the cycle at which the toe leaves the ground
-    float ahead = 0.23f;              ///< metres the ankle lands ahead of the hip joint
+    float ahead = 0.26f;              ///< metres the ankle lands ahead of the hip joint
     float width = 0.075f;             ///< metres from the middle to each ankle
-    float drop = 0.055f;              ///< metres the hips sink below rest
-    float bob = 0.01f;                ///< metres the hips rise at mid-stance (negative: sink, as in a run)
+    float drop = 0.04f;               ///< metres the hips sink below rest
+    float bob = 0.02f;                ///< metres the hips rise at mid-stance (negative: sink, as in a run)
     float lift = 0.06f;               ///< metres the swinging foot clears the ground
     float kick = 0;                   ///< metres the heel folds up behind early in the swing
     float sway = 0.018f;              ///< metres the hips move over the standing foot
