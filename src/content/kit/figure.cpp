@@ -2,6 +2,7 @@
 
 #include "content/kit/face.h"
 #include "content/kit/figure_parts.h"
+#include "platform/animation/spring.h"
 #include "platform/render/renderers.h"
 #include "platform/scene/scene.h"
 
@@ -18,11 +19,29 @@ FigureLook kyokoLook() {
     return l;
 }
 
+namespace {
+
+PartContext contextFor(const FigureLook& look, const std::vector<BoneSpec>& bones) {
+    float girth = look.build == Build::Girl ? 1.0f : look.build == Build::Boy ? 1.08f : 1.12f;
+    return PartContext{look, bones, look.height / 1.6f, girth};
+}
+
+}  // namespace
+
+std::vector<BoneSpec> figureBones(const FigureLook& look) {
+    std::vector<BoneSpec> bones = skeletonFor(look.build, look.height);
+    if (look.hairStyle != HairStyle::Ponytail) return bones;
+    std::vector<Vec3> joints = ponytailJoints(contextFor(look, bones));
+    for (int i = 0; i < kPonytailBones; ++i)
+        bones.push_back({"Ponytail" + std::to_string(i + 1), i == 0 ? int(Head) : int(bones.size()) - 1,
+                         joints[size_t(i)]});
+    return bones;
+}
+
 MeshPtr figureMesh(const FigureLook& look, const std::vector<BoneSpec>& bones) {
     auto mesh = std::make_shared<Mesh>();
     mesh->name = look.name;
-    float girth = look.build == Build::Girl ? 1.0f : look.build == Build::Boy ? 1.08f : 1.12f;
-    PartContext c{look, bones, look.height / 1.6f, girth};
+    PartContext c = contextFor(look, bones);
     FigureMeshBuilder b(*mesh);
     addTorso(b, c);
     for (Side s : {-1.0f, 1.0f}) {
@@ -52,12 +71,27 @@ MaterialPtr figureMaterial(const FigureLook& look) {
     return m;
 }
 
+/// The ponytail swings behind the head as she moves, kept off her head and back.
+void addHairSpring(Object& root, const Figure& f, float k) {
+    auto& spring = root.add<BoneSpring>();
+    spring.chains = {Ref<Object>(f.bones[size_t(BoneCount)])};
+    spring.body = Ref<Object>(&root);
+    spring.stiffness = 45;
+    spring.damping = 5;
+    spring.inertia = 0.35f;
+    spring.radius = 0.03f * k;
+    spring.colliders = {
+        {Ref<Object>(f.bones[Head]), Vec3{0, 0.095f, 0.005f} * k, Vec3{0, 0.095f, 0.005f} * k, 0.11f * k},
+        {Ref<Object>(f.bones[Chest]), Vec3{0, 0.0f, -0.03f} * k, Vec3{0, 0.14f, -0.03f} * k, 0.09f * k},
+    };
+}
+
 }  // namespace
 
 Figure buildFigure(Object& root, const FigureLook& look) {
     Scene& scene = root.scene();
     Figure f;
-    std::vector<BoneSpec> spec = skeletonFor(look.build, look.height);
+    std::vector<BoneSpec> spec = figureBones(look);
     f.armature = &scene.create("Armature", &root);
     for (const BoneSpec& bone : spec) {
         Object* parent = bone.parent < 0 ? f.armature : f.bones[size_t(bone.parent)];
@@ -76,6 +110,7 @@ Figure buildFigure(Object& root, const FigureLook& look) {
     for (Object* bone : f.bones) r.bones.push_back(Ref<Object>(bone));
     r.bindToCurrentPose();
     f.renderer = &r;
+    if (spec.size() > size_t(BoneCount)) addHairSpring(root, f, look.height / 1.6f);
     return f;
 }
 

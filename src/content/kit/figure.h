@@ -45,6 +45,9 @@ FigureLook kyokoLook();
 /// The mesh of a figure standing at rest on the skeleton `bones` (from skeletonFor), feet at the
 /// origin, facing +Z. Its vertices are skinned to the bones by their index in that list.
 MeshPtr figureMesh(const FigureLook& look, const std::vector<BoneSpec>& bones);
+/// The bones a figure of this look is skinned to: the shared skeleton (in the order of Bone), then
+/// the chain its ponytail swings on, if it has one ("Ponytail1".."Ponytail4" under the head).
+std::vector<BoneSpec> figureBones(const FigureLook& look);
 
 struct Figure {
     Object* armature = nullptr;

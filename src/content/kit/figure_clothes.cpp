@@ -32,11 +32,12 @@ void addSkirt(FigureMeshBuilder& b, const PartContext& c) {
             return shade(navy, 0.86f + 0.2f * f * (0.4f + 0.6f * t));
         };
         // The lower it hangs, the more each side follows its thigh.
-        float legs = 0.75f * std::pow(t, 1.3f);
+        // The front lies over the thighs and follows them most; the back hangs from the hips.
+        float legs = std::pow(t, 1.3f);
         Skin body = blend(Hips, Spine, ramp(0.86f, 1.02f, s.y));  // as the torso beneath
         r.skinning = [body, legs](float a) {
             Skin thighs = blend(LUpperLeg, RUpperLeg, ramp(-0.5f, 0.5f, std::cos(a)));
-            return mix(body, thighs, legs);
+            return mix(body, thighs, legs * (0.6f + 0.3f * std::max(0.0f, std::sin(a))));
         };
         rings.push_back(r);
     }

@@ -19,7 +19,7 @@ void addLock(FigureMeshBuilder& b, const Lock& lock) {
         sectionAxes(along, glm::cross(out, along), out, r.side, r.front);
         r.radii = Vec2{std::max(lock.width * w / 2, 0.0008f), std::max(lock.thickness * w / 2, 0.0006f)};
         r.color = lock.paint ? lock.paint(t, at) : Color{};
-        r.skin = lock.skin;
+        r.skin = lock.skinAlong ? lock.skinAlong(t) : lock.skin;
         rings.push_back(r);
     }
     b.loft(rings, lock.around, Caps{true, true, 0.0f, 0.0f});

@@ -71,8 +71,22 @@ void addBow(FigureMeshBuilder& b, const PartContext& c, Vec3 tie, Vec3 back) {
     }
 }
 
+Vec3 ponytailTie(const PartContext& c) {
+    return headPoint(c, 180, 32) + headNormal(c, 180, 32) * 0.022f * c.k;
+}
+
+/// The chain's bones at `u` of the way down the tail: the tie stays with the head, each stretch
+/// follows its bone and eases into the next.
+Skin ponytailSkin(float u) {
+    const int first = BoneCount, spans = kPonytailBones - 1;
+    float f = clamp01(u) * float(spans);
+    int s = std::min(int(f), spans - 1);
+    Skin along = blend(first + s, first + s + 1, smoothStep(f - float(s)) * 0.5f);
+    return mix(rigid(Head), along, ramp(0.0f, 0.12f, u));
+}
+
 void addPonytail(FigureMeshBuilder& b, const PartContext& c) {
-    Vec3 tie = headPoint(c, 180, 32) + headNormal(c, 180, 32) * 0.022f * c.k;
+    Vec3 tie = ponytailTie(c);
     std::vector<Vec3> axis = ponytailAxis(c, tie);
     // A thick core, and locks round it that spread and part toward their tips.
     const float locks[][4] = {{0, 0, 1.0f, 0.15f},
@@ -98,7 +112,8 @@ void addPonytail(FigureMeshBuilder& b, const PartContext& c) {
             float band = std::exp(-std::pow((t - 0.18f) / 0.07f, 2.0f));
             return lerp(shade(c.look.hair, 1.0f - 0.1f * t), c.look.hairHighlight, band * 0.8f);
         };
-        l.skin = rigid(Head);
+        float length = f[2];
+        l.skinAlong = [length](float t) { return ponytailSkin(t * length); };
         l.rings = 8;
         l.around = 6;
         addLock(b, l);
@@ -107,6 +122,13 @@ void addPonytail(FigureMeshBuilder& b, const PartContext& c) {
 }
 
 }  // namespace
+
+std::vector<Vec3> ponytailJoints(const PartContext& c) {
+    std::vector<Vec3> axis = ponytailAxis(c, ponytailTie(c)), joints;
+    for (int i = 0; i < kPonytailBones; ++i)
+        joints.push_back(curvePoint(axis, float(i) / float(kPonytailBones - 1)));
+    return joints;
+}
 
 void addHairBack(FigureMeshBuilder& b, const PartContext& c) {
     switch (c.look.hairStyle) {

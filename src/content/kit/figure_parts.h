@@ -51,6 +51,9 @@ void addHair(FigureMeshBuilder& b, const PartContext& c);
 void addHairBack(FigureMeshBuilder& b, const PartContext& c);
 /// The hair's colour at a point, with its lighter band.
 Color hairAt(const PartContext& c, Vec3 p);
+/// Where the joints of the ponytail's chain lie at rest, root (at the tie) first.
+std::vector<Vec3> ponytailJoints(const PartContext& c);
+inline constexpr int kPonytailBones = 4;
 void addSkirt(FigureMeshBuilder& b, const PartContext& c);
 void addCollar(FigureMeshBuilder& b, const PartContext& c);
 void addRibbon(FigureMeshBuilder& b, const PartContext& c);
@@ -68,6 +71,8 @@ struct Lock {
     int rings = 8, around = 6;
     /// Width along the lock, 0..1 of `width`; the default swells a little then tapers.
     std::function<float(float t)> profile;
+    /// Bones along the lock (a tail that swings), in place of `skin`.
+    std::function<Skin(float t)> skinAlong;
 };
 void addLock(FigureMeshBuilder& b, const Lock& lock);
 /// A lock lying on the head from (lon, lat) to (lon2, lat2) in degrees, `lift` metres off the

@@ -70,3 +70,28 @@ TEST_F(Gaits, PlantedFeetStayPutAtTheirSpeed) {
 
 }  // namespace
 }  // namespace tov::test
+
+namespace tov::test {
+namespace {
+
+TEST_F(Gaits, ThePonytailTrailsBehindARun) {
+    Scene& s = openWithKyoko();
+    Object& root = *s.find("Kyoko");
+    Object& head = *root.findDeep("Head");
+    Object& tip = *root.findDeep("Ponytail4");
+    frames(60);
+    float still = head.inverseTransformPoint(tip.position()).z;
+    animator->setBool("Walk", true);
+    animator->setBool("Run", true);
+    float least = 0;
+    for (int i = 0; i < 90; ++i) {
+        root.setPosition(root.position() + Vec3{0, 0, kit::kRunSpeed / 60});
+        frames(1);
+        least = std::min(least, head.inverseTransformPoint(tip.position()).z - still);
+    }
+    // Running forward, the tail's end is left behind the head by a few centimetres at least.
+    EXPECT_LT(least, -0.03f);
+}
+
+}  // namespace
+}  // namespace tov::test

@@ -8,10 +8,12 @@
 namespace tov::test {
 namespace {
 
-MeshPtr kyokoMesh() { return kit::figureMesh(kit::kyokoLook(), kit::skeletonFor(kit::Build::Girl, 1.6f)); }
+MeshPtr kyokoMesh() { return kit::figureMesh(kit::kyokoLook(), kit::figureBones(kit::kyokoLook())); }
 
 TEST(FigureMesh, EveryVertexIsSkinnedToRealBones) {
     MeshPtr m = kyokoMesh();
+    size_t bones = kit::figureBones(kit::kyokoLook()).size();
+    ASSERT_EQ(bones, size_t(kit::BoneCount) + 4) << "the skeleton and the ponytail's chain";
     ASSERT_TRUE(m->skinned());
     ASSERT_EQ(m->boneIndices.size(), m->positions.size());
     ASSERT_EQ(m->boneWeights.size(), m->positions.size());
@@ -20,7 +22,7 @@ TEST(FigureMesh, EveryVertexIsSkinnedToRealBones) {
         ASSERT_NEAR(w.x + w.y + w.z + w.w, 1.0f, 1e-4f) << "vertex " << v;
         for (int k = 0; k < 4; ++k) {
             ASSERT_GE(w[k], 0.0f);
-            if (w[k] > 0) ASSERT_LT(m->boneIndices[v][size_t(k)], kit::BoneCount) << "vertex " << v;
+            if (w[k] > 0) ASSERT_LT(m->boneIndices[v][size_t(k)], bones) << "vertex " << v;
         }
     }
 }
@@ -96,7 +98,8 @@ TEST(FigureMesh, ScaledFiguresFollowTheirSkeleton) {
     tall.height = 1.75f;
     tall.build = kit::Build::Boy;
     tall.hairStyle = kit::HairStyle::Short;
-    MeshPtr m = kit::figureMesh(tall, kit::skeletonFor(tall.build, tall.height));
+    MeshPtr m = kit::figureMesh(tall, kit::figureBones(tall));
+    EXPECT_EQ(kit::figureBones(tall).size(), size_t(kit::BoneCount)) << "short hair has no chain";
     m->recalculateBounds();
     EXPECT_NEAR(m->bounds.size().y, 1.75f, 0.06f);
 }

@@ -80,18 +80,31 @@ TEST_F(Shots, KyokoFromEverySide) {
 
 TEST_F(Shots, KyokoMoving) {
     openWithKyoko([this](Scene& s) { stage(s); });
-    const std::pair<const char*, const char*> moves[] = {
-        {"walk", "Walk"}, {"run", "Run"}, {"sneak", "Crouch"}};
-    for (auto [name, param] : moves) {
+    struct Move {
+        const char* name;
+        const char* param;
+        float speed;  // m/s she is carried forward, as the game's controller would
+    };
+    const Move moves[] = {{"walk", "Walk", kit::kWalkSpeed},
+                          {"run", "Run", kit::kRunSpeed},
+                          {"sneak", "Crouch", kit::kSneakSpeed}};
+    Object& root = *figure.armature->parent();
+    for (auto [name, param, speed] : moves) {
+        root.setPosition(Vec3{0});
         animator->setBool("Walk", true);
         animator->setBool(param, true);
-        frames(40);
-        shoot(std::string(name) + "_side", {3.2f, 0.95f, 0.3f}, {0, 0.8f, 0.3f}, 34);
-        shoot(std::string(name) + "_front", {1.4f, 1.1f, 2.8f}, {0, 0.8f, 0}, 34);
+        for (int i = 0; i < 40; ++i) {
+            root.setPosition(root.position() + Vec3{0, 0, speed / 60});
+            frames(1);
+        }
+        Vec3 at = root.position();
+        shoot(std::string(name) + "_side", at + Vec3{3.2f, 0.95f, 0.3f}, at + Vec3{0, 0.8f, 0.3f}, 34);
+        shoot(std::string(name) + "_front", at + Vec3{1.4f, 1.1f, 2.8f}, at + Vec3{0, 0.8f, 0}, 34);
         animator->setBool(param, false);
         animator->setBool("Walk", false);
         frames(30);
     }
+    root.setPosition(Vec3{0});
     animator->setBool("Crouch", true);
     frames(40);
     shoot("crouch_idle", {2.2f, 0.9f, 2.2f}, {0, 0.6f, 0}, 34);
