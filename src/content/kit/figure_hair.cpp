@@ -98,17 +98,23 @@ namespace {
 
 void addFringe(FigureMeshBuilder& b, const PartContext& c) {
     // Locks over the forehead, parted a little off the middle, tips just above the brows.
-    const float locks[][3] = {{-66, 4, 0.066f}, {-46, 8, 0.07f}, {-26, 12, 0.07f}, {-7, 19, 0.06f},
-                              {10, 13, 0.07f},  {30, 9, 0.07f},  {50, 7, 0.07f},   {68, 4, 0.064f}};
+    const float locks[][3] = {{-66, 4, 0.08f},  {-46, 8, 0.085f}, {-26, 12, 0.085f}, {-7, 18, 0.075f},
+                              {10, 12, 0.085f}, {30, 9, 0.085f},  {50, 7, 0.085f},   {68, 4, 0.08f}};
     for (auto& f : locks) {
         float lon = f[0], tipLat = f[1];
         float bend = lon * 0.25f;  // tips sweep outward from the part
-        addLock(b, headLock(c, {lon * 0.7f, 64}, {lon + bend, tipLat}, 0.02f, 0, f[2]));
+        Lock l = headLock(c, {lon * 0.7f, 64}, {lon + bend, tipLat}, 0.02f, 0, f[2]);
+        // Full across the brow, narrowing only near the tip, so no skin shows between locks.
+        l.profile = [](float t) { return (1 - std::pow(t, 2.2f)) * (0.9f + 0.3f * t * (1 - t)); };
+        addLock(b, l);
     }
     // Side locks in front of the ears, framing the face down past the chin.
     for (float s : {-1.0f, 1.0f}) {
-        addLock(b, headLock(c, {s * 70, 42}, {s * 82, -10}, 0.018f, 0.11f, 0.075f, {0, 0, 1.6f}));
-        addLock(b, headLock(c, {s * 96, 34}, {s * 102, -22}, 0.02f, 0.07f, 0.08f, {0, 0, 0.8f}));
+        for (Lock l : {headLock(c, {s * 70, 42}, {s * 82, -10}, 0.018f, 0.11f, 0.085f, {0, 0, 1.6f}),
+                       headLock(c, {s * 96, 34}, {s * 102, -22}, 0.02f, 0.07f, 0.09f, {0, 0, 0.8f})}) {
+            l.profile = [](float t) { return (1 - std::pow(t, 2.5f)) * (0.8f + 0.4f * t * (1 - t)); };
+            addLock(b, l);
+        }
     }
 }
 
