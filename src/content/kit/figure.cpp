@@ -38,11 +38,12 @@ std::vector<BoneSpec> figureBones(const FigureLook& look) {
     return bones;
 }
 
-MeshPtr figureMesh(const FigureLook& look, const std::vector<BoneSpec>& bones) {
+MeshPtr figureMesh(const FigureLook& look, const std::vector<BoneSpec>& bones, int level) {
+    const float detail[kFigureLevels] = {1.0f, 0.34f, 0.25f};
     auto mesh = std::make_shared<Mesh>();
     mesh->name = look.name;
     PartContext c = contextFor(look, bones);
-    FigureMeshBuilder b(*mesh);
+    FigureMeshBuilder b(*mesh, detail[std::clamp(level, 0, kFigureLevels - 1)]);
     addTorso(b, c);
     for (Side s : {-1.0f, 1.0f}) {
         addLeg(b, c, s);
@@ -103,6 +104,10 @@ Figure buildFigure(Object& root, const FigureLook& look) {
     f.body = &scene.create("Body", &root);
     auto& r = f.body->add<SkinnedMeshRenderer>();
     r.mesh = figureMesh(look, spec);
+    // Coarser meshes further off: close up she fills a third of the picture or more.
+    auto& lod = f.body->add<LodGroup>();
+    lod.levels = {{r.mesh, 0.3f}, {figureMesh(look, spec, 1), 0.08f}, {figureMesh(look, spec, 2), 0.0f}};
+    lod.size = look.height;
     r.materials = {figureMaterial(look)};
     r.blobShadow = 0.3f * look.height / 1.6f;
     // Figures cast shadows but take none: a shadow across the face would break it up.

@@ -44,7 +44,10 @@ FigureLook kyokoLook();
 
 /// The mesh of a figure standing at rest on the skeleton `bones` (from skeletonFor), feet at the
 /// origin, facing +Z. Its vertices are skinned to the bones by their index in that list.
-MeshPtr figureMesh(const FigureLook& look, const std::vector<BoneSpec>& bones);
+/// `level` 0 is the close-up mesh (about 6,000 triangles); 1 and 2 are coarser, for a few metres
+/// and far off.
+MeshPtr figureMesh(const FigureLook& look, const std::vector<BoneSpec>& bones, int level = 0);
+inline constexpr int kFigureLevels = 3;
 /// The bones a figure of this look is skinned to: the shared skeleton (in the order of Bone), then
 /// the chain its ponytail swings on, if it has one ("Ponytail1".."Ponytail4" under the head).
 std::vector<BoneSpec> figureBones(const FigureLook& look);

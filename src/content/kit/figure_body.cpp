@@ -173,6 +173,7 @@ void addHand(FigureMeshBuilder& b, const PartContext& c, Side side) {
         rings.push_back(r);
     }
     b.loft(rings, 8, Caps{true, true, 0.0f, 0.008f * c.k});
+    if (b.far()) return;
     // The thumb lies along the front edge of the palm, pointing down and a little inward.
     Vec3 base = wrist + down * (0.02f * c.k) + Vec3{-side * 0.004f, 0, 0.022f} * c.k;
     Vec3 tip = base + (down * 0.055f + Vec3{-side * 0.008f, 0, 0.012f}) * c.k;

@@ -5,7 +5,7 @@
 namespace tov::kit {
 
 void addSkirt(FigureMeshBuilder& b, const PartContext& c) {
-    const int pleats = 14, around = pleats * 3;
+    const int pleats = b.scaled(14, 8), around = pleats * b.scaled(3, 2);
     struct S {
         float y, rx, rz, scale;  // scale: of the radius, for the hem folded inside
     };
@@ -23,11 +23,11 @@ void addSkirt(FigureMeshBuilder& b, const PartContext& c) {
         r.center = c.p(0, s.y, -0.01f);
         r.radii = Vec2{s.rx, s.rz} * c.girth * c.k * s.scale;
         // Knife pleats: each face rises round the skirt, then folds under the next.
-        r.shape = [depth](float a) {
+        r.shape = [depth, pleats](float a) {
             float f = std::fmod(a / (2 * kPi) * pleats + 0.5f, 1.0f);
             return 1 + depth * (f - 0.5f);
         };
-        r.paint = [navy, t](float a) {
+        r.paint = [navy, t, pleats](float a) {
             float f = std::fmod(a / (2 * kPi) * pleats + 0.5f, 1.0f);
             return shade(navy, 0.86f + 0.2f * f * (0.4f + 0.6f * t));
         };
@@ -41,7 +41,7 @@ void addSkirt(FigureMeshBuilder& b, const PartContext& c) {
         };
         rings.push_back(r);
     }
-    b.loft(rings, around, Caps{true, false, 0.0f, 0.0f});
+    b.loft(rings, around, Caps{true, false, 0.0f, 0.0f, true});
 }
 
 namespace {
@@ -60,7 +60,7 @@ Vec2 collarEdges(float angle) {
 }  // namespace
 
 void addCollar(FigureMeshBuilder& b, const PartContext& c) {
-    const int cols = 28;
+    const int cols = b.scaled(28, 12);
     // Close rows near the neckline, where the collar bends over the shoulders' round.
     const float rows[] = {0, 0.12f, 0.26f, 0.42f, 0.58f, 0.70f, 0.73f, 0.84f, 0.87f, 1.0f, 1.0f};
     const int nRows = int(std::size(rows));
@@ -107,7 +107,7 @@ void addRibbon(FigureMeshBuilder& b, const PartContext& c) {
         tail.width = 0.03f * c.k;
         tail.thickness = 0.006f * c.k;
         tail.profile = [](float t) { return 0.75f + 0.35f * t; };
-        addLock(b, tail);
+        if (!b.far()) addLock(b, tail);
     }
     Lock k;
     k.path = {knot - kForward * 0.008f * c.k, knot + kForward * 0.006f * c.k};

@@ -46,7 +46,7 @@ float hairline(float lon) {
 }
 
 void addCap(FigureMeshBuilder& b, const PartContext& c) {
-    const int cols = 24, rows = 8;
+    const int cols = b.scaled(24, 10), rows = b.scaled(8, 4);
     uint32_t first = b.vertexCount();
     size_t firstIndex = b.indexCount();
     for (int r = 0; r < rows; ++r)
@@ -100,10 +100,12 @@ void addFringe(FigureMeshBuilder& b, const PartContext& c) {
     // Locks over the forehead, parted a little off the middle, tips just above the brows.
     const float locks[][3] = {{-66, 4, 0.08f},  {-46, 8, 0.085f}, {-26, 12, 0.085f}, {-7, 18, 0.075f},
                               {10, 12, 0.085f}, {30, 9, 0.085f},  {50, 7, 0.085f},   {68, 4, 0.08f}};
-    for (auto& f : locks) {
+    for (size_t i = 0; i < std::size(locks); i += b.far() ? 2 : 1) {
+        const float* f = locks[i];
         float lon = f[0], tipLat = f[1];
         float bend = lon * 0.25f;  // tips sweep outward from the part
-        Lock l = headLock(c, {lon * 0.7f, 64}, {lon + bend, tipLat}, 0.02f, 0, f[2]);
+        Lock l =
+            headLock(c, {lon * 0.7f, 64}, {lon + bend, tipLat}, 0.02f, 0, f[2] * (b.far() ? 1.8f : 1.0f));
         // Full across the brow, narrowing only near the tip, so no skin shows between locks.
         l.profile = [](float t) { return (1 - std::pow(t, 2.2f)) * (0.9f + 0.3f * t * (1 - t)); };
         addLock(b, l);
@@ -114,6 +116,7 @@ void addFringe(FigureMeshBuilder& b, const PartContext& c) {
                        headLock(c, {s * 96, 34}, {s * 102, -22}, 0.02f, 0.07f, 0.09f, {0, 0, 0.8f})}) {
             l.profile = [](float t) { return (1 - std::pow(t, 2.5f)) * (0.8f + 0.4f * t * (1 - t)); };
             addLock(b, l);
+            if (b.far()) break;
         }
     }
 }

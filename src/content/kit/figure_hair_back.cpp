@@ -67,7 +67,7 @@ void addBow(FigureMeshBuilder& b, const PartContext& c, Vec3 tie, Vec3 back) {
         tail.width = 0.03f * c.k;
         tail.thickness = 0.006f * c.k;
         tail.profile = [](float t) { return 0.7f + 0.4f * t; };
-        addLock(b, tail);
+        if (!b.far()) addLock(b, tail);
     }
 }
 
@@ -94,7 +94,8 @@ void addPonytail(FigureMeshBuilder& b, const PartContext& c) {
                               {-1, 0.2f, 0.86f, 0.12f},
                               {0.4f, -0.9f, 0.8f, 0.11f},
                               {-0.4f, -0.9f, 0.84f, 0.11f}};
-    for (auto& f : locks) {
+    for (size_t i = 0; i < (b.far() ? 3 : std::size(locks)); ++i) {
+        const float* f = locks[i];
         Lock l;
         Vec3 off{f[0], 0, f[1]};
         for (int i = 0; i < 6; ++i) {

@@ -52,7 +52,7 @@ Vec2 faceUv(const PartContext& c, Vec3 p) {
 }
 
 void addHead(FigureMeshBuilder& b, const PartContext& c) {
-    const int cols = 11, rows = 15;
+    const int cols = b.scaled(11, 5), rows = b.scaled(15, 7);
     Color white{1, 1, 1, 1};
     for (int half = 0; half < 2; ++half) {
         uint32_t first = b.vertexCount();

@@ -56,7 +56,35 @@ void FigureMeshBuilder::grid(uint32_t first, int cols, int rows, bool wrap) {
         }
 }
 
-void FigureMeshBuilder::loft(const std::vector<Ring>& rings, int around, Caps caps) {
+int FigureMeshBuilder::scaled(int count, int least) const {
+    return std::max(least, int(std::lround(float(count) * detail_)));
+}
+
+std::vector<Ring> FigureMeshBuilder::thinned(const std::vector<Ring>& rings) const {
+    if (detail_ >= 1 || rings.size() < 4) return rings;
+    size_t step = detail_ < 0.4f ? 3 : 2;
+    auto colour = [](const Ring& r) { return r.paint ? r.paint(0) : r.color; };
+    auto differs = [&](size_t a, size_t b) {
+        Color x = colour(rings[a]), y = colour(rings[b]);
+        return std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b) > 0.15f;
+    };
+    std::vector<Ring> out;
+    for (size_t i = 0; i < rings.size(); ++i) {
+        bool end = i == 0 || i + 1 == rings.size();
+        bool edge = !end && (differs(i, i - 1) || differs(i, i + 1));
+        // A waist or a calf: the narrowest and widest sections hold the shape (and what lies over it).
+        bool turn =
+            !end &&
+            ((rings[i].radii.x - rings[i - 1].radii.x) * (rings[i + 1].radii.x - rings[i].radii.x) < 0 ||
+             (rings[i].radii.y - rings[i - 1].radii.y) * (rings[i + 1].radii.y - rings[i].radii.y) < 0);
+        if (end || edge || turn || i % step == 0) out.push_back(rings[i]);
+    }
+    return out;
+}
+
+void FigureMeshBuilder::loft(const std::vector<Ring>& all, int fineAround, Caps caps) {
+    const std::vector<Ring> rings = thinned(all);
+    const int around = caps.exactAround ? fineAround : scaled(fineAround, detail_ < 0.3f ? 3 : 4);
     uint32_t first = vertexCount();
     size_t firstIndex = indexCount();
     for (const Ring& ring : rings)

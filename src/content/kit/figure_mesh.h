@@ -40,11 +40,21 @@ struct Ring {
 struct Caps {
     bool start = true, end = true;
     float startBulge = 0, endBulge = 0;
+    /// The count of points round is already fitted to the detail (pleats must come out whole).
+    bool exactAround = false;
 };
 
 class FigureMeshBuilder {
 public:
-    explicit FigureMeshBuilder(Mesh& mesh) : m_(mesh) {}
+    /// `detail` 1 builds every section and point; less leaves out some of each, for the levels of
+    /// detail a figure is drawn with from further away.
+    explicit FigureMeshBuilder(Mesh& mesh, float detail = 1) : m_(mesh), detail_(detail) {}
+
+    float detail() const { return detail_; }
+    /// Far off, small things (a thumb, a ribbon's tails, every other lock) are left out.
+    bool far() const { return detail_ < 0.4f; }
+    /// A count of points or sections at this builder's detail, never below `least`.
+    int scaled(int count, int least) const;
 
     uint32_t vertex(Vec3 p, Color c, const Skin& s, Vec2 uv = {0, 0});
     void triangle(uint32_t a, uint32_t b, uint32_t c);
@@ -62,7 +72,12 @@ public:
     Mesh& mesh() { return m_; }
 
 private:
+    /// The rings worth keeping at this detail: the ends, every colour's edge, the narrowest and widest
+    /// sections, and some between.
+    std::vector<Ring> thinned(const std::vector<Ring>& rings) const;
+
     Mesh& m_;
+    float detail_ = 1;
 };
 
 /// A point on a Catmull-Rom curve through `pts` at `t` (0..1 over the whole curve).

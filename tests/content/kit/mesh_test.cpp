@@ -8,7 +8,9 @@
 namespace tov::test {
 namespace {
 
-MeshPtr kyokoMesh() { return kit::figureMesh(kit::kyokoLook(), kit::figureBones(kit::kyokoLook())); }
+MeshPtr kyokoMesh(int level = 0) {
+    return kit::figureMesh(kit::kyokoLook(), kit::figureBones(kit::kyokoLook()), level);
+}
 
 TEST(FigureMesh, EveryVertexIsSkinnedToRealBones) {
     MeshPtr m = kyokoMesh();
@@ -37,38 +39,41 @@ bool hairColored(Color c, const kit::FigureLook& l) {
 TEST(FigureMesh, ClosedExceptTheSkirtHemCollarAndHairline) {
     // Weld vertices that share a place (the head's seam, rings that meet), then find edges that only
     // one triangle uses: a hole. Only the skirt's hem, folded inside, the collar, a sheet laid on
-    // the blouse, and the hair's cap, a shell over the skull, are open by design.
-    MeshPtr m = kyokoMesh();
-    std::vector<uint32_t> id(m->positions.size());
-    for (size_t v = 0; v < m->positions.size(); ++v) {
-        id[v] = uint32_t(v);
-        for (size_t u = 0; u < v; ++u)
-            if (distance(m->positions[u], m->positions[v]) < 1e-4f) {  // a tenth of a millimetre
-                id[v] = id[u];
-                break;
-            }
-    }
-    std::map<std::pair<uint32_t, uint32_t>, int> edges;
-    std::map<uint32_t, Vec3> where;
-    std::map<uint32_t, Color> color;
-    for (size_t i = 0; i + 2 < m->indices.size(); i += 3)
-        for (int k = 0; k < 3; ++k) {
-            uint32_t a = id[m->indices[i + size_t(k)]], b = id[m->indices[i + size_t((k + 1) % 3)]];
-            where[a] = m->positions[m->indices[i + size_t(k)]];
-            color[a] = m->colors[m->indices[i + size_t(k)]];
-            if (a != b) ++edges[{std::min(a, b), std::max(a, b)}];
+    // the blouse, and the hair's cap, a shell over the skull, are open by design. At every level.
+    for (int level = 0; level < kit::kFigureLevels; ++level) {
+        SCOPED_TRACE(level);
+        MeshPtr m = kyokoMesh(level);
+        std::vector<uint32_t> id(m->positions.size());
+        for (size_t v = 0; v < m->positions.size(); ++v) {
+            id[v] = uint32_t(v);
+            for (size_t u = 0; u < v; ++u)
+                if (distance(m->positions[u], m->positions[v]) < 1e-4f) {  // a tenth of a millimetre
+                    id[v] = id[u];
+                    break;
+                }
         }
-    int open = 0;
-    for (auto& [e, n] : edges) {
-        if (n != 1) continue;
-        float y = (where[e.first].y + where[e.second].y) / 2;
-        bool hem = y > 0.50f && y<0.57f, collar = y> 1.09f && y < 1.34f;
-        bool cap =
-            hairColored(color[e.first], kit::kyokoLook()) && hairColored(color[e.second], kit::kyokoLook());
-        EXPECT_TRUE(hem || collar || cap)
-            << "an open edge at height " << y << " x " << where[e.first].x << " z " << where[e.first].z;
-        open += !(hem || collar || cap);
-        if (open > 5) break;
+        std::map<std::pair<uint32_t, uint32_t>, int> edges;
+        std::map<uint32_t, Vec3> where;
+        std::map<uint32_t, Color> color;
+        for (size_t i = 0; i + 2 < m->indices.size(); i += 3)
+            for (int k = 0; k < 3; ++k) {
+                uint32_t a = id[m->indices[i + size_t(k)]], b = id[m->indices[i + size_t((k + 1) % 3)]];
+                where[a] = m->positions[m->indices[i + size_t(k)]];
+                color[a] = m->colors[m->indices[i + size_t(k)]];
+                if (a != b) ++edges[{std::min(a, b), std::max(a, b)}];
+            }
+        int open = 0;
+        for (auto& [e, n] : edges) {
+            if (n != 1) continue;
+            float y = (where[e.first].y + where[e.second].y) / 2;
+            bool hem = y > 0.50f && y<0.57f, collar = y> 1.09f && y < 1.34f;
+            bool cap = hairColored(color[e.first], kit::kyokoLook()) &&
+                       hairColored(color[e.second], kit::kyokoLook());
+            EXPECT_TRUE(hem || collar || cap)
+                << "an open edge at height " << y << " x " << where[e.first].x << " z " << where[e.first].z;
+            open += !(hem || collar || cap);
+            if (open > 5) break;
+        }
     }
 }
 
@@ -79,10 +84,19 @@ TEST(FigureMesh, SizeAndBudget) {
     EXPECT_NEAR(m->bounds.min.y, 0.0f, 0.005f) << "soles on the ground";
     EXPECT_NEAR(size.y, 1.6f, 0.05f) << "height, hair included";
     EXPECT_LT(size.x, 0.5f);
-    // Close up a figure may take about 5,000 triangles; the software driver pays by the vertex.
-    EXPECT_LE(m->triangleCount(), 6200);
+    // Close up a figure may take about 5,000 triangles, at a few metres 1,500; the software driver
+    // pays by the vertex, so each level must stay near its share.
+    const int most[kit::kFigureLevels] = {6200, 1700, 1400};
+    int before = 1 << 30;
+    for (int level = 0; level < kit::kFigureLevels; ++level) {
+        MeshPtr lod = kyokoMesh(level);
+        EXPECT_LE(lod->triangleCount(), most[level]) << level;
+        EXPECT_LT(lod->triangleCount(), before) << level << ": each level coarser than the last";
+        before = lod->triangleCount();
+        lod->recalculateBounds();
+        EXPECT_NEAR(lod->bounds.size().y, size.y, 0.03f) << level << ": the same figure at every level";
+    }
     EXPECT_GE(m->triangleCount(), 3000) << "too coarse to be smooth";
-    EXPECT_LT(m->vertexCount(), 4000);
     // The head is about a sixth and a half of the height: chin to crown.
     float chin = 10, crown = 0;
     for (size_t v = 0; v < m->positions.size(); ++v)

@@ -70,12 +70,27 @@ TEST_F(Shots, KyokoFromEverySide) {
     shoot("side", {3.4f, 0.95f, 0}, {0, 0.82f, 0}, 32);
     shoot("back", {0.4f, 1.2f, -3.2f}, {0, 0.9f, 0}, 32);
     shoot("back_head", {0.5f, 1.5f, -1.1f}, {0, 1.38f, 0}, 30);
+    shoot("front_6m", {0.5f, 1.5f, 6}, {0, 0.85f, 0}, 50);
     ImagePtr far = shoot("back_15m", {0, 1.6f, -15}, {0, 0.9f, 0}, 50);
+    EXPECT_GT(figure.body->get<LodGroup>()->currentLevel(), 0) << "a coarser mesh from 15 m";
     ASSERT_TRUE(front && far);
     EXPECT_GT(figureShare(*front), 0.08f);
     // 1.6 m at 15 m through a 50 degree lens is about a tenth of the picture's height.
     EXPECT_GT(figureShare(*far), 0.001f);
     EXPECT_LT(figureShare(*far), 0.05f);
+}
+
+TEST_F(Shots, CoarserLevelsCloseUp) {
+    // What the coarser meshes look like, drawn close so that their faults show.
+    openWithKyoko([this](Scene& s) { stage(s); });
+    auto* lod = figure.body->get<LodGroup>();
+    auto levels = lod->levels;
+    for (int level = 1; level < kit::kFigureLevels; ++level) {
+        lod->levels = {{levels[size_t(level)].mesh, 0.0f}};
+        frames(2);
+        shoot("level" + std::to_string(level) + "_front", {1.2f, 1.1f, 3.0f}, {0, 0.82f, 0}, 32);
+        shoot("level" + std::to_string(level) + "_back", {0.4f, 1.2f, -3.2f}, {0, 0.9f, 0}, 32);
+    }
 }
 
 TEST_F(Shots, KyokoMoving) {
