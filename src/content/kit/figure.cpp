@@ -92,21 +92,21 @@ void addHairSpring(Object& root, const Figure& f, float k) {
 Figure buildFigure(Object& root, const FigureLook& look) {
     Scene& scene = root.scene();
     Figure f;
-    std::vector<BoneSpec> spec = figureBones(look);
+    std::vector<BoneSpec> bones = figureBones(look);
     f.armature = &scene.create("Armature", &root);
-    for (const BoneSpec& bone : spec) {
+    for (const BoneSpec& bone : bones) {
         Object* parent = bone.parent < 0 ? f.armature : f.bones[size_t(bone.parent)];
-        Vec3 parentAt = bone.parent < 0 ? Vec3{0} : spec[size_t(bone.parent)].position;
+        Vec3 parentAt = bone.parent < 0 ? Vec3{0} : bones[size_t(bone.parent)].position;
         Object& o = scene.create(bone.name, parent);
         o.setLocalPosition(bone.position - parentAt);
         f.bones.push_back(&o);
     }
     f.body = &scene.create("Body", &root);
     auto& r = f.body->add<SkinnedMeshRenderer>();
-    r.mesh = figureMesh(look, spec);
+    r.mesh = figureMesh(look, bones);
     // Coarser meshes further off: close up she fills a third of the picture or more.
     auto& lod = f.body->add<LodGroup>();
-    lod.levels = {{r.mesh, 0.3f}, {figureMesh(look, spec, 1), 0.08f}, {figureMesh(look, spec, 2), 0.0f}};
+    lod.levels = {{r.mesh, 0.3f}, {figureMesh(look, bones, 1), 0.08f}, {figureMesh(look, bones, 2), 0.0f}};
     lod.size = look.height;
     r.materials = {figureMaterial(look)};
     r.blobShadow = 0.3f * look.height / 1.6f;
@@ -115,7 +115,7 @@ Figure buildFigure(Object& root, const FigureLook& look) {
     for (Object* bone : f.bones) r.bones.push_back(Ref<Object>(bone));
     r.bindToCurrentPose();
     f.renderer = &r;
-    if (spec.size() > size_t(BoneCount)) addHairSpring(root, f, look.height / 1.6f);
+    if (bones.size() > size_t(BoneCount)) addHairSpring(root, f, look.height / 1.6f);
     return f;
 }
 

@@ -56,7 +56,7 @@ struct Figure {
     Object* armature = nullptr;
     Object* body = nullptr;
     SkinnedMeshRenderer* renderer = nullptr;
-    std::vector<Object*> bones;  ///< in the order of Bone
+    std::vector<Object*> bones;  ///< in the order of figureBones: the skeleton by Bone, then any hair chain
 };
 
 /// Builds the armature and body under `root` (which stands on the ground facing its forward).

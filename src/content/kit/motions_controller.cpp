@@ -15,12 +15,12 @@ const char* const kBools[] = {"Walk",         "Run",        "Crouch",     "Shy",
 
 /// The layers above the base, in the order the game addresses them by index (layer 6 is the
 /// sanity layer, whose weight the game sets as the player loses her composure).
-struct LayerSpec {
+struct UpperLayer {
     const char* name;
     std::vector<std::string> mask;
 };
 
-std::vector<LayerSpec> upperLayers() {
+std::vector<UpperLayer> upperLayers() {
     const std::string chest = bonePath(Chest);
     return {{"UpperBody", {chest}},           {"Arms", {bonePath(LShoulder), bonePath(RShoulder)}},
             {"RightHand", {bonePath(RHand)}}, {"LeftHand", {bonePath(LHand)}},
@@ -65,7 +65,7 @@ ControllerRef playerController() {
     c->addInt("Pose");
     c->addFloat("SanityHeadFloat");
     addLocomotion(c->addLayer("Base"));
-    for (const LayerSpec& l : upperLayers()) {
+    for (const UpperLayer& l : upperLayers()) {
         Layer& layer = c->addLayer(l.name, {.weight = 1, .mask = l.mask});
         layer.addState("Empty", nullptr);
     }
