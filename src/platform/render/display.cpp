@@ -183,10 +183,16 @@ void Display::frameEnd() {
     if (overlay_) gpu_->overlay().draw(*overlay_, size);
     gl::check("interface");
     if (measuring_) glFinish();
+    double start = drawStart_ > 0 ? drawStart_ : -1;
+    drawStart_ = 0;
+    if (start < 0) start = secondsNow();  // only the interface was drawn: count from here
+    stats_.drawMs = (secondsNow() - start) * 1000;
     stats_.drawCalls = gpu_->drawCalls;
     stats_.triangles = gpu_->triangles;
     frameDrawn_ = true;
 }
+
+void Display::markDrawStart() { drawStart_ = secondsNow(); }
 
 ImagePtr Display::readPixels() const {
     if (!isOpen()) return nullptr;

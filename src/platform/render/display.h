@@ -95,6 +95,8 @@ public:
     GpuContext* gpu() const { return gpu_.get(); }
     /// The renderer marks that it drew the 3D picture this frame.
     void markPictureDrawn() { pictureDrawn_ = true; }
+    /// The renderer marks when it starts drawing, so that drawMs counts the whole picture.
+    void markDrawStart();
 
 private:
     void pace();
@@ -117,6 +119,7 @@ private:
     const DrawList2D* overlay_ = nullptr;
     Stats stats_;
     double nextFrameAt_ = 0;
+    double drawStart_ = 0;
 };
 
 }  // namespace tov

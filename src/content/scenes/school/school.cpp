@@ -3,6 +3,9 @@
 
 #include "content/scenes/school/parts.h"
 #include "content/scenes/school/scenery.h"
+#include "content/scenes/school/setup.h"
+#include "core/player/vyn_controller.h"
+#include "platform/navigation/navigation.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/render_system.h"
@@ -20,30 +23,34 @@ void addSun(Scene& s) {
     s.system<RenderSystem>().setTimeOfDay(TimeOfDay::Morning);
 }
 
-void addCamera(Scene& s) {
-    Object& cam = s.create("Main Camera");
-    cam.setTag(kMainCameraTag);
-    cam.setPosition({-9, 5.5f, -14});
-    cam.lookAt({2, 2.5f, 10});
-    cam.add<Camera>().fieldOfView = 55;
-}
-
 }  // namespace
 
 LoadTask build(Scene& s) {
     addSun(s);
     co_await progress(0.1f);
-    kit::Sitework work;
+    kit::Sitework work, beyond;
     buildBlock(work);
-    auto trees = buildGrounds(work);
+    auto trees = buildGrounds(work, beyond);
     uint32_t seed = 1;
     for (const TreeSpot& t : trees) buildTree(work, t, seed++);
     co_await progress(0.4f);
     Object& scenery = s.create("Scenery");
     Ground ground;
     emitScenery(s, scenery, work, &ground);
-    co_await progress(0.7f);
-    addCamera(s);
+    emitScenery(s, scenery, beyond, nullptr);
+    co_await progress(0.6f);
+    NavBuildInput walkable{ground.vertices, ground.indices, {}};
+    s.system<Navigation>().bake(walkable);
+    co_await progress(0.8f);
+    Hud hud = addInterface(s);
+    PlayerSetup player;  // WIP
+    player.player = &s.create("Player");
+    player.look = player.player;
+    player.lookCrouch = player.player;
+    player.player->add<VynController>();
+    player.player->setPosition(kPlayerStart);
+    CameraSetup camera = addCamera(s, *player.player, *player.look, *hud.lookPanel);
+    addManager(s, player, camera, hud);
 }
 
 }  // namespace tov::school

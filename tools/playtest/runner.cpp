@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "platform/input/input.h"
 #include "platform/log/log.h"
+#include "platform/render/display.h"
 #include "platform/storage/preferences.h"
 #include "view.h"
 
@@ -117,6 +118,12 @@ bool Runner::start(const Step& s) {
     config.fixedFrames = true;
     engine_ = std::make_unique<Engine>(config);
     engine_->setScreenSize(options_.size);
+    if (options_.render) {
+        Display& display = engine_->service<Display>();
+        if (!display.open({options_.size, false, "Tovrin"})) return fail("no picture can be drawn here");
+        display.setPaced(false);
+        display.setMeasuring(options_.stats);
+    }
     content::addScenes(*engine_);
 
     auto& prefs = engine_->service<Preferences>();
