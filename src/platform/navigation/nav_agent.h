@@ -54,7 +54,6 @@ private:
     int slot_ = -1;                       // index in the crowd, -1 off it
     bool moving_ = false;                 // the crowd has a move request for it
     bool arrived_ = false;                // stopped at the destination
-    bool pathReady_ = false;              // the crowd has worked out a way to this destination
     Vec3 stopPoint_{0};                   // where it stopped on arriving
     unsigned long long seenPose_ = 0;     // the object's pose version after the crowd last wrote it
     Vec3 written_{0};                     // where the crowd last put the object
