@@ -12,7 +12,7 @@ public:
     float speed = 1.0f;           ///< m/s at most; at 0 the agent stands but keeps its destination
     float acceleration = 8.0f;    ///< m/s², how fast it gets up to speed and turns its path
     float angularSpeed = 360.0f;  ///< degrees/s, how fast it turns to face where it walks
-    float radius = 0.25f;         ///< m, the room it takes among the others
+    float radius = 0.25f;         ///< m, the room it takes among the others (walls: the bake's radius)
     float height = 1.6f;          ///< m
     float stoppingDistance = 0;   ///< m short of the destination where it stops
     bool isStopped = false;       ///< stands still, keeping its destination, until cleared

@@ -17,8 +17,8 @@ constexpr float kNudgeSpeed = 0.6f;     // of its speed
 
 /// Avoidance for people: a fine search of velocities around the wanted one, a bias toward keeping
 /// the same side when passing (so two walkers facing each other in a doorway do not mirror each
-/// other), and a mild fear of collisions to come: measured with 60 walkers crossing one door both
-/// ways, a stronger one makes the front rows back off and jam.
+/// other), and a mild fear of collisions to come: in the runs measured with 60 walkers crossing one
+/// door both ways, a stronger one made the front rows back off and jam more often.
 dtObstacleAvoidanceParams avoidanceParams() {
     dtObstacleAvoidanceParams p{};
     p.velBias = 0.5f;

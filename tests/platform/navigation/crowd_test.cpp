@@ -93,7 +93,7 @@ struct Schoolyard {
             agents.push_back(&a);
         }
     }
-    /// Runs `frames` frames; returns the median milliseconds of a frame.
+    /// Runs `frames` frames; returns the median milliseconds of a frame and keeps the slowest in `worst`.
     double run(int frames) {
         std::vector<double> ms;
         for (int f = 0; f < frames; ++f) {
@@ -106,6 +106,8 @@ struct Schoolyard {
                              .count());
         }
         std::sort(ms.begin(), ms.end());
+        worst = ms.back();
+        p99 = ms[ms.size() * 99 / 100];
         return ms[ms.size() / 2];
     }
     std::vector<Vec3> poses() const {
@@ -118,6 +120,7 @@ struct Schoolyard {
     }
     NavWorld world;
     std::vector<NavAgent*> agents;
+    double worst = 0, p99 = 0;
 };
 
 TEST_F(NavCrowd, RunsRepeatExactly) {
@@ -141,7 +144,8 @@ TEST_F(NavCrowd, CostOfAFrame) {
     for (int walkers : {30, 60}) {
         Schoolyard s(walkers, 3);
         double median = s.run(1200);
-        std::printf("%d walkers about the school: %.3f ms a frame (median of 1200)\n", walkers, median);
+        std::printf("%d walkers about the school: %.3f ms a frame (median of 1200), p99 %.3f, slowest %.3f\n",
+                    walkers, median, s.p99, s.worst);
         EXPECT_LT(median, 8.0);  // generous against a busy machine; the figure is printed above
         // Each always has somewhere to go: the sends above found a way every time.
         int walking = 0;
