@@ -173,6 +173,22 @@ TEST_F(Hearing, DisablingOrDeactivatingStops) {
     EXPECT_FALSE(s.isPlaying()) << "an inactive source does not play";
 }
 
+TEST_F(Hearing, ASourceBuiltWithItsScenePlaysWhenItOpens) {
+    auto tone = sineClip(440, 4);
+    engine.addScene("Music Room", [tone](Scene& scene) -> LoadTask {
+        scene.create("Camera").add<AudioListener>();
+        auto& s = scene.create("Radio").add<AudioSource>();
+        s.clip = tone;
+        s.playOnEnable = true;
+        s.loop = true;
+        co_return;
+    });
+    engine.loadSceneNow("Music Room");
+    auto* radio = scene().find("Radio")->get<AudioSource>();
+    EXPECT_TRUE(radio->isPlaying());
+    EXPECT_GT(listen(4).rms(0, kFrameSamples), 0.05f);
+}
+
 TEST_F(Hearing, ClosingTheSceneStopsItsSources) {
     source({0, 0, 0}, sineClip(440, 4), 0).play();
     source({1, 0, 0}, sineClip(550, 4), 1).play();
