@@ -121,14 +121,15 @@ ListenerPose AudioScene::listenerPose() const {
 }
 
 void AudioScene::update(SystemPhase phase, float dt) {
-    if (phase == SystemPhase::Input) {
-        double real = scene().engine().time().realDelta;
-        for (AudioSource* s : sources_) s->advance(real);
-    } else if (phase == SystemPhase::Late) {
-        voices_.clear();
-        for (AudioSource* s : sources_) s->collectVoices(voices_);
-        scene().engine().service<Audio>().update(voices_, listenerPose());
-    }
+    if (phase != SystemPhase::Input) return;
+    double real = scene().engine().time().realDelta;
+    for (AudioSource* s : sources_) s->advance(real);
+}
+
+void AudioScene::hear() {
+    voices_.clear();
+    for (AudioSource* s : sources_) s->collectVoices(voices_);
+    scene().engine().service<Audio>().update(voices_, listenerPose());
 }
 
 void AudioScene::unload() {

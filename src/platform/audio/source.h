@@ -70,12 +70,15 @@ private:
 class AudioListener : public Component {};
 
 /// The scene's side of sound: moves every source's clock at the start of a frame (so a clip started
-/// during a frame counts from that frame's end), and once objects have moved hands voices to the device.
+/// during a frame counts from that frame's end), and at its end, once everything including the camera
+/// has moved, hands the voices to the device.
 class AudioScene : public SceneSystem {
 public:
     explicit AudioScene(Scene& scene) : SceneSystem(scene) {}
     void update(SystemPhase phase, float dt) override;
     void unload() override;
+    /// The end of a frame: where each voice is and how loud, to the device. `Audio` calls it.
+    void hear();
 
     void add(AudioSource& source);
     void remove(AudioSource& source);
