@@ -79,7 +79,38 @@ Samples syllable(Random& r, float hz, float seconds, float lift) {
     return s;
 }
 
+// A hinge that sticks and slips: a stuttering train of ticks, each ringing the wood's two resonances.
+Samples creak(Random& r, float seconds, float vary) {
+    Samples s(framesIn(seconds));
+    Filter low(Filter::Kind::BandPass, 480 * vary, 10), high(Filter::Kind::BandPass, 1250 * vary, 14);
+    float ticksPerSecond = r.range(50.0f, 80.0f);
+    double phase = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float t = float(i) / float(kRate), p = t / seconds;
+        float hz = ticksPerSecond * (0.7f + 0.6f * p + 0.15f * std::sin(2 * 3.14159265f * 3.1f * t));
+        phase += hz / float(kRate);
+        float tick = 0;
+        if (phase >= 1) phase -= 1, tick = r.range(0.6f, 1.0f);
+        s[i] = (low.process(tick) + 0.6f * high.process(tick)) * std::pow(std::sin(3.14159265f * p), 0.7f);
+    }
+    normalize(s, 1);
+    return s;
+}
+
 }  // namespace
+
+Samples door(bool closing, uint64_t seed) {
+    Random r(seed);
+    float vary = r.range(0.9f, 1.1f), seconds = closing ? r.range(0.35f, 0.5f) : r.range(0.6f, 0.9f);
+    Samples out = creak(r, seconds, vary);
+    scale(out, closing ? 0.35f : 0.6f);
+    if (closing) {  // the leaf meets the frame, and the latch catches
+        mixInto(out, thud(95 * vary, 55 * vary, 0.25f, 0.05f), 0.9f, seconds - 0.02f);
+        mixInto(out, knock(seed + 3, 0.04f, 2600 * vary, 2, 0.006f), 0.5f, seconds + 0.01f);
+    }
+    finish(out, 0.85f);
+    return out;
+}
 
 Samples footstep(Surface surface, uint64_t seed) {
     Random r(seed);

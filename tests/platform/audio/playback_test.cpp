@@ -49,6 +49,7 @@ TEST_P(Timing, AClipEndsAfterItsLengthOverItsPitch) {
         e->loadSceneNow("Room");
     }
     ASSERT_FALSE(silent.service<Audio>().hasDevice());
+    card.service<Audio>().setVolume(0);  // run by hand on a machine with speakers, the test stays quiet
 
     auto clip = sineClip(440, 0.5);
     std::vector<float> heard, unheard, onTheCard;
