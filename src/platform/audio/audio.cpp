@@ -128,6 +128,7 @@ void Audio::releaseAll() {
 }
 
 void Audio::frameEnd() {
+    watchDevice();
     if (Scene* scene = engine_.scene())
         if (auto* sounds = scene->findSystem<AudioScene>()) sounds->hear();
     if (!backend_) return;

@@ -103,6 +103,24 @@ TEST(NoDevice, AHeadlessEngineOpensNone) {
     EXPECT_FALSE(engine.service<Audio>().hasDevice());
 }
 
+// Headphones pulled out: silence, the clocks go on, and a few seconds later the device is back and the
+// sources are heard again from where their clocks are.
+TEST_F(Hearing, ALostDeviceComesBack) {
+    AudioSource& s = source({0, 0, 0}, sineClip(440, 0.5), 0);
+    s.loop = true;
+    s.play();
+    ASSERT_GT(listen(3).rms(0), 0.05f);
+    audio().deviceLost();
+    EXPECT_FALSE(audio().hasDevice());
+    listen(60);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), 63 / 60.0f - 1.0f, 1e-4f) << "two loops and a bit";
+    for (int i = 0; i < 300 && !audio().hasDevice(); ++i) listen(1);
+    ASSERT_TRUE(audio().isLoopback()) << "the same kind of device as before";
+    listen(1);
+    EXPECT_GT(listen(3).rms(0, kFrameSamples), 0.05f);
+}
+
 TEST_F(Hearing, LoopingGoesOnAndWrapsTheTime) {
     AudioSource& s = source({0, 0, 0}, sineClip(440, 0.25), 0);
     s.loop = true;
