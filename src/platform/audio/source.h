@@ -1,5 +1,14 @@
 #pragma once
 // Sound in a scene: sources on objects, and the listener (on the camera) that hears them.
+//
+//     camera.add<AudioListener>();
+//     auto& steps = kyoko.add<AudioSource>();
+//     steps.spatialBlend = 1;
+//     steps.playOneShot(synth::makeFootstep(synth::Surface::Wood, random().next()));
+//
+//     auto& music = menu.add<AudioSource>();
+//     music.clip = streamWav(assets + "/music/menu.wav");
+//     music.loop = music.playOnEnable = true;
 
 #include <memory>
 #include <vector>
