@@ -98,6 +98,19 @@ TEST(NoDevice, EverythingRunsSilentlyWithAtMostOneWarning) {
     EXPECT_EQ(errors, 0);
 }
 
+TEST(NoDevice, SourcesThatNeverPlayedOpenNoDevice) {
+    Engine engine(EngineConfig{.headless = true});
+    engine.addScene("Room", [](Scene& scene) -> LoadTask {
+        scene.create("Radio").add<AudioSource>().clip = sineClip(440, 1);
+        co_return;
+    });
+    engine.addScene("Hall", [](Scene&) -> LoadTask { co_return; });
+    engine.loadSceneNow("Room");
+    engine.frame(1 / 60.0);
+    engine.loadSceneNow("Hall");
+    EXPECT_EQ(engine.findService<Audio>(), nullptr);
+}
+
 TEST(NoDevice, AHeadlessEngineOpensNone) {
     Engine engine(EngineConfig{.headless = true});
     EXPECT_FALSE(engine.service<Audio>().hasDevice());
