@@ -1,6 +1,7 @@
 // What pictures turn into on the draw list: sliced cards keep their corners, fills crop the
 // picture and radial fills sweep it, pictures keep their shape, canvas groups fade, and a
 // drop-down with many options opens at the chosen one.
+#include "platform/ui/motion.h"
 #include "ui_fixture.h"
 
 namespace tov::testing {
@@ -126,6 +127,37 @@ TEST_F(GraphicsTest, ALongDropdownListScrollsToTheChosenOption) {
     Rect list = ui().controlRect(*d.list()->find("Options"));
     EXPECT_GE(list.y, 0);
     EXPECT_LE(list.y + list.h, 1080);
+}
+
+}  // namespace
+}  // namespace tov::testing
+
+namespace tov::testing {
+namespace {
+
+TEST_F(GraphicsTest, APanelSlidesAndFadesInAndOutEvenWhilePaused) {
+    Object& panel = theme::makeCard(canvas, "Pause", {500, 0});
+    Button& resume = theme::makeButton(panel, "Resume");
+    auto& motion = panel.add<PanelMotion>();
+    panel.setActive(false);
+    engine.setTimeScale(0);  // the game is paused; the menu still moves
+    motion.show();
+    frame();
+    EXPECT_GT(panel.get<CanvasGroup>()->alpha, 0);
+    EXPECT_LT(panel.get<CanvasGroup>()->alpha, 0.5f);
+    EXPECT_LT(panel.get<UiRect>()->visualOffset.y, -20);
+    frame(20);
+    EXPECT_EQ(panel.get<CanvasGroup>()->alpha, 1);
+    EXPECT_EQ(panel.get<UiRect>()->visualOffset, Vec2(0, 0));
+    EXPECT_EQ(ui().findControl("Resume"), &resume.object());
+    bool hidden = false;
+    motion.onHidden = [&] { hidden = true; };
+    motion.hide();
+    frame();
+    EXPECT_EQ(ui().findControl("Resume"), nullptr);  // leaving: no more presses
+    frame(20);
+    EXPECT_TRUE(hidden);
+    EXPECT_FALSE(panel.activeSelf());
 }
 
 }  // namespace
