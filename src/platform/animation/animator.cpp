@@ -164,11 +164,19 @@ void Animator::play(const std::string& state, int layer, float normalizedTime) {
     r.time = normalizedTime;
     r.fresh = true;
     r.next = -1;
+    r.frozen = false;
 }
 
 void Animator::crossFade(const std::string& state, float seconds, int layer) {
     int l = layerOf(state, layer);
     if (l >= 0) startTransition(l, controller_->layer(l).stateIndex(state), seconds);
+}
+
+void Animator::rebind() {
+    if (bound_) rig_.drive(this, false, writeParts_);
+    rig_.refresh();
+    lookAt.bind(object());
+    bound_ = false;
 }
 
 void Animator::solveLookAt() {

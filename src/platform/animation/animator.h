@@ -79,7 +79,7 @@ public:
     /// Turns the head toward the look-at position; the animation system calls it after onLookAt.
     void solveLookAt();
     /// Finds the bones again (after bones were added or replaced), keeping their rest values.
-    void rebind() { bound_ = false; }
+    void rebind();
 
 protected:
     void onCreate() override;
@@ -95,6 +95,9 @@ private:
         bool nextFresh = true;
         float fade = 0, fadeLength = 0;  // seconds of the cross-fade so far and in all
         float weight = 1;
+        // A fade cut short by another holds the blend it showed, still, as the pose it leaves.
+        bool frozen = false;
+        Pose held;
     };
     int findParameter(const std::string& name, ParamType type, const char* use) const;
     int layerOf(const std::string& state, int layer) const;
@@ -112,6 +115,8 @@ private:
     float stateLength(const State& s) const;
     bool stateLoops(const State& s) const;
     void sampleState(int layer, int state, double time, Pose& out, const Pose& below);
+    /// The layer's own pose now: its state, or the blend of its fade.
+    void sampleLayer(int layer, Pose& out);
     void sampleClip(const ClipRef& clip, double time, bool additive, Pose& out);
     void poseLayers();
 

@@ -108,7 +108,8 @@ void Animator::stepLayer(int layer, float seconds) {
     Run& r = runs_[size_t(layer)];
     if (r.state < 0) return;
     float fadeWeight = r.next >= 0 && r.fadeLength > 0 ? clamp01(r.fade / r.fadeLength) : 0;
-    double before = advance(layer, r.state, r.time, r.fresh, seconds, r.weight * (1 - fadeWeight));
+    double before = r.time;
+    if (!r.frozen) advance(layer, r.state, r.time, r.fresh, seconds, r.weight * (1 - fadeWeight));
     if (r.next >= 0) {
         advance(layer, r.next, r.nextTime, r.nextFresh, seconds, r.weight * fadeWeight);
         r.fade += std::abs(seconds);
@@ -117,6 +118,7 @@ void Animator::stepLayer(int layer, float seconds) {
             r.time = r.nextTime;
             r.fresh = r.nextFresh;
             r.next = -1;
+            r.frozen = false;
             before = r.time;  // the new state has no exit to pass yet this frame
         }
     }
@@ -186,18 +188,23 @@ bool Animator::tryTransitions(int layer, double before) {
 
 void Animator::startTransition(int layer, int to, float seconds) {
     Run& r = runs_[size_t(layer)];
-    if (r.next >= 0 && r.fadeLength > 0 && r.fade >= r.fadeLength / 2) {
-        // Cut into a fade: the state that shows more carries on as the one being left.
-        r.state = r.next;
-        r.time = r.nextTime;
-        r.fresh = r.nextFresh;
-    }
     if (seconds <= 0 || r.state < 0) {
         r.state = to;
         r.time = 0;
         r.fresh = true;
         r.next = -1;
+        r.frozen = false;
         return;
+    }
+    if (r.next >= 0 && bound_) {
+        // Cut into a fade: the blend showing now holds still and fades out under the new state.
+        sampleLayer(layer, r.held);
+        r.frozen = true;
+        if (r.fade >= r.fadeLength / 2) {
+            r.state = r.next;
+            r.time = r.nextTime;
+            r.fresh = r.nextFresh;
+        }
     }
     r.next = to;
     r.nextTime = 0;

@@ -45,17 +45,24 @@ void Animator::sampleState(int layer, int state, double time, Pose& out, const P
     blendPose(out, scratch_[1], t);
 }
 
+void Animator::sampleLayer(int layer, Pose& out) {
+    const Run& r = runs_[size_t(layer)];
+    if (!r.frozen)
+        sampleState(layer, r.state, r.time, out, pose_);
+    else if (&out != &r.held)
+        out = r.held;
+    if (r.next < 0) return;
+    sampleState(layer, r.next, r.nextTime, scratch_[0], pose_);
+    blendPose(out, scratch_[0], r.fadeLength > 0 ? clamp01(r.fade / r.fadeLength) : 1);
+}
+
 void Animator::poseLayers() {
     rig_.restPose(pose_);
     for (int l = 0; l < layerCount(); ++l) {
         const Run& r = runs_[size_t(l)];
         float weight = l == 0 ? 1 : r.weight;
         if (r.state < 0 || weight <= 0) continue;
-        sampleState(l, r.state, r.time, layerPose_, pose_);
-        if (r.next >= 0) {
-            sampleState(l, r.next, r.nextTime, scratch_[0], pose_);
-            blendPose(layerPose_, scratch_[0], r.fadeLength > 0 ? clamp01(r.fade / r.fadeLength) : 1);
-        }
+        sampleLayer(l, layerPose_);
         if (controller_->layer(l).options.blending == LayerBlending::Additive)
             addPose(pose_, layerPose_, weight, &layerBones_[size_t(l)], &layerValues_[size_t(l)]);
         else

@@ -18,6 +18,19 @@ Object* Rig::resolve(const std::string& path) const {
     return root->find(path);
 }
 
+void Rig::refresh() {
+    for (auto& b : bones_) {
+        Object* o = resolve(b.path);
+        if (o && !b.target) {
+            b.restPosition = o->localPosition();
+            b.restRotation = o->localRotation();
+            b.restScale = o->localScale();
+        }
+        b.target = o;
+    }
+    for (auto& v : values_) v.target = resolve(v.path);
+}
+
 int Rig::boneChannel(const std::string& path) {
     for (size_t i = 0; i < bones_.size(); ++i)
         if (bones_[i].path == path) return int(i);

@@ -48,6 +48,9 @@ public:
     /// Forgets every channel; later binds resolve paths under `root`.
     void reset(Object* root);
     Object* root() const { return root_.get(); }
+    /// Finds each channel's object again by its path (bones added or replaced since). A channel
+    /// that finds an object for the first time takes its pose as the rest.
+    void refresh();
     /// The channels of a clip's tracks, adding channels (and capturing their rest) on first sight.
     /// The rig keeps the clip alive.
     const ClipMap& bind(const ClipRef& clip);

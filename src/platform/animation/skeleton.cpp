@@ -78,7 +78,7 @@ void addSkirt(std::vector<BoneSpec>& out, const Build& b, const Landmarks& m, co
     for (int p = 0; p < s.pleats; ++p) {
         float around = 360.0f * float(p) / float(s.pleats);
         Vec3 out2 = angleAxis(around, kUp) * kForward;
-        Vec3 down = angleAxis(s.flare, glm::cross(kUp, out2)) * Vec3{0, -1, 0};
+        Vec3 down = angleAxis(-s.flare, glm::cross(kUp, out2)) * Vec3{0, -1, 0};  // tilted outward
         std::string base = fmt::format("Skirt{}_", p);
         for (int i = 1; i <= n; ++i)
             out.push_back({base + std::to_string(i), i == 1 ? bones::Hips : base + std::to_string(i - 1),

@@ -12,6 +12,7 @@ constexpr float kSubstep = 1.0f / 120;  // seconds: small enough for stiff sprin
 constexpr int kMostSubsteps = 16;       // per frame; a longer frame lets the rest go
 constexpr float kTeleport = 1.0f;       // metres in one frame: the figure was put somewhere else
 constexpr int kIterations = 2;
+constexpr float kMostSpeed = 10;  // m/s: a strand never flies off faster, whatever jerks it
 
 Vec3 closestOnSegment(Vec3 a, Vec3 b, Vec3 p) {
     Vec3 ab = b - a;
@@ -60,6 +61,7 @@ void BoneSpring::build() {
         c.velocity.assign(n, Vec3{0});
         c.previous.assign(n, Vec3{0});
         c.target.assign(n, Vec3{0});
+        c.last = c.goal = c.target;
         chains_.push_back(std::move(c));
     }
 }
@@ -86,8 +88,7 @@ void BoneSpring::step(float seconds) {
     Vec3 at = b->position();
     if (!settled_ || distance(at, lastBody_) > kTeleport) {
         for (auto& c : chains_) {
-            c.position = c.target;
-            c.previous = c.target;
+            c.position = c.previous = c.last = c.goal = c.target;
             c.velocity.assign(c.velocity.size(), Vec3{0});
         }
         settled_ = true;
@@ -100,21 +101,23 @@ void BoneSpring::step(float seconds) {
     }
     lastBody_ = at;
     pending_ += std::max(seconds, 0.0f);
-    int n = 0;
-    for (; pending_ >= kSubstep && n < kMostSubsteps; ++n) {
-        substep(kSubstep);
-        pending_ -= kSubstep;
+    int n = std::min(int(pending_ / kSubstep), kMostSubsteps);
+    pending_ = n == kMostSubsteps ? 0 : pending_ - n * double(kSubstep);
+    // The animated pose moves on smoothly through the substeps, from last frame's to this one's.
+    for (int k = 0; k < n; ++k) substep(kSubstep, float(k + 1) / float(n));
+    for (auto& c : chains_) {
+        if (n > 0) c.last = c.target;
+        write(c);
     }
-    if (n == kMostSubsteps) pending_ = std::min(pending_, double(kSubstep));
-    for (auto& c : chains_) write(c);
 }
 
-void BoneSpring::substep(float h) {
+void BoneSpring::substep(float h, float along) {
     for (auto& c : chains_) {
-        c.position[0] = c.target[0];
+        for (size_t i = 0; i < c.goal.size(); ++i) c.goal[i] = glm::mix(c.last[i], c.target[i], along);
+        c.position[0] = c.goal[0];
         for (size_t i = 1; i < c.position.size(); ++i) {
             c.previous[i] = c.position[i];
-            Vec3 pull = gravity + (c.target[i] - c.position[i]) * stiffness;
+            Vec3 pull = gravity + (c.goal[i] - c.position[i]) * stiffness;
             c.velocity[i] = (c.velocity[i] + pull * h) / (1 + damping * h);
             c.position[i] += c.velocity[i] * h;
         }
@@ -128,12 +131,15 @@ void BoneSpring::substep(float h) {
         for (auto& c : chains_) keepOut(c);
     }
     for (auto& c : chains_)
-        for (size_t i = 1; i < c.position.size(); ++i) c.velocity[i] = (c.position[i] - c.previous[i]) / h;
+        for (size_t i = 1; i < c.position.size(); ++i) {
+            Vec3 v = (c.position[i] - c.previous[i]) / h;
+            c.velocity[i] = length(v) > kMostSpeed ? normalized(v) * kMostSpeed : v;
+        }
 }
 
 void BoneSpring::keepLengths(Chain& c) {
     for (size_t i = 0; i + 1 < c.position.size(); ++i) {
-        Vec3 rest = c.target[i + 1] - c.target[i];
+        Vec3 rest = c.goal[i + 1] - c.goal[i];
         Vec3 d = c.position[i + 1] - c.position[i];
         Vec3 dir = length(d) > kEpsilon ? normalized(d) : normalized(rest);
         c.position[i + 1] = c.position[i] + dir * length(rest);
@@ -142,7 +148,7 @@ void BoneSpring::keepLengths(Chain& c) {
 
 void BoneSpring::keepAngles(Chain& c) {
     for (size_t i = 0; i + 1 < c.position.size(); ++i) {
-        Vec3 a = c.target[i + 1] - c.target[i];
+        Vec3 a = c.goal[i + 1] - c.goal[i];
         Vec3 d = c.position[i + 1] - c.position[i];
         float angle = angleBetween(a, d);
         if (angle <= maxAngle) continue;
@@ -165,7 +171,7 @@ void BoneSpring::keepOut(Chain& c) {
             if (length(out) >= r) continue;
             // Deep inside, leave by the side it came from, so it never passes through.
             if (length(out) < r * 0.5f) out = c.previous[i] - q;
-            if (length(out) < kEpsilon) out = c.target[i] - q;
+            if (length(out) < kEpsilon) out = c.goal[i] - q;
             if (length(out) < kEpsilon) out = kUp;
             c.position[i] = q + normalized(out) * r;
         }
@@ -196,7 +202,7 @@ void SkirtSpring::constrain(float) {
         Chain& b = chains_[(j + 1) % n];
         size_t levels = std::min(a.position.size(), b.position.size());
         for (size_t k = 1; k < levels; ++k) {
-            float rest = distance(a.target[k], b.target[k]);
+            float rest = distance(a.goal[k], b.goal[k]);
             Vec3 d = b.position[k] - a.position[k];
             float len = length(d);
             float want = std::clamp(len, rest * (1 - ringSlack), rest * (1 + ringSlack));

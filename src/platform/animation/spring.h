@@ -53,7 +53,9 @@ protected:
     };
     struct Chain {
         std::vector<Link> links;
-        std::vector<Vec3> position, velocity, previous, target;  // one more than links: [0] is the top
+        // One more than links: [0] is the top. `target` is the animated pose of this frame, `last` of
+        // the frame before, `goal` between the two at the substep being simulated.
+        std::vector<Vec3> position, velocity, previous, target, last, goal;
     };
 
     void onEnable() override;
@@ -66,7 +68,7 @@ protected:
 private:
     void build();
     void readAnimated(Chain& c);
-    void substep(float h);
+    void substep(float h, float along);
     void keepLengths(Chain& c);
     void keepAngles(Chain& c);
     void keepOut(Chain& c);

@@ -41,6 +41,9 @@ public:
     void reopen(const AudioDeviceOptions& options);
     /// Whether a device is open (a sound card, a silent one, or a loopback mix).
     bool hasDevice() const;
+    /// The device went away (headphones pulled out): the game goes on silently, and every few seconds
+    /// the same device is tried again. Each frame's end notices this by itself.
+    void deviceLost();
     bool isLoopback() const;
 
     /// The listener's volume, 0..1, over everything.
@@ -72,9 +75,12 @@ public:
 private:
     void open(const AudioDeviceOptions& options);
     void releaseAll();
+    void watchDevice();
 
     Engine& engine_;
     std::unique_ptr<Backend> backend_;
+    AudioDeviceOptions options_;  // what was asked for, to ask again after a loss
+    double retryAt_ = -1;         // real seconds; -1: not trying
     float volume_ = 1;
     uint64_t voiceOrder_ = 0;
 };

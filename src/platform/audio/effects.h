@@ -14,6 +14,8 @@ enum class Surface { Wood, Grass, Tile };
 Samples footstep(Surface surface, uint64_t seed);
 /// The interface's click: short, bright, soft at the ends.
 Samples click();
+/// A door swinging on a creaking hinge; closing, it ends with a thud and the latch.
+Samples door(bool closing, uint64_t seed);
 /// A blade cutting the air, with a thin metal ring.
 Samples knifeSwish(uint64_t seed);
 /// Speech-like babble: `syllables` pitched vowels around `pitchHz`, falling a little toward the end
@@ -24,6 +26,7 @@ inline AudioClipPtr makeFootstep(Surface surface, uint64_t seed) {
     return toClip(footstep(surface, seed), "step");
 }
 inline AudioClipPtr makeClick() { return toClip(click(), "click"); }
+inline AudioClipPtr makeDoor(bool closing, uint64_t seed) { return toClip(door(closing, seed), "door"); }
 inline AudioClipPtr makeKnifeSwish(uint64_t seed) { return toClip(knifeSwish(seed), "knife"); }
 inline AudioClipPtr makeBabble(float pitchHz, int syllables, uint64_t seed, float brightness = 0.5f) {
     return toClip(babble(pitchHz, syllables, seed, brightness), "voice");

@@ -48,6 +48,12 @@ public:
     void setModal(Object* root, std::function<void()> onCancel = {});
     Object* modal() const;
 
+    /// The ring drawn around the selection while keys or a gamepad drive it (a pointer press hides
+    /// it until the selection is moved again): colour, reference units around the control, corners.
+    Color focusRingColor{0.941f, 0.337f, 0.561f, 0.45f};
+    float focusRingSpread = 7, focusRingRadius = 26;
+    bool focusRingShown() const;
+
     /// Asked to play a cue ("hover", "click", "toggle", "slide", "open", "type"); the game connects
     /// its sound here.
     std::function<void(const std::string& cue)> onSound;

@@ -132,7 +132,10 @@ void UiSystem::routePointers() {
     if (!engine.config().touch) {
         UiPointer& m = pointerFor(s_->pointers, kMousePointer, in.mousePosition());
         r.move(m, in.mousePosition());
-        if (in.mouseButtonDown(0) && !m.down) r.press(m);
+        if (in.mouseButtonDown(0) && !m.down) {
+            r.press(m);
+            s_->focusVisible = false;
+        }
         if (m.down && (in.mouseButtonUp(0) || !in.mouseButton(0))) r.release(m);
         if (float w = in.scrollWheel(); w != 0) {
             PointerEvent e{kMousePointer, m.position, {0, 0}, m.pressPosition, w};
@@ -144,7 +147,10 @@ void UiSystem::routePointers() {
         seen.push_back(t.fingerId);
         UiPointer& p = pointerFor(s_->pointers, t.fingerId, t.position);
         r.move(p, t.position);
-        if (t.phase == TouchPhase::Began && !p.down) r.press(p);
+        if (t.phase == TouchPhase::Began && !p.down) {
+            r.press(p);
+            s_->focusVisible = false;
+        }
         if (t.phase == TouchPhase::Ended) {
             if (p.down) r.release(p);
             r.leave(p);

@@ -183,3 +183,30 @@ TEST_F(AnimatorTest, SpeedScalesTimeAndNumbersAnimateAnyObjectByNameOrSetter) {
 
 }  // namespace
 }  // namespace tov::testing
+
+namespace tov::testing {
+namespace {
+
+TEST_F(AnimatorTest, BonesBuiltAfterTheAnimatorAreFoundWhenItFirstRunsAndMissingOnesAreSkipped) {
+    auto pose = std::make_shared<Clip>("Pose", 1, true);
+    pose->bone(kSpine).rotate(0, angleAxis(10, kUp));
+    pose->bone("Hips/Tail").rotate(0, angleAxis(40, kUp));
+    auto c = std::make_shared<AnimatorController>("Late");
+    c->addLayer("Base").addState("Pose", pose);
+    Object& f = scene->create("Late");
+    Animator& a = f.add<Animator>();
+    a.setController(c);
+    buildHumanoid(f, Build::boy());
+    frames(1);
+    EXPECT_NEAR(localYaw(*f.find(kSpine)), 10, 0.01f);
+    Object& tail = scene->create("Tail", f.find("Hips"));
+    frames(1);
+    EXPECT_NEAR(localYaw(tail), 0, 0.01f);  // not looked for again until asked
+    a.rebind();
+    frames(1);
+    EXPECT_NEAR(localYaw(tail), 40, 0.01f);
+    EXPECT_EQ(tail.poseDriver(), &a);
+}
+
+}  // namespace
+}  // namespace tov::testing

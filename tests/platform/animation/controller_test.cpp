@@ -130,6 +130,28 @@ TEST_F(ControllerTest, ACrossFadeBlendsThePosesOverItsDuration) {
     EXPECT_NEAR(localYaw(*head), 90, 0.01f);
 }
 
+TEST_F(ControllerTest, AFadeCutShortFadesOnFromTheBlendItShowedWithoutAJump) {
+    auto c = twoStates({"b", Check::True}, 1, 90);
+    c->addTrigger("Duck");
+    c->layer(0).addState("Duck", holdClip("Duck", kHead, -60));
+    c->layer(0).addAnyTransition("Duck", 0.5f).when("Duck");
+    Animator& a = animate(c);
+    a.setBool("b", true);
+    frames(31);  // half way through the fade to 90 degrees
+    EXPECT_NEAR(localYaw(*head), 45, 0.5f);
+    a.setTrigger("Duck");
+    frames(1);
+    EXPECT_EQ(a.nextState().name, "Duck");
+    float held = localYaw(*head);
+    EXPECT_NEAR(held, 46.5f, 0.5f);  // one frame further on, no jump
+    frames(15);
+    EXPECT_NEAR(localYaw(*head), (held - 60) / 2, 0.5f);
+    frames(15);
+    EXPECT_FALSE(a.isInTransition());
+    EXPECT_EQ(a.currentState().name, "Duck");
+    EXPECT_NEAR(localYaw(*head), -60, 0.01f);
+}
+
 TEST_F(ControllerTest, AnyStateTransitionsLeaveEveryStateAndRestartOnlyWhenAllowed) {
     auto c = twoStates({"b", Check::True});
     c->addTrigger("Die");

@@ -2,6 +2,7 @@
 // without gaps, seek, survive a stall, and loop after an intro.
 
 #include <chrono>
+#include <fstream>
 
 #include "hearing.h"
 
@@ -51,6 +52,29 @@ TEST_F(Hearing, AMinutesLongClipStartsAtOnceAndPlaysThrough) {
     listen(1);
     EXPECT_NEAR(listen(30).frequency(kRate), 660, 6) << "seeking plays the later part";
     EXPECT_NEAR(s.time(), 120.0f + 31 / 60.0f, 1e-3f);
+}
+
+// Music lies on disk as minutes of samples: opening it reads its header only, and it plays from the file.
+TEST_F(Hearing, MusicPlaysFromItsFile) {
+    AudioClipPtr made = twoTones(180, 90, 440, 660);
+    std::string path = ::testing::TempDir() + "/music.wav";
+    std::ofstream(path, std::ios::binary) << encodeWav(*made);
+    made.reset();
+
+    AudioClipPtr music;
+    double ms = millisecondsOf([&] { music = streamWav(path); });
+    ASSERT_TRUE(music);
+    EXPECT_LT(ms, 5.0);
+    EXPECT_TRUE(music->streamsFromFile());
+    EXPECT_NEAR(music->length(), 180, 1e-6);
+
+    AudioSource& s = source({0, 0, 0}, music, 0);
+    s.play();
+    listen(1);
+    EXPECT_NEAR(listen(30).frequency(kRate), 440, 5);
+    s.setTime(150);
+    listen(1);
+    EXPECT_NEAR(listen(30).frequency(kRate), 660, 6);
 }
 
 TEST_F(Hearing, AStreamPicksUpAfterTheMixRanAhead) {

@@ -1,5 +1,6 @@
 // The window: its size, the interface drawn over the 3D picture, a camera's picture shown in the
 // interface, a smaller 3D picture scaled up, and screenshots.
+#include <chrono>
 #include <filesystem>
 
 #include "fixture.h"
@@ -114,6 +115,19 @@ TEST_F(Screen, AHeadlessGameDrawsNothingAndNeedsNoWindow) {
     headless.frame(1 / 60.0);
     EXPECT_EQ(headless.scene()->system<RenderSystem>().stats().drawn, 0);
     EXPECT_EQ(headless.findService<Display>(), nullptr);
+}
+
+TEST_F(Screen, AFrameRateTargetPacesTheLoopBySleeping) {
+    blueScene(*this);
+    display().setPaced(true);
+    engine.setTargetFrameRate(50);
+    frame();  // the first shown frame starts the clock
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i) frame();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(seconds, 0.17) << "ten frames at 50 a second take about 0.2 s";
+    EXPECT_LT(seconds, 0.5);
+    engine.setTargetFrameRate(-1);
 }
 
 }  // namespace

@@ -13,10 +13,11 @@ namespace tov::testing {
 inline Object& buildMenu(Scene& scene) {
     using namespace theme;
     Object& canvas = makeCanvas(scene, "Menu");
-    Object& card = makeCard(canvas, "Settings", {720, 0});
-    auto* r = card.get<UiRect>();
-    r->anchorMin = r->anchorMax = r->pivot = {0, 0.5f};
-    r->anchoredPosition = {60, 0};
+    // The two cards side by side, centred together, whatever the screen's width.
+    Object& pair = makeStack(canvas, "Cards", StackAxis::Horizontal, 60);
+    pair.get<StackLayout>()->expandCross = false;
+    pair.get<StackLayout>()->mainAlign = StackAlign::Center;
+    Object& card = makeCard(pair, "Settings", {720, 0});
     makeHeading(card, "Settings");
     makeToggleRow(card, "Subtitles", true);
     makeToggleRow(card, "Invert camera", false);
@@ -30,10 +31,7 @@ inline Object& buildMenu(Scene& scene) {
     makeButton(buttons, "Back", ButtonLook::Secondary, {300, kButtonHeight});
     makeButton(buttons, "Play", ButtonLook::Primary, {300, kButtonHeight});
 
-    Object& side = makeCard(canvas, "Chapters", {520, 0});
-    auto* s = side.get<UiRect>();
-    s->anchorMin = s->anchorMax = s->pivot = {1, 0.5f};
-    s->anchoredPosition = {-60, 0};
+    Object& side = makeCard(pair, "Chapters", {520, 0});
     makeHeading(side, "Chapters", 48);
     ScrollList& list = makeScrollList(side, "Chapter list", 420);
     const char* names[] = {"Monday",   "Tuesday", "Wednesday", "Thursday", "Friday",
