@@ -62,20 +62,23 @@ struct Vowel {
 };
 constexpr Vowel kVowels[] = {{800, 1200}, {450, 1800}, {300, 2300}, {480, 850}, {340, 750}};  // a e i o u
 
-// One syllable: a buzzing saw through two vowel resonances, with a little vibrato and a slide.
-Samples syllable(Random& r, float hz, float seconds, float lift) {
+// One syllable: a buzz (and some breath) through two vowel resonances, with a little vibrato and a slide.
+Samples syllable(Random& r, const Timbre& timbre, float hz, float seconds, uint64_t seed) {
     const Vowel& v = kVowels[r.range(0, 5)];
-    float slide = r.range(0.95f, 1.05f);
-    Oscillator voice(Wave::Saw);
+    float slide = r.range(0.95f, 1.05f), lift = 0.85f + 0.35f * std::clamp(timbre.brightness, 0.0f, 1.0f);
+    float breath = std::clamp(timbre.breath, 0.0f, 1.0f);
+    Oscillator buzz(Wave::Saw, 6000);  // the mouth's resonances pass little above 3 kHz
+    Noise air(seed);
     Filter f1(Filter::Kind::BandPass, v.f1 * lift, 6), f2(Filter::Kind::BandPass, v.f2 * lift, 8);
     Samples s(framesIn(seconds));
     for (size_t i = 0; i < s.size(); ++i) {
         float t = float(i) / float(kRate), p = float(i) / float(s.size());
         float pitch = hz * std::pow(slide, p) * (1 + 0.01f * std::sin(2 * 3.14159265f * 5.5f * t));
-        float x = voice.next(pitch);
+        float x = (1 - breath) * buzz.next(pitch) + breath * 2.5f * air.white();
         s[i] = f1.process(x) + 0.5f * f2.process(x) + 0.05f * x;
     }
-    shape(s, {0.012f, 0.03f, 0.8f, 0.035f}, seconds - 0.035f);
+    float release = std::min(0.035f, seconds / 3);
+    shape(s, {0.012f, 0.03f, 0.8f, release}, seconds - release);
     return s;
 }
 
@@ -150,18 +153,20 @@ Samples knifeSwish(uint64_t seed) {
     return air;
 }
 
-Samples babble(float pitchHz, int syllables, uint64_t seed, float brightness) {
+Samples babble(const Timbre& timbre, int syllables, uint64_t seed) {
     Random r(seed);
-    float lift = 0.85f + 0.35f * std::clamp(brightness, 0.0f, 1.0f);
+    float pace = std::max(timbre.pace, 0.1f);
     Samples out;
     float at = 0;
     for (int n = 0; n < syllables; ++n) {
         float fall = 1 - 0.12f * float(n) / float(std::max(1, syllables - 1));  // a sentence settles
-        float seconds = r.range(0.07f, 0.13f);
+        float stray = 1 + timbre.lilt * r.range(-1.0f, 1.0f);
+        float seconds = r.range(0.07f, 0.13f) / pace;
         if (r.chance(0.5f))  // a consonant before the vowel
             mixInto(out, knock(seed * 977 + uint64_t(n), 0.012f, 4500, 0.8f, 0.004f), 0.15f, at);
-        mixInto(out, syllable(r, pitchHz * fall * r.range(0.93f, 1.08f), seconds, lift), 1, at + 0.01f);
-        at += 0.01f + seconds + r.range(0.02f, 0.05f);
+        Samples vowel = syllable(r, timbre, timbre.pitchHz * fall * stray, seconds, seed * 131 + uint64_t(n));
+        mixInto(out, vowel, 1, at + 0.01f);
+        at += 0.01f + seconds + r.range(0.02f, 0.05f) / pace;
     }
     finish(out, 0.85f);
     return out;

@@ -68,6 +68,7 @@ void PhysicsWorld::Impl::place(ColliderBinding& cb) {
     b->rb->setWorldTransform(t);
     b->rb->setInterpolationWorldTransform(t);
     b->version = c.object().poseVersion();
+    b->poseTime = scene.time().now;
     cb.body = b.get();
     cb.child = -1;
     cb.local = btTransform::getIdentity();
@@ -187,6 +188,7 @@ void PhysicsWorld::Impl::addRigidbody(Rigidbody& r) {
     b->rb->setLinearVelocity(toBt(PI::pendingVelocity(r)));
     b->rb->setAngularVelocity(toBt(PI::pendingAngular(r)));
     b->version = r.object().poseVersion();
+    b->poseTime = scene.time().now;
     PI::of(r) = b.get();
     bodies.push_back(std::move(b));
     // Colliders already in the world that now move with this body.

@@ -47,6 +47,10 @@ struct BodyBinding {
     /// The Bullet transform relative to the object's unscaled pose.
     btTransform offset = btTransform::getIdentity();
     unsigned long long version = 0;
+    /// When the game last moved it (game seconds), and how fast that move went: a body going limp
+    /// carries on at the speed its animation gave it.
+    double poseTime = 0;
+    btVector3 movedLinear{0, 0, 0}, movedAngular{0, 0, 0};
     long long id = 0;
     bool inWorld = false;
     bool dynamic = false;
@@ -126,6 +130,7 @@ struct PhysicsWorld::Impl {
     void applySettings(BodyBinding& b);
     void pushPoses(float dt);
     void pushPose(BodyBinding& b, float dt);
+    void letGo(BodyBinding& b);
     void writeBack();
 
     // Joints (joints.cpp).

@@ -46,6 +46,7 @@ struct CharacterController::Motion {
     BodyBinding& body;
     btConvexShape& shape;
     btQuaternion turn;
+    float footStart = 0;  // height of the capsule's lowest point before the move
     unsigned flags = 0;
 };
 
@@ -93,8 +94,10 @@ Vec3 CharacterController::settle(Motion& m, Vec3 at, float down, float snap, boo
     Vec3 foot = p - kUp * float(cap->getHalfHeight());
     float below = float(cap->getRadius()) + stepOffset + skinWidth * 2;
     auto ray = physics().raycast(foot, -kUp, below, physics().collisionMask(object().layer()));
+    // An edge no higher than a step, over level ground, can be stood on: that is how stairs are climbed.
+    bool lowEdge = float(s.m_hitPointWorld.y()) - m.footStart <= stepOffset + 2 * skinWidth;
     bool walkable = angleBetween(n, kUp) <= slopeLimit + 0.5f ||
-                    (ray && angleBetween(ray->normal, kUp) <= slopeLimit + 0.5f);
+                    (lowEdge && ray && angleBetween(ray->normal, kUp) <= slopeLimit + 0.5f);
     landed = true;
     steep = !walkable;
     if (walkable) {
@@ -168,6 +171,8 @@ unsigned CharacterController::move(Vec3 displacement) {
     btTransform pose = body.rb->getWorldTransform();
     Motion m{physics().impl(), body, *static_cast<btConvexShape*>(cb->shape.get()), pose.getRotation()};
     Vec3 start = toVec((physics().impl().objectPose(o) * body.offset).getOrigin());
+    auto* cap = static_cast<btCapsuleShape*>(cb->shape.get());
+    m.footStart = start.y - float(cap->getHalfHeight() + cap->getRadius());
     Vec3 horizontal = flat(displacement);
     bool walking = grounded_ && length(horizontal) > 1e-6f;
     float lift = walking ? stepOffset : 0;

@@ -11,6 +11,11 @@ namespace {
 
 constexpr float kBoneDrag = 0.05f;         // fraction of speed lost per second
 constexpr float kBoneAngularDrag = 0.85f;  // keeps limbs from spinning on
+constexpr float kBoneRolling = 0.05f;      // round hands and heads do not roll about once down
+constexpr float kBoneFriction = 0.8f;      // cloth on floors
+// Joints hold a body that lies still with a tremble too small to see; below this it sleeps.
+constexpr float kBoneSleepSpeed = 0.3f;  // m/s
+constexpr float kBoneSleepSpin = 1.5f;   // radians a second
 
 /// A frame at the bone's origin whose X (cone) or Z (hinge) axis is the joint's axis.
 btTransform jointFrame(const RagdollBone& b) {
@@ -62,6 +67,11 @@ void Ragdoll::onDestroy() { onDisable(); }
 void Ragdoll::build() {
     if (built_) return;
     built_ = true;
+    // Held back so that the parts wake with their sizes and masses set.
+    scene().batch([this] { addParts(); });
+}
+
+void Ragdoll::addParts() {
     float shares = 0;
     for (auto& b : bones) shares += std::max(b.massShare, 0.0f);
     for (size_t i = 0; i < bones.size(); ++i) {
@@ -78,6 +88,10 @@ void Ragdoll::build() {
         r.drag = kBoneDrag;
         r.angularDrag = kBoneAngularDrag;
         r.useGravity = gravity_;
+        r.friction = kBoneFriction;
+        r.rollingFriction = kBoneRolling;
+        r.sleepSpeed = kBoneSleepSpeed;
+        r.sleepSpin = kBoneSleepSpin;
         bodies_.emplace_back(&r);
         colliders_.emplace_back(&addShape(*o, b));
     }

@@ -77,6 +77,7 @@ protected:
 
 private:
     void build();
+    void addParts();
     Collider& addShape(Object& bone, const RagdollBone& b);
 
     std::vector<Ref<Rigidbody>> bodies_;

@@ -17,6 +17,7 @@ PhysicsWorld::Impl::Impl(Scene& s) : scene(s) {
     world.getPairCache()->setOverlapFilterCallback(&filter);
     world.setGravity(toBt(gravity));
     world.setForceUpdateAllAabbs(false);
+    world.getSolverInfo().m_numIterations = 20;
 }
 
 PhysicsWorld::Impl::~Impl() {

@@ -113,7 +113,7 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
     pass_.viewProj = proj * view;
     pass_.camPos = eye;
     pass_.sunDir = sunDirection(light_);
-    Color sun = light_ ? light_->color : Color{1, 0.97f, 0.92f};
+    Color sun = light_ ? light_->color : Color{1, 0.985f, 0.96f};
     float strength = light_ ? light_->intensity : 1.0f;
     pass_.sunColor = sun.rgb() * env.sunTint.rgb() * strength;
     pass_.ambient = env.ambient.rgb();
@@ -131,7 +131,8 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
     if (!lodCamera) lodCamera = &camera;
     std::vector<Visible> opaque, clear;
     for (MeshRenderer* r : renderers_) {
-        if (!r->object().active() || !seesLayer(camera, r->object().layer()) || statics_.merged(r)) {
+        if (statics_.merged(r)) continue;  // drawn in its cell's buffer
+        if (!r->object().active() || !seesLayer(camera, r->object().layer())) {
             stats.culled++;
             continue;
         }
