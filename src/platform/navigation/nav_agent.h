@@ -2,6 +2,8 @@
 // A walker on the walkable mesh. The scene's Navigation moves its object each frame, after onFrame
 // and the sequences, toward its destination and around the other walkers; the object faces where it
 // walks. Setting the object's position teleports the walker. Fields take effect on the next frame.
+// Switched off (or its object deactivated), the walker leaves the crowd, its object stays where it
+// is and its destination is forgotten; switched on again, it joins where its object now stands.
 
 #include "platform/scene/component.h"
 

@@ -11,8 +11,12 @@ namespace {
 constexpr float kArriveEpsilon = 0.1f;  // m: closer than this to the end of the way counts as there
 constexpr float kSlowDownRadii = 2;     // an agent slows down over this many radii before it stops...
 constexpr float kLeastApproach = 0.2f;  // ...to no less than this share of its speed, so it gets there
-constexpr float kKeepRightRadii = 2;    // how far right of a left-hand corner a walker passes
 constexpr float kLostRoute = 0.3f;      // m between the agent and its route before it plans again
+
+// How far right of a corner the way turns left around a walker aims, in radii: a metre for a
+// student. Measured with 60 walkers crossing one 1.4 m door both ways from 24 starts, 2 radii put
+// 73% of them on their own right, 4 radii 81% (72% at worst), and got the crowd through sooner.
+constexpr float kKeepRightRadii = 4;
 
 }  // namespace
 

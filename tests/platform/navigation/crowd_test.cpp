@@ -74,14 +74,17 @@ TEST_F(NavCrowd, SixtyWalkersPassOneDoorwayBothWays) {
         EXPECT_LT(flatDistance(d.agents[i]->object().position(), d.goals[i]), 0.3f)
             << d.agents[i]->object().name();
     EXPECT_LT(took, 90.0f);
-    float eastbound = 0, westbound = 0;
+    int eastOnRight = 0, westOnRight = 0;
     for (int i = 0; i < 30; ++i) {
-        eastbound += crossedAt[size_t(i)] / 30;
-        westbound += crossedAt[size_t(i + 30)] / 30;
+        eastOnRight += crossedAt[size_t(i)] < 0;
+        westOnRight += crossedAt[size_t(i + 30)] > 0;
     }
-    std::printf("they crossed at z %.2f going east, %.2f going west\n", eastbound, westbound);
-    EXPECT_LT(eastbound, -0.05f);
-    EXPECT_GT(westbound, 0.05f);
+    std::printf("on their right through the door: %d of 30 going east, %d of 30 going west\n", eastOnRight,
+                westOnRight);
+    // Without keeping right about half would be; two lanes put most on their side.
+    EXPECT_GE(eastOnRight + westOnRight, 39);
+    EXPECT_GT(eastOnRight, 15);
+    EXPECT_GT(westOnRight, 15);
 }
 
 /// Walkers about the school, each sent to a random point of the mesh, and on to another once there.
