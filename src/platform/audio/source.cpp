@@ -40,9 +40,10 @@ void AudioSource::stop() {
 }
 
 void AudioSource::pause() {
-    if (!main_.playing) return;
-    main_.paused = true;
-    release(engine(), main_);  // silent at once, not at the end of the frame
+    if (main_.playing) {
+        main_.paused = true;
+        release(engine(), main_);  // fading out from now, not from the end of the frame
+    }
     for (auto& s : oneShots_) {
         s->voice.paused = true;
         release(engine(), s->voice);

@@ -158,6 +158,10 @@ TEST_F(Hearing, OneShotsOverlapAndEndByThemselves) {
     EXPECT_NEAR(together / alone, std::sqrt(2.0f), 0.15f);
     listen(20);
     EXPECT_EQ(s.oneShotsPlaying(), 1);
+    s.pause();
+    EXPECT_LT(listen(10).peak(kFrameSamples), 1e-4f) << "pausing a source pauses its one-shots";
+    EXPECT_EQ(s.oneShotsPlaying(), 1);
+    s.unpause();
     listen(7);
     EXPECT_EQ(s.oneShotsPlaying(), 0);
     EXPECT_LT(listen(2).peak(kFrameSamples), 1e-4f);
