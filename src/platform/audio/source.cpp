@@ -23,6 +23,7 @@ void release(Engine& engine, Voice& v) {
 
 void AudioSource::play() {
     if (!clip || !activeAndEnabled()) return;
+    if (clip->frames() == 0) return stop();  // over as soon as it starts
     release(engine(), main_);
     main_.clip = clip;
     main_.playhead = 0;
@@ -62,7 +63,7 @@ void AudioSource::setTime(float seconds) {
 }
 
 void AudioSource::playOneShot(AudioClipPtr shot, float volumeScale) {
-    if (!shot || !activeAndEnabled()) return;
+    if (!shot || shot->frames() == 0 || !activeAndEnabled()) return;
     auto s = std::make_unique<Shot>();
     s->voice.clip = std::move(shot);
     s->voice.playing = true;

@@ -225,6 +225,16 @@ TEST_F(Hearing, ASourceBuiltWithItsScenePlaysWhenItOpens) {
     EXPECT_GT(listen(4).rms(0, kFrameSamples), 0.05f);
 }
 
+TEST_F(Hearing, AnEmptyClipIsOverAtOnce) {
+    auto empty = AudioClip::fromSamples({}, 1, 44100);
+    AudioSource& s = source({0, 0, 0}, empty, 0);
+    s.play();
+    s.playOneShot(empty);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(s.oneShotsPlaying(), 0);
+    EXPECT_LT(listen(2).peak(), 1e-6f);
+}
+
 TEST_F(Hearing, ClosingTheSceneStopsItsSources) {
     source({0, 0, 0}, sineClip(440, 4), 0).play();
     source({1, 0, 0}, sineClip(550, 4), 1).play();
