@@ -86,6 +86,7 @@ void AudioSource::advance(double realSeconds) {
 }
 
 void AudioSource::syncVoice(Voice& v, float volumeScale) const {
+    v.group = group;
     v.volume = clamp01(volume) * volumeScale;
     v.pitch = pitch;
     v.spatialBlend = spatialBlend;
