@@ -4,6 +4,8 @@
 //
 // Without a sound card (or with `headless`) no device opens: everything still runs, silently, and
 // sources keep their own clocks, so `isPlaying()` and `time()` are the same with and without sound.
+// Opening a device takes a moment: make the service at start-up (`engine.service<Audio>()`) rather
+// than let the first sound of a scene make it.
 
 #include <array>
 #include <memory>
