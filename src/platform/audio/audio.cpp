@@ -20,14 +20,15 @@ struct Heard {
 
 // How loud a voice arrives and from where. In between 2D and 3D the direction swings from straight
 // ahead toward the source and the distance fades in.
-Heard hear(Voice& v, const ListenerPose& listener) {
+Heard hear(Voice& v, const ListenerPose& listener, float groupVolume) {
     Vec3 local = glm::inverse(listener.rotation) * (v.position - listener.position);
     float metres = length(local);
     Vec3 toward = metres > 1e-4f ? local / metres : kForward;
     float blend = clamp01(v.spatialBlend);
     Vec3 dir = normalized(lerp(kForward, toward, blend));
     if (length(dir) < 0.5f) dir = kForward;
-    float gain = v.volume * lerp(1.0f, distanceGain(metres, v.minDistance, v.maxDistance), blend);
+    float gain =
+        groupVolume * v.volume * lerp(1.0f, distanceGain(metres, v.minDistance, v.maxDistance), blend);
     v.audibility = v.audible() ? std::max(gain, 0.0f) : 0.0f;
     return {&v, v.audibility, {dir.x, dir.y, -dir.z}};
 }
@@ -89,11 +90,12 @@ void sound(Audio::Backend& b, const Heard& h) {
 }  // namespace
 
 void Audio::setVolume(float volume) { volume_ = clamp01(volume); }
+void Audio::setGroupVolume(SoundGroup group, float volume) { groups_[size_t(group)] = clamp01(volume); }
 
 void Audio::update(const std::vector<Voice*>& voices, const ListenerPose& listener) {
     std::vector<Heard> heard;
     heard.reserve(voices.size());
-    for (Voice* v : voices) heard.push_back(hear(*v, listener));
+    for (Voice* v : voices) heard.push_back(hear(*v, listener, groups_[size_t(v->group)]));
     if (!backend_) {
         for (Voice* v : voices) v->slot = -1;
         return;

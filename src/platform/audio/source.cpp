@@ -23,6 +23,7 @@ void release(Engine& engine, Voice& v) {
 
 void AudioSource::play() {
     if (!clip || !activeAndEnabled()) return;
+    if (clip->frames() == 0) return stop();  // over as soon as it starts
     release(engine(), main_);
     main_.clip = clip;
     main_.playhead = 0;
@@ -40,9 +41,10 @@ void AudioSource::stop() {
 }
 
 void AudioSource::pause() {
-    if (!main_.playing) return;
-    main_.paused = true;
-    release(engine(), main_);  // silent at once, not at the end of the frame
+    if (main_.playing) {
+        main_.paused = true;
+        release(engine(), main_);  // fading out from now, not from the end of the frame
+    }
     for (auto& s : oneShots_) {
         s->voice.paused = true;
         release(engine(), s->voice);
@@ -61,7 +63,7 @@ void AudioSource::setTime(float seconds) {
 }
 
 void AudioSource::playOneShot(AudioClipPtr shot, float volumeScale) {
-    if (!shot || !activeAndEnabled()) return;
+    if (!shot || shot->frames() == 0 || !activeAndEnabled()) return;
     auto s = std::make_unique<Shot>();
     s->voice.clip = std::move(shot);
     s->voice.playing = true;
@@ -84,6 +86,7 @@ void AudioSource::advance(double realSeconds) {
 }
 
 void AudioSource::syncVoice(Voice& v, float volumeScale) const {
+    v.group = group;
     v.volume = clamp01(volume) * volumeScale;
     v.pitch = pitch;
     v.spatialBlend = spatialBlend;

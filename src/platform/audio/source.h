@@ -27,6 +27,8 @@ namespace tov {
 class AudioSource : public Component {
 public:
     AudioClipPtr clip;
+    /// Which volume of the settings it answers to.
+    SoundGroup group = SoundGroup::Effects;
     float volume = 1;  ///< 0..1
     /// Playback speed: 2 plays twice as fast, an octave higher; 0.5 a slow, lowered version.
     float pitch = 1;

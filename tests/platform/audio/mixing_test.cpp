@@ -125,6 +125,25 @@ TEST_F(Hearing, TheGlobalVolumeScalesEverything) {
     EXPECT_LT(none, 1e-4f);
 }
 
+TEST_F(Hearing, EachGroupHasItsOwnVolume) {
+    AudioSource& music = source({0, 0, 0}, sineClip(440, 4), 0);
+    music.group = SoundGroup::Music;
+    AudioSource& steps = source({0, 0, 0}, sineClip(660, 4), 0);
+    music.play();
+    steps.play();
+    listen(2);
+    audio().setGroupVolume(SoundGroup::Music, 0);
+    listen(4);
+    Stereo effectsOnly = listen(6);
+    EXPECT_NEAR(effectsOnly.frequency(kRate), 660, 10) << "the music is gone";
+    EXPECT_GT(effectsOnly.rms(0), 0.05f);
+    EXPECT_FALSE(music.hasRealVoice()) << "a muted group gives its voices away";
+    EXPECT_TRUE(music.isPlaying()) << "but its clock goes on";
+    audio().setGroupVolume(SoundGroup::Effects, 0);
+    listen(4);
+    EXPECT_LT(listen(4).peak(), 1e-4f);
+}
+
 TEST_F(Hearing, FartherIsQuieterAndBeyondTheRangeSilent) {
     AudioSource& s = source({0, 0, 2}, sineClip(440, 8));
     s.play();

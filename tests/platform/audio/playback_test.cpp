@@ -158,6 +158,10 @@ TEST_F(Hearing, OneShotsOverlapAndEndByThemselves) {
     EXPECT_NEAR(together / alone, std::sqrt(2.0f), 0.15f);
     listen(20);
     EXPECT_EQ(s.oneShotsPlaying(), 1);
+    s.pause();
+    EXPECT_LT(listen(10).peak(kFrameSamples), 1e-4f) << "pausing a source pauses its one-shots";
+    EXPECT_EQ(s.oneShotsPlaying(), 1);
+    s.unpause();
     listen(7);
     EXPECT_EQ(s.oneShotsPlaying(), 0);
     EXPECT_LT(listen(2).peak(kFrameSamples), 1e-4f);
@@ -219,6 +223,16 @@ TEST_F(Hearing, ASourceBuiltWithItsScenePlaysWhenItOpens) {
     auto* radio = scene().find("Radio")->get<AudioSource>();
     EXPECT_TRUE(radio->isPlaying());
     EXPECT_GT(listen(4).rms(0, kFrameSamples), 0.05f);
+}
+
+TEST_F(Hearing, AnEmptyClipIsOverAtOnce) {
+    auto empty = AudioClip::fromSamples({}, 1, 44100);
+    AudioSource& s = source({0, 0, 0}, empty, 0);
+    s.play();
+    s.playOneShot(empty);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(s.oneShotsPlaying(), 0);
+    EXPECT_LT(listen(2).peak(), 1e-6f);
 }
 
 TEST_F(Hearing, ClosingTheSceneStopsItsSources) {

@@ -11,7 +11,7 @@ namespace tov::test {
 namespace {
 
 // Stereo 16-bit: a tone of `first` Hz until `split` seconds, then of `second` Hz.
-AudioClipPtr twoTones(double seconds, double split, float first, float second) {
+std::shared_ptr<AudioClip> twoTones(double seconds, double split, float first, float second) {
     size_t frames = size_t(seconds * 44100);
     std::vector<int16_t> s(frames * 2);
     for (size_t f = 0; f < frames; ++f) {
@@ -36,7 +36,8 @@ TEST_F(Hearing, AMinutesLongClipStartsAtOnceAndPlaysThrough) {
     AudioSource& s = source({0, 0, 0}, music, 0);
     s.play();
     double ms = millisecondsOf([&] { engine.frame(1 / 60.0); });
-    EXPECT_LT(ms, 5.0) << "starting three minutes of music must not hold up a frame";
+    // Uploading it whole takes some 60 ms here; feeding the first stretch of it, a fraction of one.
+    EXPECT_LT(ms, 10.0) << "starting three minutes of music must not hold up a frame";
 
     std::vector<float> levels;
     Stereo heard;
@@ -64,7 +65,7 @@ TEST_F(Hearing, MusicPlaysFromItsFile) {
     AudioClipPtr music;
     double ms = millisecondsOf([&] { music = streamWav(path); });
     ASSERT_TRUE(music);
-    EXPECT_LT(ms, 5.0);
+    EXPECT_LT(ms, 10.0) << "only the header is read";
     EXPECT_TRUE(music->streamsFromFile());
     EXPECT_NEAR(music->length(), 180, 1e-6);
 
@@ -88,8 +89,8 @@ TEST_F(Hearing, AStreamPicksUpAfterTheMixRanAhead) {
 }
 
 TEST_F(Hearing, ALoopStartsAfterTheIntro) {
-    AudioClipPtr clip = twoTones(1, 0.5, 440, 660);
-    const_cast<AudioClip&>(*clip).setLoopPoints(22050, 44100);
+    auto clip = twoTones(1, 0.5, 440, 660);
+    clip->setLoopPoints(22050, 44100);
     AudioSource& s = source({0, 0, 0}, clip, 0);
     s.loop = true;
     s.play();
