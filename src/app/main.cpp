@@ -6,6 +6,7 @@
 #include "content/game.h"
 #include "platform/app/application.h"
 #include "platform/app/termination.h"
+#include "platform/audio/audio.h"
 #include "platform/input/events.h"
 #include "platform/log/log.h"
 #include "platform/render/display.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     installTerminationHandler();
     engine.service<Application>();
     engine.service<Preferences>();
+    engine.service<Audio>();  // opening the sound device early keeps the first sound from stalling
     content::addScenes(engine);
     if (!engine.loadSceneNow(content::firstScene())) return 1;
 
