@@ -59,10 +59,11 @@ Hud addInterface(Scene& s) {
     touch.add<UiRect>().stretch();
     hud.lookPanel = &lookPanel(touch);
     hud.joystick = &theme::makeJoystick(touch).object();
-    theme::makeTouchButton(touch, "Interact", "Interact", {1, 0}, {-150, 170});
-    theme::makeTouchButton(touch, "Kill", "Kill", {1, 0}, {-290, 110});
-    theme::makeTouchButton(touch, "Y", "Y", {1, 0}, {-150, 320});
-    theme::makeTouchButton(touch, "Crouch", "Crouch", {1, 0}, {-330, 260});
+    // An arc of thumb-sized buttons round the bottom right corner, none touching another.
+    theme::makeTouchButton(touch, "Interact", "Interact", {1, 0}, {-160, 170});
+    theme::makeTouchButton(touch, "Kill", "Kill", {1, 0}, {-380, 130});
+    theme::makeTouchButton(touch, "Y", "Y", {1, 0}, {-180, 400});
+    theme::makeTouchButton(touch, "Crouch", "Crouch", {1, 0}, {-410, 360});
     hud.touchControls = &touch;
     hud.banner = &banner(canvas);
     auto& notice = canvas.add<NoticePush>();
