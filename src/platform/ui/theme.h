@@ -78,6 +78,9 @@ TextField& makeTextField(Object& parent, const std::string& name, const std::str
                          float width = 520);
 /// A list `height` tall whose content stacks its items; put items under `list.content`.
 ScrollList& makeScrollList(Object& parent, const std::string& name, float height);
+/// Text over the world: white with an ink outline, or (with `plate`) ink on a soft white plate
+/// that grows with the text. `height` 0 fits the text.
+Label& makeWorldText(Object& parent, const std::string& text, float size = 40, bool plate = false);
 /// A drawn key with its name on it ("E", "Esc", "A").
 Object& makeKeyCap(Object& parent, const std::string& key, float size = 64);
 /// A progress ring: a faint whole ring under a radial fill; returns the fill.

@@ -58,6 +58,36 @@ ScrollList& makeScrollList(Object& parent, const std::string& name, float height
     return s;
 }
 
+Label& makeWorldText(Object& parent, const std::string& text, float size, bool plate) {
+    Object& o = child(parent, text);
+    o.add<UiRect>().sizeDelta = {600, size * 1.5f};
+    Object* holder = &o;
+    if (plate) {
+        auto& bg = o.add<UiImage>();
+        bg.color = kWhite.withAlpha(0.88f);
+        bg.cornerRadius = size * 0.5f;
+        bg.raycastTarget = false;
+        auto& st = o.add<StackLayout>();
+        st.padding = {size * 0.6f, size * 0.6f, size * 0.2f, size * 0.2f};
+        auto& fit = o.add<ContentFit>();
+        fit.width = true;
+        holder = &child(o, "Text");
+        holder->add<UiRect>();
+        holder->add<ContentFit>().width = true;
+    }
+    Label& l = holder->add<Label>();
+    l.text = text;
+    l.fontSize = size;
+    l.weight = FontWeight::Bold;
+    l.wrap = !plate;
+    l.color = plate ? kInk : kWhite;
+    if (!plate) {
+        l.outlineColor = kInk;
+        l.outlineWidth = std::max(2.0f, size / 16);
+    }
+    return l;
+}
+
 Object& makeKeyCap(Object& parent, const std::string& key, float size) {
     Object& k = child(parent, "Key " + key);
     k.add<UiRect>().sizeDelta = {std::max(size, size * 0.45f * float(key.size()) + size * 0.5f), size};

@@ -69,6 +69,9 @@ inline Object& buildPlayScreen(Scene& scene) {
     what.outlineColor = kInk;
     what.outlineWidth = 2.5f;
 
+    Label& note = makeWorldText(canvas, "Aoi saw you", 36, true);
+    note.object().parent()->get<UiRect>()->place({0.5f, 0.5f}, {0, 0}, {0, 160});
+
     UiImage& ring = makeRing(canvas, "Sanity", 120, 0.65f);
     ring.object().parent()->get<UiRect>()->place({1, 1}, {120, 120}, {-40, -40}).pivot = {1, 1};
 
