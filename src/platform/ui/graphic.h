@@ -116,7 +116,6 @@ public:
     bool overflowing() const { return overflowing_; }
     /// Reference units the text needs at its font size, wrapped at `width` (0: not wrapped).
     Vec2 preferredSize(float width = 0) const;
-    const std::string& findName() const { return englishText.empty() ? text : englishText; }
 
     Label() { raycastTarget = false; }
     void paint(const UiPaint& p) override;

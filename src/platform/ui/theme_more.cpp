@@ -13,7 +13,7 @@ Object& child(Object& parent, const std::string& name) { return parent.scene().c
 TextField& makeTextField(Object& parent, const std::string& name, const std::string& placeholder,
                          float width) {
     Object& f = child(parent, name);
-    f.add<UiRect>().sizeDelta = {width, 76};
+    f.add<UiRect>().sizeDelta = {width, controlHeight(parent) - 8};
     styleButton(f.add<UiImage>(), ButtonLook::Secondary);
     auto make = [&](const std::string& n, const std::string& text, Color color, bool italic) -> Label& {
         Object& o = child(f, n);

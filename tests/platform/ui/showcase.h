@@ -25,11 +25,11 @@ inline Object& buildMenu(Scene& scene) {
     makeDropdownRow(card, "Quality", {"Low", "Medium", "High"}, 2);
     makeTextField(card, "Rival name", "Type a name", 640);
     Object& buttons = makeStack(card, "Buttons", StackAxis::Horizontal, 24);
-    buttons.get<UiRect>()->sizeDelta = {0, kButtonHeight};
+    buttons.get<UiRect>()->sizeDelta = {0, controlHeight(canvas)};
     buttons.get<StackLayout>()->expandCross = false;
     buttons.get<StackLayout>()->mainAlign = StackAlign::Center;
-    makeButton(buttons, "Back", ButtonLook::Secondary, {300, kButtonHeight});
-    makeButton(buttons, "Play", ButtonLook::Primary, {300, kButtonHeight});
+    makeButton(buttons, "Back", ButtonLook::Secondary, {300, 0});
+    makeButton(buttons, "Play", ButtonLook::Primary, {300, 0});
 
     Object& side = makeCard(pair, "Chapters", {520, 0});
     makeHeading(side, "Chapters", 48);
