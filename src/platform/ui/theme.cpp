@@ -150,7 +150,9 @@ Slider& makeSliderRow(Object& parent, const std::string& label, float min, float
     s.add<UiRect>().place({1, 0.5f}, {380, controlHeight(parent)}, {-10, 0}).pivot = {1, 0.5f};
     s.add<UiImage>().color = {1, 1, 1, 0};  // the whole height takes the finger
     Object& track = child(s, "Track");
-    track.add<UiRect>().stretch(28, 28, 35, 35);
+    auto& tr = track.add<UiRect>();  // a thin bar across the middle, whatever the row's height
+    tr.anchorMin = {0, 0.5f}, tr.anchorMax = {1, 0.5f};
+    tr.sizeDelta = {-56, 14};
     auto& ti = track.add<UiImage>();
     ti.color = kTrack;
     ti.cornerRadius = 7;
