@@ -55,6 +55,15 @@ ScrollList& makeScrollList(Object& parent, const std::string& name, float height
     st.padding = {6, 6, 6, 6};
     c.add<ContentFit>();
     s.content = c.get<UiRect>();
+    // The bar sits in the content's right padding, above the items.
+    st.padding.y = 22;
+    Object& bar = child(v, "Scroll bar");
+    bar.add<UiRect>().sizeDelta = {8, 40};
+    auto& bi = bar.add<UiImage>();
+    bi.color = kPink.withAlpha(0.55f);
+    bi.cornerRadius = 4;
+    bi.raycastTarget = false;
+    s.bar = bar.get<UiRect>();
     return s;
 }
 
