@@ -14,6 +14,11 @@ void setColor3(GLint at, Color c) { glUniform3f(at, c.r, c.g, c.b); }
 }  // namespace
 
 void packBones(const std::vector<Mat4>& matrices, std::vector<Vec4>& rows) {
+    static bool warned = false;
+    if (matrices.size() > size_t(kMaxBones) && !warned) {
+        log::error("a skinned mesh has {} bones; the shader takes {}", matrices.size(), kMaxBones);
+        warned = true;
+    }
     size_t n = std::min(matrices.size(), size_t(kMaxBones));
     rows.resize(n * 3);
     for (size_t i = 0; i < n; ++i)
