@@ -36,8 +36,8 @@ Painter::Program& Painter::program(int variant) {
     auto it = programs_.find(variant);
     if (it != programs_.end()) return it->second;
     std::string defines;
-    const std::pair<int, const char*> names[] = {
-        {kSkin, "SKIN"}, {kHull, "HULL"}, {kDepth, "DEPTH"}, {kShadow, "SHADOW"}, {kUnlit, "UNLIT"}};
+    const std::pair<int, const char*> names[] = {{kSkin, "SKIN"},     {kHull, "HULL"},   {kDepth, "DEPTH"},
+                                                 {kShadow, "SHADOW"}, {kUnlit, "UNLIT"}, {kCutout, "CUTOUT"}};
     for (auto [bit, name] : names)
         if (variant & bit) defines += std::string("#define ") + name + "\n";
     Program p;
@@ -92,6 +92,7 @@ void Painter::draw(const DrawItem& item, int variant) {
     const Material& m = *item.material;
     if (item.bones) variant |= kSkin;
     if (m.unlit && !(variant & (kHull | kDepth))) variant |= kUnlit;
+    if (!(variant & (kHull | kDepth)) && m.getFloat("alphaCutoff") > 0) variant |= kCutout;
     if ((variant & kShadow) && (!item.receiveShadows || m.unlit || (variant & (kHull | kDepth))))
         variant &= ~kShadow;
     Program& p = program(variant);

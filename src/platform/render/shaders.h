@@ -6,6 +6,8 @@
 //   DEPTH   only depth, for the sun's shadow map
 //   SHADOW  the surface reads the sun's shadow map
 //   UNLIT   the colour as it is
+//   CUTOUT  pixels below the alpha cutoff are dropped (leaves, lace). Only then: a shader that may
+//           drop pixels loses the early depth test, which a software driver leans on.
 
 namespace tov::shaders {
 
@@ -66,7 +68,9 @@ void main() {
     outColor = vec4(mix(uOutline.rgb, uFogColor, vFog), uBase.a);
 #else
     vec4 c = uBase * vColor * texture(uTex, vUv);
+#ifdef CUTOUT
     if (c.a < uAlphaCutoff) discard;
+#endif
 #ifndef UNLIT
     vec3 n = normalize(vNormal);
     float lit = smoothstep(-uSoftness, uSoftness, dot(n, -uSunDir));
