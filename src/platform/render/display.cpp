@@ -168,6 +168,8 @@ void Display::frameStart() {
     bool wantSync = vsync_ && engine_.time().targetFrameRate <= 0;
     if (wantSync != vsyncWorks_) setVsync(vsync_);
     pictureDrawn_ = false;
+    if (sweepPending_) gpu_->sweep();
+    sweepPending_ = false;
     gpu_->drawCalls = gpu_->triangles = 0;
 }
 

@@ -90,6 +90,8 @@ public:
 
     void frameStart() override;
     void frameEnd() override;
+    /// The scene that closes lets go of its meshes and pictures; their card copies go next frame.
+    void sceneChanging(const std::string& from, const std::string& to) override { sweepPending_ = true; }
 
     /// The renderer's side of the context. Null while closed.
     GpuContext* gpu() const { return gpu_.get(); }
@@ -113,6 +115,7 @@ private:
     bool measuring_ = false;
     bool frameDrawn_ = false;
     bool pictureDrawn_ = false;
+    bool sweepPending_ = false;
     std::string renderer_;
     const DrawList2D* overlay_ = nullptr;
     Stats stats_;

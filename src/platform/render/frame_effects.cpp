@@ -2,6 +2,7 @@
 // range, decals on floors and particles.
 #include "platform/render/effects.h"
 #include "platform/render/frame_renderer.h"
+#include "platform/render/text_mesh.h"
 #include "platform/scene/object.h"
 
 namespace tov {
@@ -45,8 +46,23 @@ void FrameRenderer::drawEffects(const Camera& camera, const Environment& env, co
         quads_.flush(pass_, d->texture.get());
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
-    // Particles face the camera.
+    // Particles and labels face the camera.
     Vec3 right = camera.object().right(), up = camera.object().up();
+    for (TextMesh* t : scene_.findAll<TextMesh>()) {
+        if (!t->enabled() || !((camera.cullingMask >> t->object().layer()) & 1u)) continue;
+        ImagePtr img = t->picture();
+        if (!img || img->width == 0 || img->height == 0) continue;
+        const Object& o = t->object();
+        float metres = t->height / std::max(t->style.size, 1.0f);
+        Vec3 ax = (t->faceCamera ? right : o.right()) * (float(img->width) * metres * 0.5f);
+        Vec3 ay = (t->faceCamera ? up : o.up()) * (float(img->height) * metres * 0.5f);
+        if (!camera.inFrustum(o.position(), glm::length(ax + ay))) continue;
+        Vec3 c[4];
+        corners(o.position(), ax, ay, c);
+        quads_.add(c, t->tint);
+        Texture picture(img, false, true);
+        quads_.flush(pass_, &picture);
+    }
     for (ParticleSystem* ps : scene_.findAll<ParticleSystem>()) {
         if (ps->particles().empty() || !((camera.cullingMask >> ps->object().layer()) & 1u)) continue;
         for (const ParticleSystem::Particle& p : ps->particles()) {

@@ -113,7 +113,7 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
     pass_.viewProj = proj * view;
     pass_.camPos = eye;
     pass_.sunDir = sunDirection(light_);
-    Color sun = light_ ? light_->color : Color{1, 0.97f, 0.92f};
+    Color sun = light_ ? light_->color : Color{1, 0.985f, 0.96f};
     float strength = light_ ? light_->intensity : 1.0f;
     pass_.sunColor = sun.rgb() * env.sunTint.rgb() * strength;
     pass_.ambient = env.ambient.rgb();
@@ -125,15 +125,14 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
     pass_.shadowMap = shadow_.texture();
     pass_.serial++;
     painter_.beginPass(pass_);
-    if (camera.clear == Camera::Clear::Sky)
-        sky_.draw(env, proj * Mat4(Mat3(view)), Vec3{0}, scene_.time().now);
 
     // What this camera sees.
     Camera* lodCamera = Camera::main(scene_);
     if (!lodCamera) lodCamera = &camera;
     std::vector<Visible> opaque, clear;
     for (MeshRenderer* r : renderers_) {
-        if (!r->object().active() || !seesLayer(camera, r->object().layer()) || statics_.merged(r)) {
+        if (statics_.merged(r)) continue;  // drawn in its cell's buffer
+        if (!r->object().active() || !seesLayer(camera, r->object().layer())) {
             stats.culled++;
             continue;
         }
@@ -157,9 +156,9 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
                 break;
             }
     }
-    std::sort(opaque.begin(), opaque.end(), [](const Visible& a, const Visible& b) {
-        return a.renderer->material() < b.renderer->material();
-    });
+    // Nearest first, so that the depth test spares the shading of what they hide.
+    std::sort(opaque.begin(), opaque.end(),
+              [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // meshes wind clockwise seen from the front, in a left-handed space
@@ -182,6 +181,9 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
     drawItems(opaque, kHull, true, q.outline);
     glCullFace(GL_BACK);
     gl::check("outlines");
+    // The sky last of the opaque things, at the far plane: only where nothing stands in front.
+    if (camera.clear == Camera::Clear::Sky)
+        sky_.draw(env, proj * Mat4(Mat3(view)), Vec3{0}, scene_.time().now);
     drawEffects(camera, env, q);
     // Transparent surfaces last, the farthest first.
     std::sort(clear.begin(), clear.end(),

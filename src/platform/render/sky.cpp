@@ -115,7 +115,8 @@ void Sky::draw(const Environment& env, const Mat4& viewProj, Vec3 eye, double se
     if (!hasBuilt_ || !(built_ == env)) build(env);
     const GpuMesh* g = gpu_.mesh(mesh_);
     if (!g) return;
-    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glUseProgram(program_);

@@ -1,6 +1,7 @@
 #pragma once
-// Internal to the renderer: the sky dome drawn first behind everything — a gradient, drifting
-// clouds and two rings of distant hills fading into the haze — so that no view ends in a void.
+// Internal to the renderer: the sky dome behind everything — a gradient, drifting clouds and two
+// rings of distant hills fading into the haze — so that no view ends in a void. It lies at the far
+// plane and is drawn after the opaque things, so it costs only the pixels that show it.
 
 #include "platform/render/gpu.h"
 #include "platform/render/render_system.h"
@@ -11,7 +12,7 @@ class Sky {
 public:
     explicit Sky(GpuContext& gpu);
     ~Sky();
-    /// Draws into the bound framebuffer with depth off. `seconds` moves the clouds.
+    /// Draws into the bound framebuffer where the depth is still clear. `seconds` moves the clouds.
     void draw(const Environment& env, const Mat4& viewProj, Vec3 eye, double seconds);
 
 private:

@@ -149,6 +149,7 @@ void Engine::frame(double realSeconds) {
 
 void Engine::focusChanged(bool focused) {
     focused_ = focused;
+    for (size_t i = 0; i < services_.size(); ++i) services_[i]->focusChanged(focused);
     if (scene_) scene_->focusChanged(focused);
 }
 

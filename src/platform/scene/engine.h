@@ -46,6 +46,8 @@ public:
     virtual void frameEnd() {}
     /// A scene is about to close (`from`) and another to open.
     virtual void sceneChanging(const std::string& from, const std::string& to) {}
+    /// The application gained (true) or lost (false) the focus, before the scene hears of it.
+    virtual void focusChanged(bool focused) {}
 };
 
 /// A scene being loaded in the background. The loading screen reads its progress.

@@ -1,5 +1,7 @@
 // The window: its size, the interface drawn over the 3D picture, a camera's picture shown in the
 // interface, a smaller 3D picture scaled up, and screenshots.
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
 
 #include "fixture.h"
@@ -114,6 +116,36 @@ TEST_F(Screen, AHeadlessGameDrawsNothingAndNeedsNoWindow) {
     headless.frame(1 / 60.0);
     EXPECT_EQ(headless.scene()->system<RenderSystem>().stats().drawn, 0);
     EXPECT_EQ(headless.findService<Display>(), nullptr);
+}
+
+TEST_F(Screen, AFrameRateTargetPacesTheLoopBySleeping) {
+    blueScene(*this);
+    display().setPaced(true);
+    engine.setTargetFrameRate(50);
+    frame();  // the first shown frame starts the clock
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i) frame();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(seconds, 0.17) << "ten frames at 50 a second take about 0.2 s";
+    EXPECT_LT(seconds, 0.5);
+    engine.setTargetFrameRate(-1);
+}
+
+TEST(ScreenOpen, WithoutADisplayOpenFailsWithOneLoggedLine) {
+    log::resetErrorCount();
+    std::string before = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    {
+        Engine engine{EngineConfig{.headless = false}};
+        EXPECT_FALSE(engine.service<Display>().open());
+        EXPECT_FALSE(engine.service<Display>().isOpen());
+    }
+    if (before.empty())
+        unsetenv("SDL_VIDEODRIVER");
+    else
+        setenv("SDL_VIDEODRIVER", before.c_str(), 1);
+    EXPECT_EQ(log::errorCount(), 1) << "one line says why";
+    log::resetErrorCount();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Particles repeat exactly with the same seed; decals show on the floor.
 #include "platform/render/effects.h"
 #include "fixture.h"
+#include "platform/render/text_mesh.h"
 
 namespace tov::test {
 namespace {
@@ -82,6 +83,30 @@ TEST_F(Effects, ADecalLiesOnTheFloorAndParticlesShow) {
     EXPECT_GT(pool.r, pool.g + 0.3f) << "crimson over the white floor";
     EXPECT_GT(at(*img, cam.worldToScreen({2, 1, 0})).g, 0.9f);
     EXPECT_GT(at(*img, cam.worldToScreen({-3, 0, 0})).b, 0.9f) << "the floor away from it is untouched";
+}
+
+TEST_F(Effects, AWorldLabelShowsItsTextFacingTheCamera) {
+    Scene& s = open([](Scene& s) {
+        auto& cam = addCamera(s, {0, 1.5f, -3}, {0, 1.5f, 0});
+        cam.clear = Camera::Clear::Color;
+        cam.clearColor = {1, 1, 1, 1};
+        Object& sign = s.create("Sign");
+        sign.setPosition({0, 1.5f, 0});
+        auto& t = sign.add<TextMesh>();
+        t.text = "Aoi";
+        t.style.color = {0, 0, 0, 1};
+        t.height = 0.5f;
+    });
+    ImagePtr img = picture();
+    Camera& cam = *Camera::main(s);
+    Vec2 c = cam.worldToScreen({0, 1.5f, 0});
+    int inked = 0;
+    for (int y = -25; y <= 25; ++y)
+        for (int x = -60; x <= 60; ++x) inked += at(*img, c + Vec2{float(x), float(y)}).r < 0.5f;
+    EXPECT_GT(inked, 60) << "dark letters around the label's place";
+    int away = 0;
+    for (int x = 0; x < 40; ++x) away += at(*img, {float(x), 10}).r < 0.5f;
+    EXPECT_EQ(away, 0);
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// Walls with doors and windows, floor slabs and railings: the pieces buildings are put together
+// from, each written into the mesh of its surface so that scenery stays a few merged meshes.
+
+#include <map>
+#include <vector>
+
+#include "content/kit/builder.h"
+#include "content/kit/textures.h"
+
+namespace tov::kit {
+
+/// A gap in a wall along its length, from `from` to `to` metres, between two heights.
+struct Opening {
+    float from = 0, to = 0;
+    float bottom = 0, top = 2.2f;
+    bool glazed = false;  ///< a window: glass and a frame fill it
+};
+
+/// Meshes under construction, one per look. The scene turns each into one drawn, solid object.
+struct Sitework {
+    std::map<Surface, MeshBuilder> textured;
+    MeshBuilder painted;  ///< vertex colours only
+    MeshBuilder glass;    ///< see-through panes
+    MeshBuilder& on(Surface s) { return textured[s]; }
+};
+
+struct WallStyle {
+    Surface surface = Surface::Plaster;
+    Color color{1, 1, 1, 1};
+    float thickness = 0.25f;
+    Color frame = Color::hex("#8A6A4F");  ///< window frames
+    Color skirting = Color::hex("#B98E63");
+};
+
+/// A straight wall from `a` to `b` on the floor at height `base`, `height` tall, with openings
+/// measured from `a`.
+void wall(Sitework& w, Vec3 a, Vec3 b, float height, const WallStyle& style,
+          std::vector<Opening> openings = {});
+/// A floor slab: top face at `top`, `thickness` deep, over the rectangle [x0,x1] x [z0,z1].
+void slab(Sitework& w, Surface s, float x0, float x1, float z0, float z1, float top, float thickness = 0.2f,
+          Color color = {1, 1, 1, 1});
+/// A railing of posts and two rails from `a` to `b`, `height` tall.
+void railing(Sitework& w, Vec3 a, Vec3 b, float height, Color color);
+/// Evenly spaced windows along a wall `length` long: `count` of `width`, sill and head heights.
+std::vector<Opening> windows(float length, int count, float width, float sill, float head, float margin = 1);
+
+}  // namespace tov::kit

@@ -1,0 +1,49 @@
+#pragma once
+// Builds scenery meshes out of faces: boxes, slabs, stairs and columns with their texture
+// coordinates in metres and darkening baked into the vertex colours where surfaces meet the floor.
+
+#include <vector>
+
+#include "platform/render/mesh.h"
+
+namespace tov::kit {
+
+struct Face {
+    Color color{1, 1, 1, 1};
+    float tile = 1;        ///< texture repeats per metre
+    float darken = 0.22f;  ///< how much darker vertical faces are where they meet the floor
+};
+
+class MeshBuilder {
+public:
+    /// A four-cornered face with the given outward normal; corners in order around it.
+    void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, const Face& face);
+    /// One triangle, facing along `normal`.
+    void triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, Color color);
+    /// An axis-aligned box between two corners; `bottom` false leaves out the face underneath.
+    void box(Vec3 min, Vec3 max, const Face& face, bool bottom = false);
+    /// A box turned about Y by `yaw` degrees around its centre.
+    void box(Vec3 center, Vec3 size, float yaw, const Face& face);
+    /// A flight of `steps` steps from `start` climbing along +Z (turned by `yaw`), `width` wide.
+    void stairs(Vec3 start, float yaw, float width, int steps, float rise, float run, const Face& face);
+    /// A vertical cylinder or cone from `base`, with `sides` flat sides and smooth normals.
+    void cylinder(Vec3 base, float radiusBottom, float radiusTop, float height, int sides, Color color);
+    /// A lumpy ball of smooth normals (tree crowns, bushes): `bumps` varies the radius.
+    void blob(Vec3 center, Vec3 radii, float bumps, uint32_t seed, Color color, int rings = 8,
+              int segments = 12);
+
+    bool empty() const { return positions_.empty(); }
+    size_t vertexCount() const { return positions_.size(); }
+    MeshPtr build(const std::string& name) const;
+
+private:
+    uint32_t add(Vec3 p, Vec3 n, Color c, Vec2 uv);
+    void tri(uint32_t a, uint32_t b, uint32_t c, Vec3 normal);
+
+    std::vector<Vec3> positions_, normals_;
+    std::vector<Color> colors_;
+    std::vector<Vec2> uvs_;
+    std::vector<uint32_t> indices_;
+};
+
+}  // namespace tov::kit

@@ -1,0 +1,85 @@
+#include "content/scenes/school/scenery.h"
+
+#include "platform/render/renderers.h"
+
+namespace tov::school {
+
+using namespace kit;
+
+namespace {
+
+const char* tagFor(Surface s) {
+    switch (s) {
+        case Surface::Grass:
+            return "Grass";
+        case Surface::Boards:
+            return "Wood";
+        default:
+            return "Untagged";
+    }
+}
+
+const char* nameFor(Surface s) {
+    switch (s) {
+        case Surface::Grass:
+            return "Lawn";
+        case Surface::Paving:
+            return "Paving";
+        case Surface::Boards:
+            return "Boards";
+        case Surface::Tiles:
+            return "Tiles";
+        case Surface::Plaster:
+            return "Plaster";
+        case Surface::Roof:
+            return "Roof";
+        case Surface::Track:
+            return "Track";
+        case Surface::Sand:
+            return "Sand";
+        case Surface::Water:
+            return "Water";
+    }
+    return "Surface";
+}
+
+Object& emit(Scene& scene, Object& parent, const MeshBuilder& b, const std::string& name,
+             MaterialPtr material, const char* tag, Ground* ground) {
+    Object& o = scene.create(name, &parent);
+    o.setTag(tag);
+    auto& r = o.add<MeshRenderer>();
+    r.mesh = b.build(name);
+    r.materials = {std::move(material)};
+    r.isStatic = true;
+    if (ground) ground->add(*r.mesh);
+    return o;
+}
+
+}  // namespace
+
+void Ground::add(const Mesh& mesh) {
+    int base = int(vertices.size());
+    vertices.insert(vertices.end(), mesh.positions.begin(), mesh.positions.end());
+    for (uint32_t i : mesh.indices) indices.push_back(base + int(i));
+}
+
+void emitScenery(Scene& scene, Object& parent, const Sitework& work, Ground* ground) {
+    for (const auto& [surface, builder] : work.textured) {
+        if (builder.empty()) continue;
+        auto m = std::make_shared<Material>(nameFor(surface));
+        m->texture = surfaceTexture(surface);
+        emit(scene, parent, builder, nameFor(surface), m, tagFor(surface), ground);
+    }
+    if (!work.painted.empty()) {
+        auto m = std::make_shared<Material>("Painted");
+        emit(scene, parent, work.painted, "Fittings", m, "Untagged", ground);
+    }
+    if (!work.glass.empty()) {
+        auto m = std::make_shared<Material>("Glass", Color(1, 1, 1, 1));
+        m->transparent = true;
+        m->doubleSided = true;
+        emit(scene, parent, work.glass, "Glass", m, "Untagged", ground);
+    }
+}
+
+}  // namespace tov::school

@@ -1,0 +1,211 @@
+#include "platform/animation/spring.h"
+
+#include <glm/gtx/quaternion.hpp>
+
+#include "platform/animation/animation_system.h"
+#include "platform/scene/scene.h"
+
+namespace tov {
+
+namespace {
+constexpr float kSubstep = 1.0f / 120;  // seconds: small enough for stiff springs at any frame rate
+constexpr int kMostSubsteps = 16;       // per frame; a longer frame lets the rest go
+constexpr float kTeleport = 1.0f;       // metres in one frame: the figure was put somewhere else
+constexpr int kIterations = 2;
+
+Vec3 closestOnSegment(Vec3 a, Vec3 b, Vec3 p) {
+    Vec3 ab = b - a;
+    float len2 = glm::dot(ab, ab);
+    float t = len2 > 0 ? clamp01(glm::dot(p - a, ab) / len2) : 0;
+    return a + ab * t;
+}
+}  // namespace
+
+void BoneSpring::onEnable() {
+    scene().system<AnimationSystem>();
+    settled_ = false;
+}
+
+void BoneSpring::onDisable() {
+    // Back to the animated pose, unless someone has posed the bones since.
+    for (auto& c : chains_)
+        for (auto& l : c.links)
+            if (Object* o = l.bone.get(); o && l.touched) {
+                if (o->localRotation() == l.written) o->setLocalRotation(l.animated);
+                l.touched = false;
+            }
+    settled_ = false;
+}
+
+void BoneSpring::build() {
+    built_ = true;
+    chains_.clear();
+    for (auto& top : chains) {
+        Chain c;
+        for (Object* o = top.get(); o; o = o->child(0)) {
+            Link l{o};
+            if (Object* next = o->child(0)) {
+                l.tip = next->localPosition();
+            } else {
+                Vec3 along = glm::inverse(o->localRotation()) * o->localPosition();
+                float len = tipLength > 0 ? tipLength : length(along);
+                l.tip =
+                    length(along) > kEpsilon ? normalized(along) * len : Vec3{0, -std::max(len, 0.05f), 0};
+            }
+            c.links.push_back(l);
+        }
+        if (c.links.empty()) continue;
+        size_t n = c.links.size() + 1;
+        c.position.assign(n, Vec3{0});
+        c.velocity.assign(n, Vec3{0});
+        c.previous.assign(n, Vec3{0});
+        c.target.assign(n, Vec3{0});
+        chains_.push_back(std::move(c));
+    }
+}
+
+void BoneSpring::readAnimated(Chain& c) {
+    for (auto& l : c.links) {
+        Object* o = l.bone.get();
+        if (!o) continue;
+        if (!l.touched || o->localRotation() != l.written) l.animated = o->localRotation();
+        if (o->localRotation() != l.animated) o->setLocalRotation(l.animated);
+    }
+    for (size_t i = 0; i < c.links.size(); ++i) {
+        Object* o = c.links[i].bone.get();
+        if (!o) continue;
+        if (i == 0) c.target[0] = o->position();
+        c.target[i + 1] = o->transformPoint(c.links[i].tip);
+    }
+}
+
+void BoneSpring::step(float seconds) {
+    if (!built_) build();
+    for (auto& c : chains_) readAnimated(c);
+    Object* b = body ? body.get() : &object();
+    Vec3 at = b->position();
+    if (!settled_ || distance(at, lastBody_) > kTeleport) {
+        for (auto& c : chains_) {
+            c.position = c.target;
+            c.previous = c.target;
+            c.velocity.assign(c.velocity.size(), Vec3{0});
+        }
+        settled_ = true;
+        pending_ = 0;
+    } else {
+        // Moved with the figure by the share of its motion the chain does not lag behind.
+        Vec3 carried = (at - lastBody_) * (1 - clamp01(inertia));
+        for (auto& c : chains_)
+            for (size_t i = 1; i < c.position.size(); ++i) c.position[i] += carried;
+    }
+    lastBody_ = at;
+    pending_ += std::max(seconds, 0.0f);
+    int n = 0;
+    for (; pending_ >= kSubstep && n < kMostSubsteps; ++n) {
+        substep(kSubstep);
+        pending_ -= kSubstep;
+    }
+    if (n == kMostSubsteps) pending_ = std::min(pending_, double(kSubstep));
+    for (auto& c : chains_) write(c);
+}
+
+void BoneSpring::substep(float h) {
+    for (auto& c : chains_) {
+        c.position[0] = c.target[0];
+        for (size_t i = 1; i < c.position.size(); ++i) {
+            c.previous[i] = c.position[i];
+            Vec3 pull = gravity + (c.target[i] - c.position[i]) * stiffness;
+            c.velocity[i] = (c.velocity[i] + pull * h) / (1 + damping * h);
+            c.position[i] += c.velocity[i] * h;
+        }
+    }
+    for (int it = 0; it < kIterations; ++it) {
+        for (auto& c : chains_) {
+            keepLengths(c);
+            keepAngles(c);
+        }
+        constrain(h);
+        for (auto& c : chains_) keepOut(c);
+    }
+    for (auto& c : chains_)
+        for (size_t i = 1; i < c.position.size(); ++i) c.velocity[i] = (c.position[i] - c.previous[i]) / h;
+}
+
+void BoneSpring::keepLengths(Chain& c) {
+    for (size_t i = 0; i + 1 < c.position.size(); ++i) {
+        Vec3 rest = c.target[i + 1] - c.target[i];
+        Vec3 d = c.position[i + 1] - c.position[i];
+        Vec3 dir = length(d) > kEpsilon ? normalized(d) : normalized(rest);
+        c.position[i + 1] = c.position[i] + dir * length(rest);
+    }
+}
+
+void BoneSpring::keepAngles(Chain& c) {
+    for (size_t i = 0; i + 1 < c.position.size(); ++i) {
+        Vec3 a = c.target[i + 1] - c.target[i];
+        Vec3 d = c.position[i + 1] - c.position[i];
+        float angle = angleBetween(a, d);
+        if (angle <= maxAngle) continue;
+        Vec3 axis = glm::cross(a, d);
+        if (length(axis) < kEpsilon) continue;
+        Quat turn = angleAxis(maxAngle, axis);
+        c.position[i + 1] = c.position[i] + turn * normalized(a) * length(d);
+    }
+}
+
+void BoneSpring::keepOut(Chain& c) {
+    for (auto& col : colliders) {
+        Object* o = col.bone.get();
+        if (!o) continue;
+        Vec3 a = o->transformPoint(col.start), b = o->transformPoint(col.end);
+        float r = col.radius + radius;
+        for (size_t i = 1; i < c.position.size(); ++i) {
+            Vec3 q = closestOnSegment(a, b, c.position[i]);
+            Vec3 out = c.position[i] - q;
+            if (length(out) >= r) continue;
+            // Deep inside, leave by the side it came from, so it never passes through.
+            if (length(out) < r * 0.5f) out = c.previous[i] - q;
+            if (length(out) < kEpsilon) out = c.target[i] - q;
+            if (length(out) < kEpsilon) out = kUp;
+            c.position[i] = q + normalized(out) * r;
+        }
+    }
+}
+
+void BoneSpring::write(Chain& c) {
+    for (size_t i = 0; i < c.links.size(); ++i) {
+        Link& l = c.links[i];
+        Object* o = l.bone.get();
+        if (!o) continue;
+        Quat now = o->rotation();
+        Vec3 from = now * l.tip;
+        Vec3 to = c.position[i + 1] - o->position();
+        if (length(from) < kEpsilon || length(to) < kEpsilon) continue;
+        o->setRotation(glm::normalize(glm::rotation(normalized(from), normalized(to)) * now));
+        l.written = o->localRotation();
+        l.touched = true;
+    }
+}
+
+void SkirtSpring::constrain(float) {
+    size_t n = chains_.size();
+    if (n < 2) return;
+    size_t pairs = n >= 3 ? n : 1;  // three pleats or more close into a ring
+    for (size_t j = 0; j < pairs; ++j) {
+        Chain& a = chains_[j];
+        Chain& b = chains_[(j + 1) % n];
+        size_t levels = std::min(a.position.size(), b.position.size());
+        for (size_t k = 1; k < levels; ++k) {
+            float rest = distance(a.target[k], b.target[k]);
+            Vec3 d = b.position[k] - a.position[k];
+            float len = length(d);
+            float want = std::clamp(len, rest * (1 - ringSlack), rest * (1 + ringSlack));
+            if (len < kEpsilon || want == len) continue;
+            Vec3 move = d / len * ((len - want) * clamp01(ringStiffness) * 0.5f);
+            a.position[k] += move;
+            b.position[k] -= move;
+        }
+    }
+}
+
+}  // namespace tov

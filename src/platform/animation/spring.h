@@ -1,0 +1,99 @@
+#pragma once
+// Hair and skirts that swing: chains of bones that hang from an animated bone, pulled toward
+// their animated pose by a spring, weighed down by gravity, lagging behind the figure's motion and
+// kept out of spheres and capsules fixed to the body (a skirt's pleats stay outside the thighs).
+// Each frame the chain starts from the pose the animation left, so a switched-off spring shows
+// the animated pose again. A paused game (no game time) holds the chain still.
+
+#include <vector>
+
+#include "platform/math/math.h"
+#include "platform/scene/component.h"
+
+namespace tov {
+
+/// A sphere (start == end) or a capsule from start to end, in the frame of a bone.
+struct SpringCollider {
+    Ref<Object> bone;
+    Vec3 start{0}, end{0};  ///< metres, local to the bone
+    float radius = 0.05f;   ///< metres
+};
+
+class BoneSpring : public Component {
+public:
+    /// The first bone of each chain. A chain runs down through each bone's first child; its first
+    /// bone turns, and its position stays where the animation puts it.
+    std::vector<Ref<Object>> chains;
+    float stiffness = 40;        ///< 1/s²: the pull toward the animated pose
+    float damping = 5;           ///< 1/s: how fast a swing dies away
+    Vec3 gravity{0, -9.81f, 0};  ///< m/s²
+    /// How much the chain lags when the figure moves: 1 like a free thing, 0 moved along rigidly.
+    float inertia = 0.8f;
+    /// The object whose motion the chain feels (a figure's root); empty: this component's object.
+    Ref<Object> body;
+    float radius = 0.02f;  ///< metres: the thickness of a strand, for the colliders
+    float maxAngle = 90;   ///< degrees a segment may swing from its animated direction
+    /// Length of the last bone of a chain (metres); 0: as long as the segment before it.
+    float tipLength = 0;
+    std::vector<SpringCollider> colliders;
+
+    /// Moves the chains on by `seconds` of game time and poses their bones. The animation system
+    /// calls it after the look-at pass.
+    void step(float seconds);
+    /// Puts every chain back on its animated pose, at rest: after a teleport.
+    void reset() { settled_ = false; }
+
+protected:
+    struct Link {
+        Ref<Object> bone;
+        Vec3 tip{0};  // where the segment ends, in the bone's frame
+        float length = 0;
+        Quat animated{1, 0, 0, 0}, written{1, 0, 0, 0};
+        bool touched = false;
+    };
+    struct Chain {
+        std::vector<Link> links;
+        std::vector<Vec3> position, velocity, previous, target;  // one more than links: [0] is the top
+    };
+
+    void onEnable() override;
+    void onDisable() override;
+    /// Extra rules after the lengths and before the colliders, once per iteration.
+    virtual void constrain(float seconds) {}
+
+    std::vector<Chain> chains_;
+
+private:
+    void build();
+    void readAnimated(Chain& c);
+    void substep(float h);
+    void keepLengths(Chain& c);
+    void keepAngles(Chain& c);
+    void keepOut(Chain& c);
+    void write(Chain& c);
+
+    bool built_ = false, settled_ = false;
+    double pending_ = 0;  // game seconds not yet simulated
+    Vec3 lastBody_{0};
+};
+
+/// A pleated skirt: a ring of chains round the hips. Besides what a BoneSpring does, neighbouring
+/// pleats keep about their animated spacing, so the hem neither bunches nor tears apart.
+class SkirtSpring : public BoneSpring {
+public:
+    SkirtSpring() {
+        stiffness = 60;
+        maxAngle = 60;
+        inertia = 0.6f;
+        radius = 0.015f;
+    }
+    /// 0..1: how firmly the spacing between pleats is kept.
+    float ringStiffness = 0.5f;
+    /// How far the spacing may stretch or shrink (a fraction) before it is pulled back.
+    float ringSlack = 0.15f;
+
+protected:
+    void constrain(float seconds) override;
+};
+
+}  // namespace tov

@@ -1,0 +1,64 @@
+// The cost of a frame like the one the yardstick measures with the libraries alone: 16 outlined,
+// skinned figures of about 1,000 triangles and 19,000 triangles of scenery at 1280x720. Disabled in
+// the suite (it takes seconds); run with --gtest_also_run_disabled_tests --gtest_filter='*FrameCost*'.
+#include <algorithm>
+#include <chrono>
+
+#include "fixture.h"
+
+namespace tov::test {
+namespace {
+
+class FrameCost : public RenderTest {
+public:
+    FrameCost() : RenderTest({1280, 720}) {}
+};
+
+void buildCrowd(Scene& s) {
+    auto boxes = std::make_shared<Material>("boxes", Color::hex("#F4EBDD"));
+    auto ground = std::make_shared<Material>("ground", Color::hex("#8CC66D"));
+    for (int i = 0; i < 1600; ++i) {
+        Vec3 at{float(i % 40) - 20, 0.35f, 8 + float(i / 40) * 0.5f};
+        addMesh(s, "Desk", boxMesh({0.6f, 0.7f, 0.3f}), boxes, at).isStatic = true;
+    }
+    addMesh(s, "Wall", boxMesh({120, 16, 2}), boxes, {0, 8, 30}).isStatic = true;
+    addMesh(s, "Ground", boxMesh({120, 1, 120}), ground, {0, -0.5f, 0}).isStatic = true;
+    auto uniform = std::make_shared<Material>("uniform", Color::hex("#2F3A66"));
+    uniform->outline = true;
+    for (int i = 0; i < 16; ++i) {
+        Vec3 at = i ? Vec3{float(i % 8) * 1.2f - 4.2f, 0, 3 + float(i / 8) * 1.5f} : Vec3{0};
+        addFigure(s, "Student", at, uniform, 31);
+    }
+    addSun(s, {-0.5f, -0.7f, 0.5f});
+    addCamera(s, {0, 1.8f, -3}, {0, 1.2f, 0}, 57);
+}
+
+double medianFrameMs(FrameCost& t, int quality) {
+    t.display().setQuality(quality);
+    t.display().setMeasuring(true);
+    std::vector<double> ms;
+    for (int i = 0; i < 130; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        t.frame();
+        if (i >= 10)
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+TEST_F(FrameCost, DISABLED_YardstickScene) {
+    Scene& s = open(buildCrowd);
+    for (int q : {kQualityLow, kQualityMedium}) {
+        double ms = medianFrameMs(*this, q);
+        const auto& st = s.system<RenderSystem>().stats();
+        std::printf("quality %d: %.2f ms a frame, %d draws, %d triangles, %d outlined, %d static buffers\n",
+                    q, ms, display().stats().drawCalls, display().stats().triangles, st.outlined,
+                    st.staticBatches);
+        if (q == kQualityLow) savePng(*picture(), "render_shots/yardstick_q0.png");
+    }
+}
+
+}  // namespace
+}  // namespace tov::test
