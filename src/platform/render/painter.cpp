@@ -14,6 +14,11 @@ void setColor3(GLint at, Color c) { glUniform3f(at, c.r, c.g, c.b); }
 }  // namespace
 
 void packBones(const std::vector<Mat4>& matrices, std::vector<Vec4>& rows) {
+    static bool warned = false;
+    if (matrices.size() > size_t(kMaxBones) && !warned) {
+        log::error("a skinned mesh has {} bones; the shader takes {}", matrices.size(), kMaxBones);
+        warned = true;
+    }
     size_t n = std::min(matrices.size(), size_t(kMaxBones));
     rows.resize(n * 3);
     for (size_t i = 0; i < n; ++i)
@@ -31,8 +36,8 @@ Painter::Program& Painter::program(int variant) {
     auto it = programs_.find(variant);
     if (it != programs_.end()) return it->second;
     std::string defines;
-    const std::pair<int, const char*> names[] = {
-        {kSkin, "SKIN"}, {kHull, "HULL"}, {kDepth, "DEPTH"}, {kShadow, "SHADOW"}, {kUnlit, "UNLIT"}};
+    const std::pair<int, const char*> names[] = {{kSkin, "SKIN"},     {kHull, "HULL"},   {kDepth, "DEPTH"},
+                                                 {kShadow, "SHADOW"}, {kUnlit, "UNLIT"}, {kCutout, "CUTOUT"}};
     for (auto [bit, name] : names)
         if (variant & bit) defines += std::string("#define ") + name + "\n";
     Program p;
@@ -87,6 +92,7 @@ void Painter::draw(const DrawItem& item, int variant) {
     const Material& m = *item.material;
     if (item.bones) variant |= kSkin;
     if (m.unlit && !(variant & (kHull | kDepth))) variant |= kUnlit;
+    if (!(variant & (kHull | kDepth)) && m.getFloat("alphaCutoff") > 0) variant |= kCutout;
     if ((variant & kShadow) && (!item.receiveShadows || m.unlit || (variant & (kHull | kDepth))))
         variant &= ~kShadow;
     Program& p = program(variant);

@@ -6,6 +6,8 @@
 //   DEPTH   only depth, for the sun's shadow map
 //   SHADOW  the surface reads the sun's shadow map
 //   UNLIT   the colour as it is
+//   CUTOUT  pixels below the alpha cutoff are dropped (leaves, lace). Only then: a shader that may
+//           drop pixels loses the early depth test, which a software driver leans on.
 
 namespace tov::shaders {
 
@@ -14,11 +16,11 @@ layout(location=0) in vec3 aPos; layout(location=1) in vec3 aNormal; layout(loca
 layout(location=3) in vec2 aUv; layout(location=4) in vec3 aSmooth; layout(location=5) in vec4 aBones;
 layout(location=6) in vec4 aWeights;
 uniform mat4 uViewProj, uModel; uniform mat3 uNormalMat;
-uniform mat4 uShadowVP; uniform vec2 uViewport; uniform float uOutlinePx;
+uniform mat4 uShadowVP; uniform vec2 uViewport; uniform float uOutlinePx; uniform vec3 uCamPos, uFog;
 #ifdef SKIN
 uniform vec4 uBones[192];
 #endif
-out vec3 vNormal; out vec4 vColor; out vec2 vUv; out vec3 vWorld; out vec4 vShadow;
+out vec3 vNormal; out vec4 vColor; out vec2 vUv; out vec3 vView; out float vFog; out vec4 vShadow;
 void main() {
     vec4 p = vec4(aPos, 1.0); vec3 n = aNormal; vec3 s = aSmooth;
 #ifdef SKIN
@@ -31,9 +33,16 @@ void main() {
     s = vec3(dot(r0.xyz, s), dot(r1.xyz, s), dot(r2.xyz, s));
 #endif
     vec4 world = uModel * p;
-    vNormal = normalize(uNormalMat * n);
-    vColor = aColor; vUv = aUv; vWorld = world.xyz;
     gl_Position = uViewProj * world;
+#ifndef DEPTH
+    vNormal = normalize(uNormalMat * n);
+    vColor = aColor; vUv = aUv;
+    // Haze and the eye's direction change slowly across a triangle: worked out per vertex, where
+    // they cost less than per pixel.
+    vec3 toEye = uCamPos - world.xyz;
+    vView = toEye;
+    vFog = clamp((length(toEye) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) * uFog.z;
+#endif
 #ifdef HULL
     // Push along the smoothed normal as seen on screen, by the same number of pixels at any distance.
     vec4 tip = uViewProj * vec4(world.xyz + normalize(uNormalMat * s) * 0.05, 1.0);
@@ -47,40 +56,38 @@ void main() {
 })";
 
 inline const char* kSurfaceFragment = R"(
-in vec3 vNormal; in vec4 vColor; in vec2 vUv; in vec3 vWorld; in vec4 vShadow;
+in vec3 vNormal; in vec4 vColor; in vec2 vUv; in vec3 vView; in float vFog; in vec4 vShadow;
 uniform sampler2D uTex; uniform sampler2DShadow uShadowMap;
-uniform vec4 uBase; uniform vec3 uShade, uSunDir, uSunColor, uAmbient, uEmission, uCamPos, uFogColor;
-uniform vec4 uOutline; uniform vec3 uFog; uniform float uRim, uSoftness, uAlphaCutoff;
+uniform vec4 uBase; uniform vec3 uShade, uSunDir, uSunColor, uAmbient, uEmission, uFogColor;
+uniform vec4 uOutline; uniform float uRim, uSoftness, uAlphaCutoff;
 out vec4 outColor;
 void main() {
 #ifdef DEPTH
     outColor = vec4(1.0);
+#elif defined(HULL)
+    outColor = vec4(mix(uOutline.rgb, uFogColor, vFog), uBase.a);
 #else
-    vec4 tex = texture(uTex, vUv);
-#ifdef HULL
-    vec4 c = vec4(uOutline.rgb, uBase.a * tex.a);
-#else
-    vec4 c = uBase * vColor * tex;
+    vec4 c = uBase * vColor * texture(uTex, vUv);
+#ifdef CUTOUT
     if (c.a < uAlphaCutoff) discard;
+#endif
 #ifndef UNLIT
     vec3 n = normalize(vNormal);
-    float ndl = dot(n, -uSunDir);
-    float lit = smoothstep(-uSoftness, uSoftness, ndl);
+    float lit = smoothstep(-uSoftness, uSoftness, dot(n, -uSunDir));
 #ifdef SHADOW
     vec3 sc = vShadow.xyz / vShadow.w * 0.5 + 0.5;
     if (all(greaterThan(sc, vec3(0.0))) && all(lessThan(sc, vec3(1.0))))
         lit *= texture(uShadowMap, sc - vec3(0.0, 0.0, 0.0015));
 #endif
     // Two tones: the lit one warmed by the sun, the shade a cool violet of its own.
-    vec3 toned = mix(c.rgb * uShade, c.rgb * uSunColor, lit) * uAmbient;
-    vec3 view = normalize(uCamPos - vWorld);
-    float rim = pow(1.0 - clamp(dot(n, view), 0.0, 1.0), 4.0) * uRim;
-    c.rgb = toned + rim * 0.6 * uSunColor * (0.4 + 0.6 * lit);
+    c.rgb = mix(c.rgb * uShade, c.rgb * uSunColor, lit) * uAmbient;
+    if (uRim > 0.0) {
+        float facing = 1.0 - clamp(dot(n, normalize(vView)), 0.0, 1.0);
+        facing *= facing;
+        c.rgb += facing * facing * uRim * 0.6 * uSunColor * (0.4 + 0.6 * lit);
+    }
 #endif
-    c.rgb += uEmission;
-#endif
-    float dist = length(vWorld - uCamPos);
-    c.rgb = mix(c.rgb, uFogColor, clamp((dist - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) * uFog.z);
+    c.rgb = mix(c.rgb + uEmission, uFogColor, vFog);
     outColor = c;
 #endif
 })";

@@ -117,6 +117,28 @@ TEST_F(Look, OutlinesAreDarkAndAboutOnePointFivePixelsAtAnyResolution) {
     }
 }
 
+TEST_F(Look, ACutoutDropsThePixelsBelowItsAlphaAndOnlyThose) {
+    auto picture = std::make_shared<Image>(2, 1, Color{1, 0, 0, 1});
+    picture->set(1, 0, {1, 0, 0, 0.2f});  // the right half nearly clear
+    auto m = flat({1, 1, 1}, true);
+    m->texture = makeTexture(picture, false, false);
+    m->setFloat("alphaCutoff", 0.5f);
+    Scene& s = open([m](Scene& s) {
+        auto& cam = addCamera(s, {0, 0, -3}, {0, 0, 0});
+        cam.clear = Camera::Clear::Color;
+        cam.clearColor = {0, 0, 1, 1};
+        auto quad = std::make_shared<Mesh>(*boxMesh({2, 2, 0.01f}));
+        addMesh(s, "Leaf", quad, m, {0, 0, 0});
+    });
+    Camera& cam = *Camera::main(s);
+    ImagePtr img = this->picture();
+    // On the box's face toward -Z the picture's width runs up the screen.
+    Color a = at(*img, cam.worldToScreen({0, -0.5f, -0.01f})),
+          b = at(*img, cam.worldToScreen({0, 0.5f, -0.01f}));
+    EXPECT_NE(a.r > 0.9f, b.r > 0.9f) << "one half red, the other dropped to show the background";
+    EXPECT_TRUE(a.b > 0.9f || b.b > 0.9f);
+}
+
 TEST_F(Look, AGlErrorIsLoggedWithItsPass) {
     litBall(*this, flat({1, 1, 1}));
     glEnable(0x1234);  // no such capability
