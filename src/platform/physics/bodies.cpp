@@ -162,6 +162,7 @@ void PhysicsWorld::Impl::insert(BodyBinding& b) {
 void PhysicsWorld::Impl::extract(BodyBinding& b) {
     if (!b.inWorld) return;
     dropJointsOf(b);
+    if (!b.dynamic) wakeAround(b);  // what rested on it must notice it has gone
     world.removeRigidBody(b.rb.get());
     b.inWorld = false;
 }

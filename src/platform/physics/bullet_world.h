@@ -126,11 +126,15 @@ struct PhysicsWorld::Impl {
     // Stepping (step.cpp).
     void step(float dt);
     void syncRigidbodies();
+    void refreshTriggers();
     void setMode(BodyBinding& b, bool dynamic);
     void applySettings(BodyBinding& b);
     void pushPoses(float dt);
     void pushPose(BodyBinding& b, float dt);
     void letGo(BodyBinding& b);
+    /// Wakes sleeping bodies in a world box, or around a body that is about to move or go.
+    void wakeIn(btVector3 lo, btVector3 hi);
+    void wakeAround(const BodyBinding& b);
     void writeBack();
 
     // Joints (joints.cpp).

@@ -214,3 +214,20 @@ TEST_F(StaticTriangles, StaticCollidersBecomeWorldTrianglesFacingOut) {
 
 }  // namespace
 }  // namespace tov::test
+
+namespace tov::test {
+namespace {
+
+TEST_F(Bodies, MovingSceneryAwayWakesWhatSleepsOnIt) {
+    ground();
+    Object& shelf = box("Shelf", {0, 1, 0}, {1, 0.1f, 1});
+    Object& b = ball("Ball", {0, 1.2f, 0});
+    seconds(4);
+    ASSERT_TRUE(b.get<Rigidbody>()->sleeping());
+    shelf.setPosition({5, 1, 0});
+    seconds(1);
+    EXPECT_NEAR(b.position().y, 0.11f, 0.02f);
+}
+
+}  // namespace
+}  // namespace tov::test
