@@ -148,6 +148,7 @@ void PhysicsWorld::Impl::insert(BodyBinding& b) {
         }
     }
     rb.updateInertiaTensor();
+    b.layer = b.object->layer();
     world.addRigidBody(&rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     if (b.dynamic) {
         rb.forceActivationState(ACTIVE_TAG);

@@ -52,6 +52,7 @@ struct BodyBinding {
     double poseTime = 0;
     btVector3 movedLinear{0, 0, 0}, movedAngular{0, 0, 0};
     long long id = 0;
+    int layer = 0;  // the object's layer when it entered the world
     bool inWorld = false;
     bool dynamic = false;
     bool switched = false;  // became simulated this step: takes the bone's velocity
@@ -126,7 +127,8 @@ struct PhysicsWorld::Impl {
     // Stepping (step.cpp).
     void step(float dt);
     void syncRigidbodies();
-    void refreshTriggers();
+    /// Rebuilds what the game changed under the world: triggers made solid or back, layers.
+    void refreshChanged();
     void setMode(BodyBinding& b, bool dynamic);
     void applySettings(BodyBinding& b);
     void pushPoses(float dt);

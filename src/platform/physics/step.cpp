@@ -51,7 +51,7 @@ int depthOf(const Object& o) {
 
 void PhysicsWorld::Impl::step(float dt) {
     lastStep = dt;
-    refreshTriggers();
+    refreshChanged();
     syncRigidbodies();
     refreshJoints();
     pushPoses(dt);
@@ -61,7 +61,7 @@ void PhysicsWorld::Impl::step(float dt) {
     updateTriggers();
 }
 
-void PhysicsWorld::Impl::refreshTriggers() {
+void PhysicsWorld::Impl::refreshChanged() {
     // A collider made a trigger (or solid) since the last step is rebuilt as one.
     std::vector<Collider*> changed;
     for (auto& cb : colliders) {
@@ -70,6 +70,13 @@ void PhysicsWorld::Impl::refreshTriggers() {
         if (cb->collider->isTrigger != placedAsTrigger) changed.push_back(cb->collider);
     }
     for (Collider* c : changed) c->refresh();
+    // A body moved to another layer meets what that layer meets from now on.
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        BodyBinding& b = *bodies[i];
+        if (!b.inWorld || b.layer == b.object->layer()) continue;
+        extract(b);
+        insert(b);
+    }
 }
 
 void PhysicsWorld::Impl::syncRigidbodies() {

@@ -171,6 +171,18 @@ TEST_F(Layers, IgnoredPairsPassThroughOthersStillCollide) {
     EXPECT_NEAR(a.position().y, 0.11f, 0.01f);
 }
 
+TEST_F(Layers, ABodyMovedToAnotherLayerFollowsThatLayersRule) {
+    Object& floor = ground();
+    floor.setLayer(10);
+    world().setLayerCollision(9, 10, false);
+    Object& a = ball("A", {0, 0.11f, 0});
+    seconds(0.5f);
+    EXPECT_NEAR(a.position().y, 0.11f, 0.01f);
+    a.setLayer(9);
+    seconds(1);
+    EXPECT_LT(a.position().y, -1);
+}
+
 using StaticTriangles = PhysicsTest;
 
 TEST_F(StaticTriangles, StaticCollidersBecomeWorldTrianglesFacingOut) {
