@@ -104,11 +104,11 @@ TEST_F(Ragdolls, DraggedByItsHandsUpAFlightOfStairsHoldsTogether) {
     Vec3 hips = f.ragdoll->body(f.hips)->object().position();
     EXPECT_GT(hips.y, 1.8f);  // on the landing
     EXPECT_GT(hips.z, 4.8f);
-    // Hauled up by the wrists, the arms stretch at the joints by less than a forearm's length; a
-    // figure coming apart, or one the pull makes explode, is metres off and far faster.
-    EXPECT_LT(drag.worstGap, 0.25f);
+    // Hauled up by the wrists, the joints give by a few centimetres; a figure coming apart, or one
+    // the pull makes explode, is metres off and far faster.
+    EXPECT_LT(drag.worstGap, 0.1f);
     EXPECT_LT(drag.fastest, Ragdoll::kPullSpeedLimit + 0.5f);
-    EXPECT_LT(drag.farthestHand, 0.35f);
+    EXPECT_LT(drag.farthestHand, 0.3f);
     EXPECT_LT(drag.spread, 2.0f);
     std::printf(
         "dragged up the stairs: worst joint gap %.3f m, fastest bone %.2f m/s, hand at most %.3f m off, "
@@ -195,8 +195,8 @@ TEST_F(Ragdolls, DraggedAlongTheFloorTheHandKeepsClose) {
     });
     seconds(5);
     Dragger& drag = *d.get<Dragger>();
-    EXPECT_LT(drag.worstGap, 0.1f);
-    EXPECT_LT(drag.farthestHand, 0.15f);
+    EXPECT_LT(drag.worstGap, 0.03f);
+    EXPECT_LT(drag.farthestHand, 0.1f);
     EXPECT_GT(f.ragdoll->body(f.hips)->object().position().z, hands.z + 3);
     std::printf("dragged along the floor: worst joint gap %.3f m, hand at most %.3f m off\n", drag.worstGap,
                 drag.farthestHand);
