@@ -68,6 +68,7 @@ struct JointBinding {
     RagdollJoint type = RagdollJoint::ConeTwist;
     btTransform frameA, frameB;                                  // in each object's unscaled space
     float swing1 = 0, swing2 = 0, twist = 0, low = 0, high = 0;  // radians
+    bool on = true;                                              // off while its ragdoll is disabled
     std::unique_ptr<btTypedConstraint> constraint;
     btRigidBody* madeA = nullptr;
     btRigidBody* madeB = nullptr;

@@ -62,7 +62,7 @@ void PhysicsWorld::Impl::refreshJoints() {
         JointBinding& j = *p;
         BodyBinding* ba = j.a ? PI::of(*j.a) : nullptr;
         BodyBinding* bb = j.b ? PI::of(*j.b) : nullptr;
-        bool want = ba && bb && ba->inWorld && bb->inWorld && (ba->dynamic || bb->dynamic);
+        bool want = j.on && ba && bb && ba->inWorld && bb->inWorld && (ba->dynamic || bb->dynamic);
         btRigidBody* ra = want ? ba->rb.get() : nullptr;
         btRigidBody* rb = want ? bb->rb.get() : nullptr;
         if (j.constraint && (!want || j.madeA != ra || j.madeB != rb)) {

@@ -160,6 +160,24 @@ TEST_F(Ragdolls, ABoneSimulatesOnlyWhileItsColliderIsOnAndItIsNotKinematic) {
     EXPECT_TRUE(f.ragdoll->body(f.handL)->simulated());
 }
 
+TEST_F(Ragdolls, SwitchedOffItsJointsLetGoAndBackOnTheyHoldTheRestPose) {
+    FigureBones f = buildFigure(scene(), {0, 5, 0});
+    f.ragdoll->setGravity(false);
+    frames(2);
+    f.ragdoll->setEnabled(false);
+    f.ragdoll->body(f.handL)->setVelocity({0, 0, 2});
+    seconds(0.5f);
+    EXPECT_GT(f.ragdoll->worstJointGap(), 0.5f);  // the hand flew off on its own
+    // Back on, the joints hold the figure as it was built, not as it lay when they let go: the
+    // hand comes back to the wrist.
+    f.ragdoll->body(f.handL)->setVelocity({0, 0, 0});
+    f.ragdoll->setEnabled(true);
+    seconds(2);
+    EXPECT_LT(f.ragdoll->worstJointGap(), 0.02f);
+    Object& forearm = f.ragdoll->body(f.handL - 1)->object();
+    EXPECT_NEAR(distance(f.ragdoll->body(f.handL)->object().position(), forearm.position()), 0.25f, 0.03f);
+}
+
 TEST_F(Ragdolls, GravityCanBeSwitchedOffForTheWholeBody) {
     FigureBones f = buildFigure(scene(), {0, 5, 0});
     f.ragdoll->setGravity(false);
