@@ -243,3 +243,43 @@ TEST_F(Bodies, MovingSceneryAwayWakesWhatSleepsOnIt) {
 
 }  // namespace
 }  // namespace tov::test
+
+namespace tov::test {
+namespace {
+
+TEST_F(Bodies, ABodyOfSeveralCollidersMovesAsOneAndQueriesNameEach) {
+    ground();
+    Object& bell = make("Dumbbell", {0, 1, 0}, [](Object& o) { o.add<Rigidbody>().mass = 4; });
+    make(
+        "Left", {-0.5f, 1, 0}, [](Object& o) { o.add<SphereCollider>().radius = 0.2f; }, &bell);
+    make(
+        "Right", {0.5f, 1, 0}, [](Object& o) { o.add<SphereCollider>().radius = 0.2f; }, &bell);
+    make(
+        "Bar", {0, 1, 0},
+        [](Object& o) {
+            auto& c = o.add<CapsuleCollider>();
+            c.radius = 0.05f;
+            c.height = 1;
+            c.direction = 0;
+        },
+        &bell);
+    seconds(3);
+    EXPECT_NEAR(bell.find("Left")->position().y, 0.2f, 0.01f);
+    EXPECT_NEAR(bell.find("Right")->position().y, 0.2f, 0.01f);
+    EXPECT_NEAR(distance(bell.find("Left")->position(), bell.find("Right")->position()), 1, 1e-3f);
+    EXPECT_EQ(world().simulatedCount(), 1);
+    Vec3 left = bell.find("Left")->position(), right = bell.find("Right")->position();
+    EXPECT_EQ(world().raycast(left + Vec3{0, 2, 0}, -kUp, 5)->object()->name(), "Left");
+    EXPECT_EQ(world().raycast(right + Vec3{0, 2, 0}, -kUp, 5)->object()->name(), "Right");
+    EXPECT_EQ(world().raycast((left + right) / 2.f + Vec3{0, 2, 0}, -kUp, 5)->object()->name(), "Bar");
+    EXPECT_EQ(world().raycast(left, kUp, 5), std::nullopt);  // from inside the left sphere
+    EXPECT_EQ(bell.find("Left")->get<Collider>()->attachedBody(), bell.get<Rigidbody>());
+    // Losing a part, the rest goes on as one body.
+    bell.find("Left")->get<Collider>()->setEnabled(false);
+    seconds(2);
+    EXPECT_EQ(world().simulatedCount(), 1);
+    EXPECT_LT(bell.find("Left")->position().y, 0.15f);  // it tips over onto its bar
+}
+
+}  // namespace
+}  // namespace tov::test

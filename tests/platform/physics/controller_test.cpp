@@ -135,6 +135,21 @@ TEST_F(Controller, SettingItsPositionTeleportsIt) {
     EXPECT_EQ(hit->object(), &c.object());
 }
 
+TEST_F(Controller, IsNotHeldBackByCollidersOfItsOwn) {
+    ground();
+    CharacterController& c = player({0, 0, 0});
+    // A bag carried in front of the player, on a kinematic body of its own.
+    make(
+        "Bag", {0, 1, 0.4f},
+        [](Object& o) {
+            o.add<BoxCollider>().size = Vec3{0.3f};
+            o.add<Rigidbody>().isKinematic = true;
+        },
+        &c.object());
+    walk(c, kForward, 2, 1);
+    EXPECT_NEAR(c.object().position().z, 2, 0.05f);
+}
+
 TEST_F(Controller, IsStoppedByACeilingWhenRising) {
     ground();
     box("Ceiling", {0, 2.5f, 0}, {4, 0.2f, 4});
