@@ -84,5 +84,40 @@ TEST_F(Crowd, ArenaWithEveryRagdollDraggedCostsLittle) {
     EXPECT_LT(c.median, 8.0);
 }
 
+/// Walks its controller round a circle at a run.
+class Runner : public Component {
+public:
+    float phase = 0;
+
+private:
+    void onFrame() override {
+        phase += time().delta;
+        auto* c = get<CharacterController>();
+        Vec3 way{std::cos(phase), 0, std::sin(phase)};
+        c->move(way * 6.f * time().delta + Vec3{0, -1, 0} * time().delta);
+    }
+};
+
+TEST_F(Crowd, ThirtyRunningControllersCostLittle) {
+    ground();
+    for (int i = 0; i < 300; ++i)
+        box("Crate", {float(i % 20) * 3.2f - 31, 0.5f, float(i / 20) * 2.4f + 4}, {1, 1, 0.7f});
+    for (int i = 0; i < 30; ++i)
+        make("Runner", {float(i % 10) * 6 - 27, 0, float(i / 10) * 8 + 3.2f}, [&](Object& o) {
+            o.add<CharacterController>().center = {0, 0.85f, 0};
+            o.add<Runner>().phase = float(i);
+        });
+    std::vector<double> ms;
+    for (int frame = 0; frame < 600; ++frame) {
+        auto start = std::chrono::steady_clock::now();
+        engine.frame(1 / 60.0);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::sort(ms.begin(), ms.end());
+    report("30 controllers running among crates", {ms[ms.size() / 2], ms[ms.size() * 99 / 100]});
+    EXPECT_LT(ms[ms.size() / 2], 4.0);
+}
+
 }  // namespace
 }  // namespace tov::test
