@@ -68,6 +68,15 @@ TEST_F(Bodies, KinematicBodyPushesAndIsNotPushed) {
     EXPECT_FALSE(pusher.get<Rigidbody>()->simulated());
 }
 
+TEST_F(Bodies, AFastSmallBodyDoesNotPassThroughAThinWall) {
+    box("Wall", {0, 1, 3}, {4, 4, 0.05f});
+    Object& b = ball("Stone", {0, 1, 0}, 0.03f, 0.2f);
+    b.get<Rigidbody>()->useGravity = false;
+    b.get<Rigidbody>()->setVelocity({0, 0, 60});  // 1.2 m a step
+    seconds(0.5f);
+    EXPECT_LT(b.position().z, 3);
+}
+
 TEST_F(Bodies, ImpulseChangesVelocityByImpulseOverMass) {
     Object& b = make("Student", {0, 1, 0}, [](Object& o) {
         o.add<CapsuleCollider>();
