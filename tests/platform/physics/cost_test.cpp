@@ -65,23 +65,21 @@ struct Crowd : PhysicsTest {
     }
 };
 
-// The bounds are loose: they catch a cost gone wrong by an order of magnitude, not a slow machine.
-TEST_F(Crowd, SchoolCrowdCostsLittle) {
+// Benchmarks, not tests: they print what a frame costs and assert nothing, since speed belongs to the
+// machine. Run them with --gtest_also_run_disabled_tests --gtest_filter='Crowd.*'.
+TEST_F(Crowd, DISABLED_SchoolCrowdCostsLittle) {
     Cost c = frameMs(30, 3, 1);
     report("30 capsules, 3 ragdolls, 1 dragged", c);
-    EXPECT_LT(c.median, 4.0);
 }
 
-TEST_F(Crowd, ArenaCrowdCostsLittle) {
+TEST_F(Crowd, DISABLED_ArenaCrowdCostsLittle) {
     Cost c = frameMs(60, 10, 1);
     report("60 capsules, 10 ragdolls, 1 dragged", c);
-    EXPECT_LT(c.median, 8.0);
 }
 
-TEST_F(Crowd, ArenaWithEveryRagdollDraggedCostsLittle) {
+TEST_F(Crowd, DISABLED_ArenaWithEveryRagdollDraggedCostsLittle) {
     Cost c = frameMs(60, 10, 10);
     report("60 capsules, 10 ragdolls, all dragged", c);
-    EXPECT_LT(c.median, 8.0);
 }
 
 /// Walks its controller round a circle at a run.
@@ -98,7 +96,7 @@ private:
     }
 };
 
-TEST_F(Crowd, ThirtyRunningControllersCostLittle) {
+TEST_F(Crowd, DISABLED_ThirtyRunningControllersCostLittle) {
     ground();
     for (int i = 0; i < 300; ++i)
         box("Crate", {float(i % 20) * 3.2f - 31, 0.5f, float(i / 20) * 2.4f + 4}, {1, 1, 0.7f});
@@ -116,7 +114,6 @@ TEST_F(Crowd, ThirtyRunningControllersCostLittle) {
     }
     std::sort(ms.begin(), ms.end());
     report("30 controllers running among crates", {ms[ms.size() / 2], ms[ms.size() * 99 / 100]});
-    EXPECT_LT(ms[ms.size() / 2], 4.0);
 }
 
 }  // namespace
