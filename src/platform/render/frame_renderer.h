@@ -56,6 +56,11 @@ private:
     GLuint vaoFor(MeshRenderer& r, const Mesh* mesh);
     void shadowPass(const Camera& camera, const Light& light, const QualityRanges& q,
                     RenderSystem::Stats& stats);
+    /// Viewport, clearing and the pass's uniforms; gives the projection.
+    Mat4 beginView(const Camera& camera, Rect pixels, float outlineScale, const Environment& env, float far);
+    void collect(const Camera& camera, float far, const QualityRanges& q, std::vector<Visible>& opaque,
+                 std::vector<Visible>& clear, RenderSystem::Stats& stats);
+    void drawStatics(const Camera& camera, int variant, RenderSystem::Stats& stats);
     void drawCamera(Camera& camera, Rect pixels, float outlineScale, const Environment& env,
                     const QualityRanges& q, RenderSystem::Stats& stats);
     void drawItems(const std::vector<Visible>& list, int variant, bool outlineOnly, float outlineRange);
