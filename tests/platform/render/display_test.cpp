@@ -131,6 +131,16 @@ TEST_F(Screen, AFrameRateTargetPacesTheLoopBySleeping) {
     engine.setTargetFrameRate(-1);
 }
 
+TEST_F(Screen, WithoutATargetTheLoopIsPacedAllTheSame) {
+    blueScene(*this);
+    display().setPaced(true);
+    frame();
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 6; ++i) frame();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(seconds, 0.07) << "off screen no refresh waits, so the display sleeps to about 60 a second";
+}
+
 TEST(ScreenOpen, WithoutADisplayOpenFailsWithOneLoggedLine) {
     log::resetErrorCount();
     std::string before = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
