@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "platform/log/log.h"
-#include "platform/render/gpu.h"
-#include "platform/render/overlay.h"
+#include "platform/render/detail/gpu.h"
+#include "platform/render/detail/overlay.h"
 
 namespace tov {
 

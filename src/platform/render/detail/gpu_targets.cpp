@@ -1,7 +1,7 @@
 // The pictures drawn off screen: the 3D view at its own resolution (multisampled at High quality)
 // and the pictures of second cameras that the interface shows.
 #include "platform/log/log.h"
-#include "platform/render/gpu.h"
+#include "platform/render/detail/gpu.h"
 
 namespace tov {
 

@@ -1,10 +1,10 @@
-#include "platform/render/gpu.h"
+#include "platform/render/detail/gpu.h"
 
 #include <map>
 #include <tuple>
 
 #include "platform/log/log.h"
-#include "platform/render/overlay.h"
+#include "platform/render/detail/overlay.h"
 
 namespace tov {
 

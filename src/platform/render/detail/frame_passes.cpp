@@ -2,8 +2,8 @@
 // transparent surfaces and particles.
 #include <algorithm>
 
+#include "platform/render/detail/frame_renderer.h"
 #include "platform/render/effects.h"
-#include "platform/render/frame_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 

@@ -1,4 +1,4 @@
-#include "platform/render/frame_renderer.h"
+#include "platform/render/detail/frame_renderer.h"
 
 #include <algorithm>
 

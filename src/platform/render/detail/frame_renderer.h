@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/render/detail/painter.h"
+#include "platform/render/detail/quads.h"
+#include "platform/render/detail/shadow_map.h"
+#include "platform/render/detail/sky.h"
+#include "platform/render/detail/static_batch.h"
 #include "platform/render/display.h"
 #include "platform/render/light.h"
-#include "platform/render/painter.h"
-#include "platform/render/quads.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderers.h"
-#include "platform/render/shadow_map.h"
-#include "platform/render/sky.h"
-#include "platform/render/static_batch.h"
 
 namespace tov {
 
