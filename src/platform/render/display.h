@@ -113,6 +113,7 @@ private:
     bool software_ = false;
     bool vsync_ = true;
     bool vsyncWorks_ = false;
+    bool syncAsked_ = false;
     bool paced_ = true;
     bool measuring_ = false;
     bool frameDrawn_ = false;

@@ -139,6 +139,33 @@ TEST_F(Look, ACutoutDropsThePixelsBelowItsAlphaAndOnlyThose) {
     EXPECT_TRUE(a.b > 0.9f || b.b > 0.9f);
 }
 
+TEST_F(Look, HazeFadesFarThingsAndTheTimeOfDayChangesTheSky) {
+    Scene& s = open([](Scene& s) {
+        addCamera(s, {0, 1, 0}, {0, 1, 10});
+        addSun(s, {0.3f, -1, 0.4f});
+        addMesh(s, "Near", boxMesh({1, 1, 1}), flat({1, 0, 0}), {-0.6f, 1, 5});
+        addMesh(s, "Far", boxMesh({30, 30, 1}), flat({1, 0, 0}), {25, 1, 140});
+    });
+    auto& render = s.system<RenderSystem>();
+    render.setTimeOfDay(TimeOfDay::Noon);
+    render.environment.fogAmount = 1;
+    frame();
+    EXPECT_EQ(render.stats().drawn, 2) << "the far one is within the drawing range";
+    Camera& cam = *Camera::main(s);
+    ImagePtr img = picture();
+    Color near = at(*img, cam.worldToScreen({-0.6f, 1, 4.5f})),
+          far = at(*img, cam.worldToScreen({25, 1, 139.5f}));
+    Color fog = render.environment.fogColor;
+    EXPECT_GT(near.r, 0.8f);
+    EXPECT_LT(near.g, 0.2f);
+    EXPECT_LT(std::abs(far.g - fog.g), std::abs(near.g - fog.g) / 3) << "far away the red is mostly haze";
+    Color noon = at(*img, {20, 170});
+    render.setTimeOfDay(TimeOfDay::Evening);
+    frame();
+    Color evening = at(*picture(), {20, 170});
+    EXPECT_GT(noon.b - noon.r, evening.b - evening.r + 0.1f) << "the evening sky is warmer";
+}
+
 TEST_F(Look, AGlErrorIsLoggedWithItsPass) {
     litBall(*this, flat({1, 1, 1}));
     glEnable(0x1234);  // no such capability

@@ -1,7 +1,7 @@
 // Blended things in the world: soft discs under figures where real shadows are off or out of
 // range, decals on floors and particles.
+#include "platform/render/detail/frame_renderer.h"
 #include "platform/render/effects.h"
-#include "platform/render/frame_renderer.h"
 #include "platform/render/text_mesh.h"
 #include "platform/scene/object.h"
 

@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "platform/render/detail/gl.h"
 #include "platform/render/draw2d.h"
-#include "platform/render/gl.h"
 
 namespace tov {
 

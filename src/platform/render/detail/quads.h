@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/render/gpu.h"
-#include "platform/render/painter.h"
+#include "platform/render/detail/gpu.h"
+#include "platform/render/detail/painter.h"
 
 namespace tov {
 

@@ -1,8 +1,8 @@
-#include "platform/render/quads.h"
+#include "platform/render/detail/quads.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/render/shaders.h"
+#include "platform/render/detail/shaders.h"
 
 namespace tov {
 

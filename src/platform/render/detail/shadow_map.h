@@ -3,7 +3,7 @@
 // camera's view nearest to it, and snapped to its texels so that shadows do not shimmer.
 
 #include "platform/render/camera.h"
-#include "platform/render/gl.h"
+#include "platform/render/detail/gl.h"
 
 namespace tov {
 

@@ -3,7 +3,7 @@
 // rings of distant hills fading into the haze — so that no view ends in a void. It lies at the far
 // plane and is drawn after the opaque things, so it costs only the pixels that show it.
 
-#include "platform/render/gpu.h"
+#include "platform/render/detail/gpu.h"
 #include "platform/render/render_system.h"
 
 namespace tov {

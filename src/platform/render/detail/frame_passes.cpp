@@ -2,8 +2,8 @@
 // transparent surfaces and particles.
 #include <algorithm>
 
+#include "platform/render/detail/frame_renderer.h"
 #include "platform/render/effects.h"
-#include "platform/render/frame_renderer.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
@@ -92,8 +92,8 @@ void FrameRenderer::drawItems(const std::vector<Visible>& list, int variant, boo
     }
 }
 
-void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, const Environment& env,
-                               const QualityRanges& q, RenderSystem::Stats& stats) {
+Mat4 FrameRenderer::beginView(const Camera& camera, Rect px, float outlineScale, const Environment& env,
+                              float far) {
     glViewport(GLint(px.x), GLint(px.y), GLsizei(px.w), GLsizei(px.h));
     glEnable(GL_SCISSOR_TEST);
     glScissor(GLint(px.x), GLint(px.y), GLsizei(px.w), GLsizei(px.h));
@@ -106,16 +106,12 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
         glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
 
-    float far = std::min(camera.farClip, q.draw);
-    Mat4 view = camera.view();
     Mat4 proj = glm::perspective(camera.fieldOfView * kDeg2Rad, camera.aspect(), camera.nearClip, far);
-    Vec3 eye = camera.object().position();
-    pass_.viewProj = proj * view;
-    pass_.camPos = eye;
+    pass_.viewProj = proj * camera.view();
+    pass_.camPos = camera.object().position();
     pass_.sunDir = sunDirection(light_);
     Color sun = light_ ? light_->color : Color{1, 0.985f, 0.96f};
-    float strength = light_ ? light_->intensity : 1.0f;
-    pass_.sunColor = sun.rgb() * env.sunTint.rgb() * strength;
+    pass_.sunColor = sun.rgb() * env.sunTint.rgb() * (light_ ? light_->intensity : 1.0f);
     pass_.ambient = env.ambient.rgb();
     pass_.fogColor = env.fogColor.rgb();
     pass_.fog = {std::min(env.fogStart, far * 0.6f), std::min(env.fogEnd, far), env.fogAmount};
@@ -125,56 +121,72 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
     pass_.shadowMap = shadow_.texture();
     pass_.serial++;
     painter_.beginPass(pass_);
+    return proj;
+}
 
-    // What this camera sees.
+void FrameRenderer::collect(const Camera& camera, float far, const QualityRanges& q,
+                            std::vector<Visible>& opaque, std::vector<Visible>& clear,
+                            RenderSystem::Stats& stats) {
     Camera* lodCamera = Camera::main(scene_);
-    if (!lodCamera) lodCamera = &camera;
-    std::vector<Visible> opaque, clear;
+    Vec3 eye = camera.object().position();
     for (MeshRenderer* r : renderers_) {
         if (statics_.merged(r)) continue;  // drawn in its cell's buffer
-        if (!r->object().active() || !seesLayer(camera, r->object().layer())) {
-            stats.culled++;
-            continue;
-        }
         Bounds b = r->worldBounds();
         float d = distance(b.center(), eye);
-        const Mesh* mesh = d - glm::length(b.extents()) > far ? nullptr : meshFor(*r, lodCamera);
+        bool inRange = r->object().active() && seesLayer(camera, r->object().layer()) &&
+                       d - glm::length(b.extents()) <= far;
+        const Mesh* mesh = inRange ? meshFor(*r, lodCamera ? lodCamera : &camera) : nullptr;
         if (!mesh || !camera.inFrustum(b)) {
             stats.culled++;
             continue;
         }
         auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r);
         Visible v{r, mesh, vaoFor(*r, mesh), sk ? &skins_[sk].rows : nullptr, d};
-        bool anyClear = false;
-        for (const auto& m : r->materials) anyClear = anyClear || (m && m->transparent);
         opaque.push_back(v);
-        if (anyClear) clear.push_back(v);
         stats.drawn++;
-        for (const auto& m : r->materials)
-            if (m && m->outline && d <= q.outline) {
-                stats.outlined++;
-                break;
-            }
+        bool anyClear = false, anyOutline = false;
+        for (const auto& m : r->materials) {
+            anyClear = anyClear || (m && m->transparent);
+            anyOutline = anyOutline || (m && m->outline);
+        }
+        if (anyClear) clear.push_back(v);
+        if (anyOutline && d <= q.outline) stats.outlined++;
     }
-    // Nearest first, so that the depth test spares the shading of what they hide.
+    // Nearest first, so that the depth test spares the shading of what they hide; the transparent
+    // ones farthest first, so that they blend over one another in order.
     std::sort(opaque.begin(), opaque.end(),
               [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
+    std::sort(clear.begin(), clear.end(),
+              [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
+}
+
+void FrameRenderer::drawStatics(const Camera& camera, int variant, RenderSystem::Stats& stats) {
+    for (const StaticBatches::Batch& b : statics_.batches()) {
+        if (!seesLayer(camera, b.layer) || !camera.inFrustum(b.bounds)) continue;
+        const GpuMesh* g = gpu_.mesh(b.mesh);
+        if (!g) continue;
+        glDisable(GL_CULL_FACE);
+        if (!b.material->doubleSided) glEnable(GL_CULL_FACE);
+        painter_.draw(
+            {g->vao, 0, uint32_t(g->indexCount), b.material.get(), Mat4{1}, nullptr, b.receiveShadows},
+            variant);
+        stats.staticBatches++;
+    }
+}
+
+void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, const Environment& env,
+                               const QualityRanges& q, RenderSystem::Stats& stats) {
+    float far = std::min(camera.farClip, q.draw);
+    Mat4 proj = beginView(camera, px, outlineScale, env, far);
+    std::vector<Visible> opaque, clear;
+    collect(camera, far, q, opaque, clear, stats);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);  // meshes wind clockwise seen from the front, in a left-handed space
     glCullFace(GL_BACK);
     int lit = shadowsOn_ ? kShadow : 0;
     drawItems(opaque, lit, false, 0);
-    for (const StaticBatches::Batch& b : statics_.batches()) {
-        if (!seesLayer(camera, b.layer) || !camera.inFrustum(b.bounds)) continue;
-        const GpuMesh* g = gpu_.mesh(b.mesh);
-        if (!g || b.material->transparent) continue;
-        glDisable(GL_CULL_FACE);
-        if (!b.material->doubleSided) glEnable(GL_CULL_FACE);
-        painter_.draw(
-            {g->vao, 0, uint32_t(g->indexCount), b.material.get(), Mat4{1}, nullptr, b.receiveShadows}, lit);
-        stats.staticBatches++;
-    }
+    drawStatics(camera, lit, stats);
     gl::check("surfaces");
     // Outlines: the back faces of a hull a little larger, so only its rim shows around the figure.
     glCullFace(GL_FRONT);
@@ -183,11 +195,8 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
     gl::check("outlines");
     // The sky last of the opaque things, at the far plane: only where nothing stands in front.
     if (camera.clear == Camera::Clear::Sky)
-        sky_.draw(env, proj * Mat4(Mat3(view)), Vec3{0}, scene_.time().now);
+        sky_.draw(env, proj * Mat4(Mat3(camera.view())), Vec3{0}, scene_.time().now);
     drawEffects(camera, env, q);
-    // Transparent surfaces last, the farthest first.
-    std::sort(clear.begin(), clear.end(),
-              [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

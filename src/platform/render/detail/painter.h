@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/gpu.h"
+#include "platform/render/detail/gpu.h"
 #include "platform/render/material.h"
 
 namespace tov {

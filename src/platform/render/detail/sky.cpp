@@ -1,8 +1,8 @@
-#include "platform/render/sky.h"
+#include "platform/render/detail/sky.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/render/shaders.h"
+#include "platform/render/detail/shaders.h"
 
 namespace tov {
 

@@ -1,10 +1,10 @@
-#include "platform/render/painter.h"
+#include "platform/render/detail/painter.h"
 
 #include <glm/gtc/type_ptr.hpp>
 #include <string>
 
 #include "platform/log/log.h"
-#include "platform/render/shaders.h"
+#include "platform/render/detail/shaders.h"
 
 namespace tov {
 

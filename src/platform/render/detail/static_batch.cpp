@@ -1,4 +1,4 @@
-#include "platform/render/static_batch.h"
+#include "platform/render/detail/static_batch.h"
 
 #include <map>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "platform/render/frame_renderer.h"
+#include "platform/render/detail/frame_renderer.h"
 
 #include <algorithm>
 
@@ -7,6 +7,17 @@
 #include "platform/scene/object.h"
 
 namespace tov {
+
+namespace {
+// Static, rigid, of one level and opaque: transparent things must sort one by one.
+bool mergeable(const MeshRenderer& r) {
+    if (!r.isStatic || dynamic_cast<const SkinnedMeshRenderer*>(&r) || r.object().get<LodGroup>())
+        return false;
+    for (const auto& m : r.materials)
+        if (m && m->transparent) return false;
+    return true;
+}
+}  // namespace
 
 QualityRanges QualityRanges::of(int quality) {
     switch (quality) {
@@ -130,8 +141,7 @@ void FrameRenderer::draw(Display& display, const Environment& env, float staticC
     gather();
     std::vector<MeshRenderer*> statics;
     for (MeshRenderer* r : renderers_)
-        if (r->isStatic && !dynamic_cast<SkinnedMeshRenderer*>(r) && !r->object().get<LodGroup>())
-            statics.push_back(r);
+        if (mergeable(*r)) statics.push_back(r);
     statics_.refresh(statics, staticCell);
     stats.staticMerged = statics_.memberCount();
     for (MeshRenderer* r : renderers_)

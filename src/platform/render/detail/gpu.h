@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/gl.h"
+#include "platform/render/detail/gl.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture.h"
 

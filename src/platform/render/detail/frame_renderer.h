@@ -6,15 +6,15 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/render/detail/painter.h"
+#include "platform/render/detail/quads.h"
+#include "platform/render/detail/shadow_map.h"
+#include "platform/render/detail/sky.h"
+#include "platform/render/detail/static_batch.h"
 #include "platform/render/display.h"
 #include "platform/render/light.h"
-#include "platform/render/painter.h"
-#include "platform/render/quads.h"
 #include "platform/render/render_system.h"
 #include "platform/render/renderers.h"
-#include "platform/render/shadow_map.h"
-#include "platform/render/sky.h"
-#include "platform/render/static_batch.h"
 
 namespace tov {
 
@@ -56,6 +56,11 @@ private:
     GLuint vaoFor(MeshRenderer& r, const Mesh* mesh);
     void shadowPass(const Camera& camera, const Light& light, const QualityRanges& q,
                     RenderSystem::Stats& stats);
+    /// Viewport, clearing and the pass's uniforms; gives the projection.
+    Mat4 beginView(const Camera& camera, Rect pixels, float outlineScale, const Environment& env, float far);
+    void collect(const Camera& camera, float far, const QualityRanges& q, std::vector<Visible>& opaque,
+                 std::vector<Visible>& clear, RenderSystem::Stats& stats);
+    void drawStatics(const Camera& camera, int variant, RenderSystem::Stats& stats);
     void drawCamera(Camera& camera, Rect pixels, float outlineScale, const Environment& env,
                     const QualityRanges& q, RenderSystem::Stats& stats);
     void drawItems(const std::vector<Visible>& list, int variant, bool outlineOnly, float outlineRange);

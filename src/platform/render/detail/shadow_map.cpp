@@ -1,4 +1,4 @@
-#include "platform/render/shadow_map.h"
+#include "platform/render/detail/shadow_map.h"
 
 #include "platform/log/log.h"
 #include "platform/scene/object.h"

@@ -1,6 +1,6 @@
-#include "platform/render/overlay.h"
+#include "platform/render/detail/overlay.h"
 
-#include "platform/render/gpu.h"
+#include "platform/render/detail/gpu.h"
 
 namespace tov {
 
