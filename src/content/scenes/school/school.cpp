@@ -20,7 +20,9 @@ void addSun(Scene& s) {
     sun.setRotation(euler(50.2f, -30, 0));
     auto& light = sun.add<Light>();
     light.color = {1, 0.93f, 0.78f, 1};
-    s.system<RenderSystem>().setTimeOfDay(TimeOfDay::Morning);
+    auto& view = s.system<RenderSystem>();
+    view.setTimeOfDay(TimeOfDay::Morning);
+    view.environment.sunTint = {1, 1, 1, 1};  // the sun's own colour already says what hour it is
 }
 
 }  // namespace
