@@ -53,9 +53,11 @@ TEST_F(FrameCost, DISABLED_YardstickScene) {
     for (int q : {kQualityLow, kQualityMedium}) {
         double ms = medianFrameMs(*this, q);
         const auto& st = s.system<RenderSystem>().stats();
-        std::printf("quality %d: %.2f ms a frame, %d draws, %d triangles, %d outlined, %d static buffers\n",
-                    q, ms, display().stats().drawCalls, display().stats().triangles, st.outlined,
-                    st.staticBatches);
+        const Display::Stats& d = display().stats();
+        std::printf(
+            "quality %d: %.2f ms a frame (last %.2f drawing), %d draws, %d triangles, %d outlined, %d static "
+            "buffers\n",
+            q, ms, d.drawMs, d.drawCalls, d.triangles, st.outlined, st.staticBatches);
         if (q == kQualityLow) savePng(*picture(), "render_shots/yardstick_q0.png");
     }
 }
