@@ -177,8 +177,13 @@ void Display::frameStart() {
     gpu_->drawCalls = gpu_->triangles = 0;
 }
 
+void Display::markDrawStart() {
+    if (drawStart_ < 0) drawStart_ = secondsNow();
+}
+
 void Display::frameEnd() {
     if (!isOpen()) return;
+    markDrawStart();  // a frame with only the interface starts drawing here
     IVec2 size = windowSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!pictureDrawn_) {
@@ -189,16 +194,12 @@ void Display::frameEnd() {
     if (overlay_) gpu_->overlay().draw(*overlay_, size);
     gl::check("interface");
     if (measuring_) glFinish();
-    double start = drawStart_ > 0 ? drawStart_ : -1;
-    drawStart_ = 0;
-    if (start < 0) start = secondsNow();  // only the interface was drawn: count from here
-    stats_.drawMs = (secondsNow() - start) * 1000;
+    stats_.drawMs = (secondsNow() - drawStart_) * 1000;
+    drawStart_ = -1;
     stats_.drawCalls = gpu_->drawCalls;
     stats_.triangles = gpu_->triangles;
     frameDrawn_ = true;
 }
-
-void Display::markDrawStart() { drawStart_ = secondsNow(); }
 
 ImagePtr Display::readPixels() const {
     if (!isOpen()) return nullptr;

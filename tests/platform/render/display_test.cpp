@@ -30,6 +30,17 @@ TEST_F(Screen, OpensOffScreenWithItsSizeAndADriverName) {
     EXPECT_EQ(display().firstRunQuality(), display().softwareDriver() ? kQualityLow : kQualityHigh);
 }
 
+TEST_F(Screen, StatsCountTheFrameDrawn) {
+    blueScene(*this);
+    display().setMeasuring(true);
+    frame();
+    const Display::Stats& st = display().stats();
+    EXPECT_GE(st.drawCalls, 1);
+    EXPECT_EQ(st.triangles, 12) << "one box";
+    EXPECT_GT(st.drawMs, 0);
+    EXPECT_LT(st.drawMs, 1000);
+}
+
 TEST_F(Screen, TheOverlayIsDrawnOverThePictureWithRoundedCornersAndClips) {
     blueScene(*this);
     DrawList2D list;

@@ -70,6 +70,7 @@ Scene& shadowedYard(Look& t, int quality) {
         addMesh(s, "Ground", planeMesh(30), flat({1, 1, 1}), {0, 0, 0});
         auto& box = addMesh(s, "Box", boxMesh({1.5f, 2, 1.5f}), flat({1, 1, 1}), {0, 1, 0});
         box.blobShadow = 2;
+        addFigure(s, "Figure", {3, 0, 4}, flat({1, 1, 1}));  // a disc of 0.35 m at its feet
     });
 }
 
@@ -94,6 +95,8 @@ TEST_F(Look, LowQualityPutsASoftDiscUnderFlaggedThings) {
     EXPECT_GT(open.r + open.g + open.b, disc.r + disc.g + disc.b + 0.1f);
     Color edge = at(*img, cam.worldToScreen({1.9f, 0, -0.3f}));
     EXPECT_NEAR(edge.r + edge.g + edge.b, open.r + open.g + open.b, 0.05f) << "the disc fades out at its rim";
+    Color feet = at(*img, cam.worldToScreen({3.25f, 0, 4}));
+    EXPECT_GT(open.r + open.g + open.b, feet.r + feet.g + feet.b + 0.1f) << "a figure stands on its disc";
 }
 
 TEST_F(Look, OutlinesAreDarkAndAboutOnePointFivePixelsAtAnyResolution) {

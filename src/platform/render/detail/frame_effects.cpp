@@ -25,9 +25,11 @@ void FrameRenderer::drawEffects(const Camera& camera, const Environment& env, co
         if (r->blobShadow <= 0 || !r->object().active() ||
             !((camera.cullingMask >> r->object().layer()) & 1u))
             continue;
-        // Under the middle of what it draws, on the level of its lowest point (a figure's feet).
+        // Under the middle of what it draws, at its lowest point; a figure's at its object, the feet
+        // (its bounds reach a little past the skin).
         Bounds b = r->worldBounds();
-        Vec3 at{b.center().x, b.min.y, b.center().z};
+        bool figure = dynamic_cast<SkinnedMeshRenderer*>(r) != nullptr;
+        Vec3 at{b.center().x, figure ? r->object().position().y : b.min.y, b.center().z};
         bool realShadow = shadowsOn_ && r->castShadows && distance(at, eye) < q.shadow * 0.9f;
         if (realShadow || !camera.inFrustum(at, r->blobShadow)) continue;
         Vec3 c[4];

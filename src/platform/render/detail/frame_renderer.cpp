@@ -136,6 +136,7 @@ GLuint FrameRenderer::vaoFor(MeshRenderer& r, const Mesh* mesh) {
 void FrameRenderer::draw(Display& display, const Environment& env, float staticCell,
                          RenderSystem::Stats& stats) {
     stats = {};
+    display.markDrawStart();
     quality_ = display.quality();
     QualityRanges q = QualityRanges::of(quality_);
     gather();

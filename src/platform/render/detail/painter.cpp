@@ -93,6 +93,7 @@ void Painter::draw(const DrawItem& item, int variant) {
     if (item.bones) variant |= kSkin;
     if (m.unlit && !(variant & (kHull | kDepth))) variant |= kUnlit;
     if (!(variant & (kHull | kDepth)) && m.getFloat("alphaCutoff") > 0) variant |= kCutout;
+    if (!(variant & (kHull | kDepth | kUnlit)) && m.getFloat("rim") > 0) variant |= kRim;
     if ((variant & kShadow) && (!item.receiveShadows || m.unlit || (variant & (kHull | kDepth))))
         variant &= ~kShadow;
     Program& p = program(variant);

@@ -10,7 +10,7 @@
 
 namespace tov {
 
-enum Variant : int { kSkin = 1, kHull = 2, kDepth = 4, kShadow = 8, kUnlit = 16, kCutout = 32 };
+enum Variant : int { kSkin = 1, kHull = 2, kDepth = 4, kShadow = 8, kUnlit = 16, kCutout = 32, kRim = 64 };
 
 /// What every draw of one pass shares.
 struct PassState {

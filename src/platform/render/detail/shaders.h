@@ -6,6 +6,7 @@
 //   DEPTH   only depth, for the sun's shadow map
 //   SHADOW  the surface reads the sun's shadow map
 //   UNLIT   the colour as it is
+//   RIM     a faint light along the silhouette (figures)
 //   CUTOUT  pixels below the alpha cutoff are dropped (leaves, lace). Only then: a shader that may
 //           drop pixels loses the early depth test, which a software driver leans on.
 
@@ -35,12 +36,15 @@ void main() {
     vec4 world = uModel * p;
     gl_Position = uViewProj * world;
 #ifndef DEPTH
-    vNormal = normalize(uNormalMat * n);
+    // Normalised per pixel: a software driver pays for every operation per vertex.
+    vNormal = uNormalMat * n;
     vColor = aColor; vUv = aUv;
     // Haze and the eye's direction change slowly across a triangle: worked out per vertex, where
     // they cost less than per pixel.
     vec3 toEye = uCamPos - world.xyz;
+#ifdef RIM
     vView = toEye;
+#endif
     vFog = clamp((length(toEye) - uFog.x) / max(uFog.y - uFog.x, 1e-3), 0.0, 1.0) * uFog.z;
 #endif
 #ifdef HULL
@@ -51,7 +55,7 @@ void main() {
     if (len > 1e-5) gl_Position.xy += dir / len * uOutlinePx * 2.0 / uViewport * gl_Position.w;
 #endif
 #ifdef SHADOW
-    vShadow = uShadowVP * vec4(world.xyz + vNormal * 0.04, 1.0);
+    vShadow = uShadowVP * vec4(world.xyz + normalize(vNormal) * 0.04, 1.0);
 #endif
 })";
 
@@ -81,11 +85,11 @@ void main() {
 #endif
     // Two tones: the lit one warmed by the sun, the shade a cool violet of its own.
     c.rgb = mix(c.rgb * uShade, c.rgb * uSunColor, lit) * uAmbient;
-    if (uRim > 0.0) {
-        float facing = 1.0 - clamp(dot(n, normalize(vView)), 0.0, 1.0);
-        facing *= facing;
-        c.rgb += facing * facing * uRim * 0.6 * uSunColor * (0.4 + 0.6 * lit);
-    }
+#ifdef RIM
+    float facing = 1.0 - clamp(dot(n, normalize(vView)), 0.0, 1.0);
+    facing *= facing;
+    c.rgb += facing * facing * uRim * 0.6 * uSunColor * (0.4 + 0.6 * lit);
+#endif
 #endif
     c.rgb = mix(c.rgb + uEmission, uFogColor, vFog);
     outColor = c;
