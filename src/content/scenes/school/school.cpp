@@ -4,7 +4,6 @@
 #include "content/scenes/school/parts.h"
 #include "content/scenes/school/scenery.h"
 #include "content/scenes/school/setup.h"
-#include "core/player/vyn_controller.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -45,12 +44,7 @@ LoadTask build(Scene& s) {
     s.system<Navigation>().bake(walkable);
     co_await progress(0.8f);
     Hud hud = addInterface(s);
-    PlayerSetup player;  // WIP
-    player.player = &s.create("Player");
-    player.look = player.player;
-    player.lookCrouch = player.player;
-    player.player->add<VynController>();
-    player.player->setPosition(kPlayerStart);
+    PlayerSetup player = addPlayer(s, kPlayerStart, 0);
     CameraSetup camera = addCamera(s, *player.player, *player.look, *hud.lookPanel);
     addManager(s, player, camera, hud);
 }
