@@ -4,6 +4,7 @@
 #include "core/config/config_game.h"
 #include "core/names.h"
 #include "fixture.h"
+#include "platform/ui/controls.h"
 
 using namespace tov;
 using tov::testing::GameFixture;
@@ -211,5 +212,32 @@ TEST_F(CameraFixture, TheBrainRunsOnlyWhileTheRigDoes) {
         rig->setEnabled(c.rigOn);
         frames(1);
         EXPECT_EQ(brain->enabled(), c.brainOn) << c.objectOn << c.rigOn;
+    }
+}
+
+TEST_F(CameraFixture, ThePhoneCameraTurnsTheBodySlowerAsItZooms) {
+    for (float zoomed : {1.0f, 2.0f, 4.0f}) {
+        Object* body = nullptr;
+        open("School", [&](Scene& s) {
+            s.create("Main Camera").setTag(names::kMainCamera);
+            auto& touch = s.create("Rig touch").add<CineTouch>();
+            touch.cineCam = &makeRig(s);
+            rig->setEnabled(false);
+            body = &s.create("Kyoko");
+            touch.playerBody = body;
+            auto& slider = s.create("Zoom slider").add<Slider>();
+            slider.minValue = 1;
+            slider.maxValue = 4;
+            slider.setValue(zoomed);
+            touch.sliderZoom = &slider;
+        });
+        state.ConfigGame.isCameraFPP = true;
+        frames(1);
+        input().feedMouseMove({500, 500}, {100, 0});
+        frames(1);
+        // 0.06 of sensitivity, 100 pixels, 150 degrees a unit, over one frame.
+        EXPECT_NEAR(body->eulerAngles().y, 0.06f * 100 * 150 / zoomed * kFrame, 1e-3f) << zoomed;
+        state = {};
+        engine.reset();
     }
 }
