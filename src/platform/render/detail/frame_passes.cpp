@@ -10,6 +10,10 @@
 namespace tov {
 
 namespace {
+constexpr float kSunTintShare = 0.45f;
+}  // namespace
+
+namespace {
 // Not a shader variant: asks drawItems for the transparent ranges.
 constexpr int kTransparentPass = 0x100;
 
@@ -111,7 +115,10 @@ Mat4 FrameRenderer::beginView(const Camera& camera, Rect px, float outlineScale,
     pass_.camPos = camera.object().position();
     pass_.sunDir = sunDirection(light_);
     Color sun = light_ ? light_->color : Color{1, 0.985f, 0.96f};
-    pass_.sunColor = sun.rgb() * env.sunTint.rgb() * (light_ ? light_->intensity : 1.0f);
+    // The light tints the lit tone only part of the way, so the palette stays pastel: a warm morning
+    // sun warms the pinks without turning them salmon.
+    Vec3 tint = glm::mix(Vec3{1}, sun.rgb() * env.sunTint.rgb(), kSunTintShare);
+    pass_.sunColor = tint * (light_ ? light_->intensity : 1.0f);
     pass_.ambient = env.ambient.rgb();
     pass_.fogColor = env.fogColor.rgb();
     pass_.fog = {std::min(env.fogStart, far * 0.6f), std::min(env.fogEnd, far), env.fogAmount};
