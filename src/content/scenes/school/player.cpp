@@ -56,14 +56,15 @@ PlayerSetup addPlayer(Scene& s, Vec3 at, float yaw) {
     animator.setController(kit::playerController());
 
     auto& capsule = player.add<CharacterController>();
-    capsule.center = {0, 0.83f, 0};
+    // The capsule's foot, less the skin it keeps from the floor, is at the figure's soles.
     capsule.radius = 0.23f;
     capsule.height = 1.56f;
+    capsule.center = {0, capsule.height / 2 + capsule.skinWidth, 0};
     capsule.stepOffset = 0.3f;
 
     auto& legs = player.add<VynController>();
     legs.crouchHeight = 1.0f;
-    legs.crouchCenterY = 0.55f;
+    legs.crouchCenterY = legs.crouchHeight / 2 + capsule.skinWidth;
     legs.angle = yaw;
     out.look = &anchor(player, "Camera Look", {0, 1.45f, 0});
     out.lookCrouch = &anchor(player, "Camera Look Crouched", {0, 0.95f, 0});
