@@ -6,6 +6,7 @@
 #include "content/game.h"
 #include "platform/app/application.h"
 #include "platform/app/termination.h"
+#include "platform/audio/audio.h"
 #include "platform/input/events.h"
 #include "platform/log/log.h"
 #include "platform/render/display.h"
@@ -31,9 +32,11 @@ int parse(int argc, char** argv, Flags& f) {
     app.add_flag("--verbose", f.verbose, "print the debug log");
     try {
         app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        int code = app.exit(e);
-        return code == 0 ? 0 : 2;
+        std::fprintf(stderr, "tovrin: %s\n\n%s", e.what(), app.help().c_str());
+        return 2;
     }
     return -1;
 }
@@ -60,6 +63,7 @@ int main(int argc, char** argv) {
     installTerminationHandler();
     engine.service<Application>();
     engine.service<Preferences>();
+    engine.service<Audio>();  // opening the sound device early keeps the first sound from stalling
     content::addScenes(engine);
     if (!engine.loadSceneNow(content::firstScene())) return 1;
 

@@ -24,8 +24,17 @@ const char* kindOf(ParamType t) {
 
 void Animator::onCreate() { scene().system<AnimationSystem>(); }
 
+void Animator::onEnable() {
+    if (!wasDisabled_ || keepStateOnDisable) return;
+    std::vector<float> weights;
+    for (auto& r : runs_) weights.push_back(r.weight);
+    restart();
+    for (size_t i = 0; i < runs_.size() && i < weights.size(); ++i) runs_[i].weight = weights[i];
+}
+
 void Animator::onDisable() {
     // The pose stays as it is; the bones are free for a ragdoll or a clip player.
+    wasDisabled_ = true;
     if (bound_) rig_.drive(this, false, writeParts_);
 }
 

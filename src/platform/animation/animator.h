@@ -29,6 +29,10 @@ public:
     float speed = 1;
     /// Head look-at: the bones it turns and the natural limits of the turn.
     LookAtRig lookAt;
+    /// Switched back on (or its object made active again), an animator starts its layers over in
+    /// their entry states, so a banner that is shown again slides in again. Set to carry on instead.
+    /// Parameter values and layer weights are kept either way.
+    bool keepStateOnDisable = false;
 
     /// Replaceable at any time. Parameters whose name and type the new controller shares keep
     /// their values; layers restart in their entry states.
@@ -83,6 +87,7 @@ public:
 
 protected:
     void onCreate() override;
+    void onEnable() override;
     void onDisable() override;
 
 private:
@@ -125,6 +130,7 @@ private:
     std::vector<Run> runs_;
     Rig rig_;
     bool bound_ = false;
+    bool wasDisabled_ = false;
     std::vector<unsigned char> writeParts_, writeValues_;
     std::vector<std::vector<float>> layerBones_, layerValues_;
     Pose pose_, layerPose_, scratch_[3];

@@ -96,8 +96,10 @@ void BoneSpring::step(float seconds) {
     } else {
         // Moved with the figure by the share of its motion the chain does not lag behind.
         Vec3 carried = (at - lastBody_) * (1 - clamp01(inertia));
-        for (auto& c : chains_)
+        for (auto& c : chains_) {
             for (size_t i = 1; i < c.position.size(); ++i) c.position[i] += carried;
+            for (auto& p : c.last) p += carried;
+        }
     }
     lastBody_ = at;
     pending_ += std::max(seconds, 0.0f);

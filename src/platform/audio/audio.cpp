@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "platform/audio/backend.h"
+#include "platform/audio/source.h"
 
 namespace tov {
 
@@ -19,14 +20,15 @@ struct Heard {
 
 // How loud a voice arrives and from where. In between 2D and 3D the direction swings from straight
 // ahead toward the source and the distance fades in.
-Heard hear(Voice& v, const ListenerPose& listener) {
+Heard hear(Voice& v, const ListenerPose& listener, float groupVolume) {
     Vec3 local = glm::inverse(listener.rotation) * (v.position - listener.position);
     float metres = length(local);
     Vec3 toward = metres > 1e-4f ? local / metres : kForward;
     float blend = clamp01(v.spatialBlend);
     Vec3 dir = normalized(lerp(kForward, toward, blend));
     if (length(dir) < 0.5f) dir = kForward;
-    float gain = v.volume * lerp(1.0f, distanceGain(metres, v.minDistance, v.maxDistance), blend);
+    float gain =
+        groupVolume * v.volume * lerp(1.0f, distanceGain(metres, v.minDistance, v.maxDistance), blend);
     v.audibility = v.audible() ? std::max(gain, 0.0f) : 0.0f;
     return {&v, v.audibility, {dir.x, dir.y, -dir.z}};
 }
@@ -40,14 +42,60 @@ bool louder(const Heard& a, const Heard& b) {
 
 constexpr float kInaudible = 1e-4f;
 
+// A voice's slot number may be left from before a reopen: it counts only if the slot agrees.
+void forgetStaleSlots(Audio::Backend& b, const std::vector<Voice*>& voices) {
+    for (Voice* v : voices)
+        if (v->slot >= 0 && (size_t(v->slot) >= b.slots.size() || b.slots[size_t(v->slot)].owner != v))
+            v->slot = -1;
+}
+
+// Sorts loudest first and says how many get a real voice.
+size_t rank(std::vector<Heard>& heard, size_t slots) {
+    std::sort(heard.begin(), heard.end(), louder);
+    size_t winners = 0;
+    while (winners < heard.size() && winners < slots && heard[winners].gain > kInaudible) ++winners;
+    return winners;
+}
+
+// Fades out the real voices of those that lost theirs, or that are gone without saying so.
+void freeLosers(Audio::Backend& b, const std::vector<Voice*>& voices, const std::vector<Heard>& heard,
+                size_t winners) {
+    std::unordered_set<const Voice*> present(voices.begin(), voices.end()), keep;
+    for (size_t i = 0; i < winners; ++i) keep.insert(heard[i].voice);
+    for (size_t i = 0; i < b.slots.size(); ++i) {
+        Slot& s = b.slots[i];
+        if (!s.owner) continue;
+        bool holds = present.count(s.owner) && s.owner->slot == int(i);
+        if (holds && keep.count(s.owner)) continue;
+        if (holds) s.owner->slot = -1;
+        b.fadeOut(s);
+    }
+}
+
+// Gives a winner a real voice if it has none (when one is free: a fading one frees up in a frame or
+// two), then brings what the device plays up to date.
+void sound(Audio::Backend& b, const Heard& h) {
+    Voice& v = *h.voice;
+    if (v.slot < 0) {
+        auto free = std::find_if(b.slots.begin(), b.slots.end(), [](const Slot& s) { return s.free(); });
+        if (free == b.slots.end()) return;
+        v.slot = int(free - b.slots.begin());
+        b.bind(*free, v);
+    }
+    Slot& s = b.slots[size_t(v.slot)];
+    b.refresh(s, v, h.gain, h.direction);
+    if (s.streaming) b.pump(s, v);
+}
+
 }  // namespace
 
 void Audio::setVolume(float volume) { volume_ = clamp01(volume); }
+void Audio::setGroupVolume(SoundGroup group, float volume) { groups_[size_t(group)] = clamp01(volume); }
 
 void Audio::update(const std::vector<Voice*>& voices, const ListenerPose& listener) {
     std::vector<Heard> heard;
     heard.reserve(voices.size());
-    for (Voice* v : voices) heard.push_back(hear(*v, listener));
+    for (Voice* v : voices) heard.push_back(hear(*v, listener, groups_[size_t(v->group)]));
     if (!backend_) {
         for (Voice* v : voices) v->slot = -1;
         return;
@@ -55,39 +103,10 @@ void Audio::update(const std::vector<Voice*>& voices, const ListenerPose& listen
     backend_->use();
     backend_->finishFades();
     alListenerf(AL_GAIN, volume_);
-    for (Voice* v : voices)  // a slot number left from before a reopen, or from another device
-        if (v->slot >= 0 &&
-            (size_t(v->slot) >= backend_->slots.size() || backend_->slots[size_t(v->slot)].owner != v))
-            v->slot = -1;
-    std::sort(heard.begin(), heard.end(), louder);
-    size_t winners = 0;
-    while (winners < heard.size() && winners < backend_->slots.size() && heard[winners].gain > kInaudible)
-        ++winners;
-
-    // Free the real voices of those that lost theirs, or that are gone without saying so.
-    std::unordered_set<const Voice*> present(voices.begin(), voices.end()), keep;
-    for (size_t i = 0; i < winners; ++i) keep.insert(heard[i].voice);
-    for (size_t i = 0; i < backend_->slots.size(); ++i) {
-        Slot& s = backend_->slots[i];
-        if (!s.owner) continue;
-        bool holds = present.count(s.owner) && s.owner->slot == int(i);
-        if (holds && keep.count(s.owner)) continue;
-        if (holds) s.owner->slot = -1;
-        backend_->fadeOut(s);
-    }
-    for (size_t i = 0; i < winners; ++i) {
-        Voice& v = *heard[i].voice;
-        if (v.slot < 0) {
-            auto free = std::find_if(backend_->slots.begin(), backend_->slots.end(),
-                                     [](const Slot& s) { return s.free(); });
-            if (free == backend_->slots.end()) continue;  // one is still fading: next frame
-            v.slot = int(free - backend_->slots.begin());
-            backend_->bind(*free, v);
-        }
-        Slot& s = backend_->slots[size_t(v.slot)];
-        backend_->refresh(s, v, heard[i].gain, heard[i].direction);
-        if (s.streaming) backend_->pump(s, v);
-    }
+    forgetStaleSlots(*backend_, voices);
+    size_t winners = rank(heard, backend_->slots.size());
+    freeLosers(*backend_, voices, heard, winners);
+    for (size_t i = 0; i < winners; ++i) sound(*backend_, heard[i]);
     Backend::checkErrors();
 }
 
@@ -111,6 +130,9 @@ void Audio::releaseAll() {
 }
 
 void Audio::frameEnd() {
+    watchDevice();
+    if (Scene* scene = engine_.scene())
+        if (auto* sounds = scene->findSystem<AudioScene>()) sounds->hear();
     if (!backend_) return;
     backend_->use();
     backend_->sweepBuffers();

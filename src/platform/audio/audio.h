@@ -4,7 +4,10 @@
 //
 // Without a sound card (or with `headless`) no device opens: everything still runs, silently, and
 // sources keep their own clocks, so `isPlaying()` and `time()` are the same with and without sound.
+// Opening a device takes a moment: make the service at start-up (`engine.service<Audio>()`) rather
+// than let the first sound of a scene make it.
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,11 +44,17 @@ public:
     void reopen(const AudioDeviceOptions& options);
     /// Whether a device is open (a sound card, a silent one, or a loopback mix).
     bool hasDevice() const;
+    /// The device went away (headphones pulled out): the game goes on silently, and every few seconds
+    /// the same device is tried again. Each frame's end notices this by itself.
+    void deviceLost();
     bool isLoopback() const;
 
     /// The listener's volume, 0..1, over everything.
     void setVolume(float volume);
     float volume() const { return volume_; }
+    /// The volume of one kind of sound, 0..1, under the listener's.
+    void setGroupVolume(SoundGroup group, float volume);
+    float groupVolume(SoundGroup group) const { return groups_[int(group)]; }
 
     /// Real voices the device gave, and how many are playing now.
     int realVoices() const;
@@ -72,10 +81,14 @@ public:
 private:
     void open(const AudioDeviceOptions& options);
     void releaseAll();
+    void watchDevice();
 
     Engine& engine_;
     std::unique_ptr<Backend> backend_;
+    AudioDeviceOptions options_;  // what was asked for, to ask again after a loss
+    double retryAt_ = -1;         // real seconds; -1: not trying
     float volume_ = 1;
+    std::array<float, kSoundGroups> groups_{1, 1, 1, 1};
     uint64_t voiceOrder_ = 0;
 };
 

@@ -55,6 +55,8 @@ struct Audio::Backend {
     ~Backend();
     /// Makes this device's context the current one: several engines may live in one test program.
     void use();
+    /// False once the device has gone away.
+    bool connected() const;
 
     /// Starts `voice` on `slot` at its play head.
     void bind(Slot& slot, Voice& voice);

@@ -3,6 +3,7 @@
 // assets: many sources play one clip, and a clip outlives the scene that loaded it.
 
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,9 +36,12 @@ public:
 
     /// One sample as a float in -1..1; 0 outside the clip.
     float sample(int64_t frame, int channel) const;
-    /// Raw sample storage: `int16_t` or `float` values, interleaved, as `format()` says.
-    const void* data() const;
+    /// Copies `count` frames from `from` on, in the clip's own format (`bytesPerFrame()` each), into
+    /// `out`; frames past the end are silence. A clip that streams reads them from its file.
+    void read(int64_t from, int64_t count, void* out) const;
     size_t bytesPerFrame() const;
+    /// Whether the samples stay in a file and are read as they play (music), rather than in memory.
+    bool streamsFromFile() const { return file_ != nullptr; }
 
     /// A looping source plays the start once, then repeats [loopStart, loopEnd). Frames; by default the
     /// whole clip. Out-of-range or empty loops fall back to the whole clip.
@@ -47,6 +51,7 @@ public:
     bool hasLoopPoints() const { return loopStart_ != 0 || loopEnd_ != frames_; }
 
 private:
+    friend std::shared_ptr<const AudioClip> streamWav(const std::string& path);
     AudioClip() = default;
     void finish(int channels, int sampleRate, size_t samples, std::string name);
 
@@ -59,6 +64,8 @@ private:
     int64_t loopStart_ = 0, loopEnd_ = 0;
     std::vector<float> float_;
     std::vector<int16_t> pcm16_;
+    std::unique_ptr<std::ifstream> file_;  // for a clip that streams: its file, and where the samples start
+    std::streamoff fileData_ = 0;
 };
 using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
@@ -67,6 +74,9 @@ using AudioClipPtr = std::shared_ptr<const AudioClip>;
 AudioClipPtr loadWav(const std::string& path);
 /// The same from bytes in memory; `name` is for messages.
 AudioClipPtr decodeWav(std::string_view bytes, const std::string& name = "sound");
+/// Reads only the file's header: its samples are read while it plays, a little at a time. For music,
+/// which would otherwise hold tens of megabytes and take a noticeable while to read at once.
+AudioClipPtr streamWav(const std::string& path);
 /// A WAVE file of the clip in its own sample format, with a sampler chunk if it has loop points.
 std::string encodeWav(const AudioClip& clip);
 

@@ -9,6 +9,8 @@ namespace tov {
 
 namespace {
 
+constexpr double kRetrySeconds = 5;  // trying a missing device costs a few milliseconds, now and then
+
 ALCdevice* openLoopback(Audio::Backend& b, std::string& why) {
     if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return why = "no loopback mixing", nullptr;
     auto openDevice = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
@@ -96,6 +98,13 @@ void Audio::Backend::use() {
     if (alcGetCurrentContext() != context) alcMakeContextCurrent(context);
 }
 
+bool Audio::Backend::connected() const {
+    if (!alcIsExtensionPresent(device, "ALC_EXT_disconnect")) return true;
+    ALCint on = 1;
+    alcGetIntegerv(device, ALC_CONNECTED, 1, &on);
+    return on != 0;
+}
+
 // ---- the service's device-facing side --------------------------------------------------------
 
 Audio::Audio(Engine& engine) : engine_(engine) {
@@ -105,6 +114,8 @@ Audio::Audio(Engine& engine) : engine_(engine) {
 Audio::~Audio() = default;
 
 void Audio::open(const AudioDeviceOptions& options) {
+    options_ = options;
+    retryAt_ = -1;
     std::string why;
     backend_ = Backend::open(options, why);
     if (backend_) return;
@@ -117,6 +128,25 @@ void Audio::reopen(const AudioDeviceOptions& options) {
     releaseAll();
     backend_.reset();
     open(options);
+}
+
+void Audio::deviceLost() {
+    if (!backend_) return;
+    log::warn("the sound device was lost: the game goes on silently");
+    releaseAll();
+    backend_.reset();
+    retryAt_ = engine_.time().realNow + kRetrySeconds;
+}
+
+// Checks that the device is still there, and while it is lost tries it again now and then.
+void Audio::watchDevice() {
+    if (backend_ && !backend_->connected()) deviceLost();
+    double now = engine_.time().realNow;
+    if (backend_ || retryAt_ < 0 || now < retryAt_) return;
+    std::string why;
+    backend_ = Backend::open(options_, why);
+    retryAt_ = backend_ ? -1 : now + kRetrySeconds;
+    if (backend_) log::info("the sound device is back");
 }
 
 bool Audio::hasDevice() const { return backend_ != nullptr; }

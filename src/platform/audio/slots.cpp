@@ -16,7 +16,7 @@ constexpr int kFadeUpdates = 3;  // at 60 frames a second, 50 ms: longer than th
 }  // namespace
 
 bool Audio::Backend::streams(const AudioClip& clip) {
-    return clip.length() > kStreamAfterSeconds || clip.hasLoopPoints();
+    return clip.streamsFromFile() || clip.length() > kStreamAfterSeconds || clip.hasLoopPoints();
 }
 
 ALenum Audio::Backend::formatOf(const AudioClip& clip) const {
@@ -28,19 +28,20 @@ ALenum Audio::Backend::formatOf(const AudioClip& clip) const {
 
 void Audio::Backend::appendSamples(const AudioClip& clip, int64_t from, int64_t frames) {
     size_t at = scratch.size();
+    scratch.resize(at + size_t(frames) * clip.bytesPerFrame());
+    char* bytes = scratch.data() + at;
+    clip.read(from, frames, bytes);
+    if (clip.format() != SampleFormat::Float32 || floatBuffers) return;
+    // The device takes no floats: rewrite them as 16-bit in place (each result lands at or before
+    // the float it came from, so nothing is overwritten before it is read).
     size_t count = size_t(frames) * size_t(clip.channels());
-    if (clip.format() == SampleFormat::Float32 && !floatBuffers) {
-        scratch.resize(at + count * sizeof(int16_t));
-        auto* out = reinterpret_cast<int16_t*>(scratch.data() + at);
-        const float* in = static_cast<const float*>(clip.data()) + size_t(from) * size_t(clip.channels());
-        for (size_t i = 0; i < count; ++i)
-            out[i] = int16_t(std::lround(std::clamp(in[i], -1.0f, 1.0f) * 32767));
-        return;
+    for (size_t i = 0; i < count; ++i) {
+        float v;
+        std::memcpy(&v, bytes + i * 4, 4);
+        auto s = int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767));
+        std::memcpy(bytes + i * 2, &s, 2);
     }
-    size_t bytes = size_t(frames) * clip.bytesPerFrame();
-    scratch.resize(at + bytes);
-    std::memcpy(scratch.data() + at,
-                static_cast<const char*>(clip.data()) + size_t(from) * clip.bytesPerFrame(), bytes);
+    scratch.resize(at + count * 2);
 }
 
 ALuint Audio::Backend::bufferFor(const AudioClipPtr& clip) {

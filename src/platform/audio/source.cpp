@@ -12,9 +12,19 @@ Audio& Component::audio() const { return engine().service<Audio>(); }
 
 // ---- AudioSource -----------------------------------------------------------------------------
 
+namespace {
+// Frees a voice's real one. Without the sound service nothing holds one, and stopping a source (as
+// every source does when its scene closes) should not open a sound device just to say so.
+void release(Engine& engine, Voice& v) {
+    if (Audio* a = engine.findService<Audio>()) a->release(v);
+    v.slot = -1;
+}
+}  // namespace
+
 void AudioSource::play() {
     if (!clip || !activeAndEnabled()) return;
-    audio().release(main_);
+    if (clip->frames() == 0) return stop();  // over as soon as it starts
+    release(engine(), main_);
     main_.clip = clip;
     main_.playhead = 0;
     main_.playing = true;
@@ -23,21 +33,21 @@ void AudioSource::play() {
 }
 
 void AudioSource::stop() {
-    Audio& a = audio();
-    a.release(main_);
+    release(engine(), main_);
     main_.playing = main_.paused = false;
     main_.playhead = 0;
-    for (auto& s : oneShots_) a.release(s->voice);
+    for (auto& s : oneShots_) release(engine(), s->voice);
     oneShots_.clear();
 }
 
 void AudioSource::pause() {
-    if (!main_.playing) return;
-    main_.paused = true;
-    audio().release(main_);  // silent at once, not at the end of the frame
+    if (main_.playing) {
+        main_.paused = true;
+        release(engine(), main_);  // fading out from now, not from the end of the frame
+    }
     for (auto& s : oneShots_) {
         s->voice.paused = true;
-        audio().release(s->voice);
+        release(engine(), s->voice);
     }
 }
 
@@ -49,11 +59,11 @@ void AudioSource::unpause() {
 void AudioSource::setTime(float seconds) {
     if (!main_.clip) return;
     main_.playhead = std::clamp(double(seconds), 0.0, std::max(0.0, main_.clip->length() - 1e-6));
-    audio().release(main_);  // the device picks it up again from the new place
+    release(engine(), main_);  // the device picks it up again from the new place
 }
 
 void AudioSource::playOneShot(AudioClipPtr shot, float volumeScale) {
-    if (!shot || !activeAndEnabled()) return;
+    if (!shot || shot->frames() == 0 || !activeAndEnabled()) return;
     auto s = std::make_unique<Shot>();
     s->voice.clip = std::move(shot);
     s->voice.playing = true;
@@ -66,16 +76,17 @@ void AudioSource::advance(double realSeconds) {
     main_.pitch = pitch;  // the speed set during the last frame is the one that frame played at
     main_.loop = loop;
     main_.advance(realSeconds);
-    if (!main_.playing) audio().release(main_);
+    if (!main_.playing) release(engine(), main_);
     for (auto& s : oneShots_) {
         s->voice.pitch = pitch;
         s->voice.advance(realSeconds);
-        if (!s->voice.playing) audio().release(s->voice);
+        if (!s->voice.playing) release(engine(), s->voice);
     }
     std::erase_if(oneShots_, [](const std::unique_ptr<Shot>& s) { return !s->voice.playing; });
 }
 
 void AudioSource::syncVoice(Voice& v, float volumeScale) const {
+    v.group = group;
     v.volume = clamp01(volume) * volumeScale;
     v.pitch = pitch;
     v.spatialBlend = spatialBlend;
@@ -121,20 +132,21 @@ ListenerPose AudioScene::listenerPose() const {
 }
 
 void AudioScene::update(SystemPhase phase, float dt) {
-    if (phase == SystemPhase::Input) {
-        double real = scene().engine().time().realDelta;
-        for (AudioSource* s : sources_) s->advance(real);
-    } else if (phase == SystemPhase::Late) {
-        voices_.clear();
-        for (AudioSource* s : sources_) s->collectVoices(voices_);
-        scene().engine().service<Audio>().update(voices_, listenerPose());
-    }
+    if (phase != SystemPhase::Input) return;
+    double real = scene().engine().time().realDelta;
+    for (AudioSource* s : sources_) s->advance(real);
+}
+
+void AudioScene::hear() {
+    voices_.clear();
+    for (AudioSource* s : sources_) s->collectVoices(voices_);
+    scene().engine().service<Audio>().update(voices_, listenerPose());
 }
 
 void AudioScene::unload() {
     for (AudioSource* s : std::vector<AudioSource*>(sources_)) s->stop();
     sources_.clear();
-    scene().engine().service<Audio>().update({}, {});
+    if (Audio* audio = scene().engine().findService<Audio>()) audio->update({}, {});
 }
 
 }  // namespace tov

@@ -1,5 +1,14 @@
 #pragma once
 // Sound in a scene: sources on objects, and the listener (on the camera) that hears them.
+//
+//     camera.add<AudioListener>();
+//     auto& steps = kyoko.add<AudioSource>();
+//     steps.spatialBlend = 1;
+//     steps.playOneShot(synth::makeFootstep(synth::Surface::Wood, random().next()));
+//
+//     auto& music = menu.add<AudioSource>();
+//     music.clip = streamWav(assets + "/music/menu.wav");
+//     music.loop = music.playOnEnable = true;
 
 #include <memory>
 #include <vector>
@@ -18,6 +27,8 @@ namespace tov {
 class AudioSource : public Component {
 public:
     AudioClipPtr clip;
+    /// Which volume of the settings it answers to.
+    SoundGroup group = SoundGroup::Effects;
     float volume = 1;  ///< 0..1
     /// Playback speed: 2 plays twice as fast, an octave higher; 0.5 a slow, lowered version.
     float pitch = 1;
@@ -70,12 +81,15 @@ private:
 class AudioListener : public Component {};
 
 /// The scene's side of sound: moves every source's clock at the start of a frame (so a clip started
-/// during a frame counts from that frame's end), and once objects have moved hands voices to the device.
+/// during a frame counts from that frame's end), and at its end, once everything including the camera
+/// has moved, hands the voices to the device.
 class AudioScene : public SceneSystem {
 public:
     explicit AudioScene(Scene& scene) : SceneSystem(scene) {}
     void update(SystemPhase phase, float dt) override;
     void unload() override;
+    /// The end of a frame: where each voice is and how loud, to the device. `Audio` calls it.
+    void hear();
 
     void add(AudioSource& source);
     void remove(AudioSource& source);

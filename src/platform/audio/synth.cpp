@@ -11,41 +11,42 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 
-// The wave as a sum of its overtones, each one that fits below half the sample rate (the highest
-// fade out, so that a gliding note gains or loses them smoothly). sin(k x) comes from the recurrence
-// sin(k x) = 2 cos(x) sin((k - 1) x) - sin((k - 2) x), which keeps this cheap enough for long tones.
-double overtones(Wave wave, double phase, double hz, int rate) {
-    double x = kTwoPi * phase, twoCos = 2 * std::cos(x);
-    double nyquist = rate * 0.5, fadeFrom = nyquist * 0.8, fadeTo = nyquist * 0.95;
-    double prev = 0, cur = std::sin(x), sum = 0;
-    for (int k = 1; k * hz < fadeTo; ++k) {
-        double f = k * hz, weight = f <= fadeFrom ? 1.0 : (fadeTo - f) / (fadeTo - fadeFrom);
-        switch (wave) {
-            case Wave::Saw:
-                sum -= weight * cur / k;
-                break;
-            case Wave::Square:
-                if (k & 1) sum += weight * cur / k;
-                break;
-            default:  // triangle
-                if (k & 1) sum += weight * ((k & 2) ? -1.0 : 1.0) * cur / (double(k) * k);
-                break;
+// The wave as a sum of its overtones, each one below `top` (the highest fade out, so that a gliding
+// note gains or loses them smoothly). sin(k x) comes from the recurrence
+// sin(k x) = 2 cos(x) sin((k - 1) x) - sin((k - 2) x), which keeps this cheap enough for long tones;
+// square and triangle have odd overtones only and step two at a time with cos(2 x) instead.
+double overtones(Wave wave, double phase, double hz, double top) {
+    double x = kTwoPi * phase, fadeFrom = top * 0.84;
+    auto weight = [&](int k) { return k * hz <= fadeFrom ? 1.0 : (top - k * hz) / (top - fadeFrom); };
+    // A jump made of overtones overshoots by up to 18%: saw and square are scaled to stay inside -1..1.
+    constexpr double kPi = kTwoPi / 2, kRipple = 0.84;
+    double sum = 0;
+    if (wave == Wave::Saw) {
+        double prev = 0, cur = std::sin(x), twoCos = 2 * std::cos(x);
+        for (int k = 1; k * hz < top; ++k) {
+            sum -= weight(k) * cur / k;
+            double next = twoCos * cur - prev;
+            prev = cur, cur = next;
         }
+        return sum * 2 / kPi * kRipple;
+    }
+    double prev = -std::sin(x), cur = -prev, twoCos = 2 * std::cos(2 * x);
+    for (int k = 1; k * hz < top; k += 2) {
+        double term = wave == Wave::Square ? cur / k : ((k & 2) ? -cur : cur) / (double(k) * k);
+        sum += weight(k) * term;
         double next = twoCos * cur - prev;
         prev = cur, cur = next;
     }
-    // A jump made of overtones overshoots by up to 18%: saw and square are scaled to stay inside -1..1.
-    constexpr double kPi = kTwoPi / 2, kRipple = 0.84;
-    if (wave == Wave::Saw) return sum * 2 / kPi * kRipple;
-    if (wave == Wave::Square) return sum * 4 / kPi * kRipple;
-    return sum * 8 / (kPi * kPi);
+    return wave == Wave::Square ? sum * 4 / kPi * kRipple : sum * 8 / (kPi * kPi);
 }
 
 }  // namespace
 
 float Oscillator::next(float hz, int rate) {
     double dt = std::clamp(double(hz) / rate, 0.0, 0.5);
-    double v = wave_ == Wave::Sine ? std::sin(kTwoPi * phase_) : overtones(wave_, phase_, hz, rate);
+    double top = rate * 0.475;  // just short of half the sample rate, above which a tone folds back
+    if (topHz_ > 0) top = std::min(top, double(topHz_));
+    double v = wave_ == Wave::Sine ? std::sin(kTwoPi * phase_) : overtones(wave_, phase_, hz, top);
     phase_ += dt;
     if (phase_ >= 1) phase_ -= 1;
     return float(v);

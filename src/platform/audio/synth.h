@@ -26,15 +26,18 @@ enum class Wave { Sine, Triangle, Square, Saw };
 
 /// A running oscillator whose pitch may change every sample (glides, vibrato). Triangle, square and saw
 /// are built from their overtones up to half the sample rate, so high notes never fold back as harsh,
-/// unrelated tones. Each wave starts at zero and stays inside -1..1.
+/// unrelated tones. Each wave starts at zero and stays inside -1..1. `topHz` leaves out the overtones
+/// above it: a duller tone, and a cheaper one where a filter would take them out anyway.
 class Oscillator {
 public:
-    explicit Oscillator(Wave wave = Wave::Sine) : wave_(wave), phase_(wave == Wave::Saw ? 0.5 : 0.0) {}
+    explicit Oscillator(Wave wave = Wave::Sine, float topHz = 0)
+        : wave_(wave), topHz_(topHz), phase_(wave == Wave::Saw ? 0.5 : 0.0) {}
     /// The next sample at `hz`.
     float next(float hz, int rate = kRate);
 
 private:
     Wave wave_;
+    float topHz_;
     double phase_;  // 0..1 through the cycle
 };
 

@@ -9,6 +9,10 @@
 
 namespace tov {
 
+/// Kinds of sound, each with its own volume in the settings.
+enum class SoundGroup { Effects, Music, Voices, Interface };
+inline constexpr int kSoundGroups = 4;
+
 struct Voice {
     AudioClipPtr clip;
     /// Seconds into the clip (clip time: at pitch 2 it runs twice as fast as real time).
@@ -18,6 +22,7 @@ struct Voice {
     bool loop = false;
 
     // Set each frame from the source that owns the voice.
+    SoundGroup group = SoundGroup::Effects;
     float volume = 1;
     float pitch = 1;
     float spatialBlend = 0;  ///< 0: heard in the head, 1: placed in space

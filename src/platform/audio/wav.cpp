@@ -1,8 +1,9 @@
-// A small RIFF WAVE reader and writer. Only what the game's sounds use: PCM 16-bit and IEEE float 32-bit,
+// A small RIFF WAVE reader. Only what the game's sounds use: PCM 16-bit and IEEE float 32-bit,
 // mono or stereo, with loop points from a sampler chunk. Anything else is refused with a reason.
 
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -26,11 +27,18 @@ struct Format {
     uint32_t rate = 0;
 };
 
+struct Span {
+    size_t at = 0, size = 0;
+};
+
 struct Chunks {
     std::optional<Format> format;
-    std::optional<std::string_view> data;
+    std::optional<Span> data;
     std::optional<std::pair<uint32_t, uint32_t>> loop;  // first and last frame, both included
 };
+
+/// Bytes [at, at + n) of the file, fewer past its end.
+using Fetch = std::function<std::string(size_t at, size_t n)>;
 
 // Reads the "fmt " chunk; the extensible form names its real format in the first two bytes of its GUID.
 std::optional<Format> readFormat(std::string_view c, std::string& why) {
@@ -48,24 +56,30 @@ std::optional<std::pair<uint32_t, uint32_t>> readLoop(std::string_view c) {
     return std::pair{u32(c, 36 + 8), u32(c, 36 + 12)};
 }
 
-// Walks the chunks after "WAVE". A chunk that claims more bytes than the file holds means it was cut.
-bool readChunks(std::string_view b, Chunks& out, std::string& why) {
+// Walks the chunks after "WAVE", fetching only the small ones it reads. A chunk that claims more
+// bytes than the file holds means the file was cut.
+bool readChunks(size_t total, const Fetch& fetch, Chunks& out, std::string& why) {
+    std::string head = fetch(0, 12);
+    if (head.size() < 12 || head.substr(0, 4) != "RIFF" || head.substr(8, 4) != "WAVE")
+        return why = "it is not a RIFF WAVE file", false;
     size_t at = 12;
-    while (at + 8 <= b.size()) {
-        std::string_view id = b.substr(at, 4);
-        uint64_t size = u32(b, at + 4);
-        if (at + 8 + size > b.size()) return why = fmt::format("its '{}' chunk is cut short", id), false;
-        std::string_view body = b.substr(at + 8, size_t(size));
+    while (at + 8 <= total) {
+        std::string header = fetch(at, 8);
+        std::string id = header.substr(0, 4);
+        uint64_t size = u32(header, 4);
+        if (at + 8 + size > total) return why = fmt::format("its '{}' chunk is cut short", id), false;
         if (id == "fmt ") {
-            out.format = readFormat(body, why);
+            out.format = readFormat(fetch(at + 8, size_t(size)), why);
             if (!out.format) return false;
         } else if (id == "data") {
-            out.data = body;
+            out.data = Span{at + 8, size_t(size)};
         } else if (id == "smpl") {
-            out.loop = readLoop(body);
+            out.loop = readLoop(fetch(at + 8, size_t(std::min<uint64_t>(size, 4096))));
         }
         at += 8 + size_t(size) + (size & 1);  // chunks are padded to an even length
     }
+    if (!out.format) return why = "it has no format chunk", false;
+    if (!out.data) return why = "it has no data chunk", false;
     return true;
 }
 
@@ -93,33 +107,27 @@ std::shared_ptr<AudioClip> makeClip(const Format& f, std::string_view data, cons
     return AudioClip::fromPcm16(std::move(v), f.channels, int(f.rate), name);
 }
 
-AudioClipPtr decode(std::string_view b, const std::string& name, std::string& why) {
-    if (b.size() < 12 || b.substr(0, 4) != "RIFF" || b.substr(8, 4) != "WAVE")
-        return why = "it is not a RIFF WAVE file", nullptr;
-    Chunks chunks;
-    if (!readChunks(b, chunks, why)) return nullptr;
-    if (!chunks.format) return why = "it has no format chunk", nullptr;
-    if (!chunks.data) return why = "it has no data chunk", nullptr;
+// Checks what the chunks say; the frames the data holds, or 0 with the reason in `why`.
+int64_t checkChunks(const Chunks& chunks, std::string& why) {
     why = checkFormat(*chunks.format);
-    if (!why.empty()) return nullptr;
-    if (chunks.data->size() < chunks.format->blockAlign) return why = "it holds no samples", nullptr;
-    auto clip = makeClip(*chunks.format, *chunks.data, name);
-    if (clip && chunks.loop) clip->setLoopPoints(chunks.loop->first, int64_t(chunks.loop->second) + 1);
-    return clip;
+    if (!why.empty()) return 0;
+    int64_t frames = int64_t(chunks.data->size / chunks.format->blockAlign);
+    if (frames == 0) why = "it holds no samples";
+    return frames;
 }
 
-void put32(std::string& s, uint32_t v) {
-    for (int i = 0; i < 4; ++i) s += char((v >> (8 * i)) & 0xFF);
+template <class Clip>
+void applyLoop(Clip& clip, const Chunks& chunks) {
+    if (clip && chunks.loop) clip->setLoopPoints(chunks.loop->first, int64_t(chunks.loop->second) + 1);
 }
-void put16(std::string& s, uint16_t v) {
-    s += char(v & 0xFF);
-    s += char(v >> 8);
-}
-void chunk(std::string& out, const char* id, const std::string& body) {
-    out += id;
-    put32(out, uint32_t(body.size()));
-    out += body;
-    if (body.size() & 1) out += '\0';
+
+AudioClipPtr decode(std::string_view b, const std::string& name, std::string& why) {
+    Fetch fetch = [&](size_t at, size_t n) { return at < b.size() ? std::string(b.substr(at, n)) : ""; };
+    Chunks chunks;
+    if (!readChunks(b.size(), fetch, chunks, why) || checkChunks(chunks, why) == 0) return nullptr;
+    auto clip = makeClip(*chunks.format, b.substr(chunks.data->at, chunks.data->size), name);
+    applyLoop(clip, chunks);
+    return clip;
 }
 
 }  // namespace
@@ -128,6 +136,38 @@ AudioClipPtr decodeWav(std::string_view bytes, const std::string& name) {
     std::string why;
     auto clip = decode(bytes, name, why);
     if (!clip) log::error("the sound '{}' cannot be read: {}", name, why);
+    return clip;
+}
+
+AudioClipPtr streamWav(const std::string& path) {
+    auto in = std::make_unique<std::ifstream>(path, std::ios::binary | std::ios::ate);
+    if (!*in) {
+        log::error("the sound '{}' cannot be opened", path);
+        return nullptr;
+    }
+    auto total = size_t(std::max<std::streamoff>(in->tellg(), 0));
+    Fetch fetch = [&](size_t at, size_t n) {
+        std::string bytes(n, '\0');
+        in->clear();
+        in->seekg(std::streamoff(at));
+        in->read(bytes.data(), std::streamsize(n));
+        bytes.resize(size_t(std::max<std::streamsize>(in->gcount(), 0)));
+        return bytes;
+    };
+    Chunks chunks;
+    std::string why;
+    int64_t frames = readChunks(total, fetch, chunks, why) ? checkChunks(chunks, why) : 0;
+    if (frames == 0) {
+        log::error("the sound '{}' cannot be read: {}", path, why);
+        return nullptr;
+    }
+    const Format& f = *chunks.format;
+    std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->format_ = f.tag == kFormatFloat ? SampleFormat::Float32 : SampleFormat::Int16;
+    clip->file_ = std::move(in);
+    clip->fileData_ = std::streamoff(chunks.data->at);
+    clip->finish(f.channels, int(f.rate), size_t(frames) * f.channels, path);
+    applyLoop(clip, chunks);
     return clip;
 }
 
@@ -140,32 +180,6 @@ AudioClipPtr loadWav(const std::string& path) {
     std::stringstream ss;
     ss << in.rdbuf();
     return decodeWav(ss.str(), path);
-}
-
-std::string encodeWav(const AudioClip& clip) {
-    bool isFloat = clip.format() == SampleFormat::Float32;
-    uint16_t bits = isFloat ? 32 : 16, align = uint16_t(clip.bytesPerFrame());
-    std::string fmtBody;
-    put16(fmtBody, isFloat ? kFormatFloat : kFormatPcm);
-    put16(fmtBody, uint16_t(clip.channels()));
-    put32(fmtBody, uint32_t(clip.sampleRate()));
-    put32(fmtBody, uint32_t(clip.sampleRate()) * align);
-    put16(fmtBody, align);
-    put16(fmtBody, bits);
-    std::string body = "WAVE";
-    chunk(body, "fmt ", fmtBody);
-    chunk(body, "data", std::string(static_cast<const char*>(clip.data()), size_t(clip.frames()) * align));
-    if (clip.hasLoopPoints()) {
-        std::string smpl(28, '\0');
-        put32(smpl, 1);  // one loop
-        put32(smpl, 0);
-        for (uint32_t v : {0u, 0u, uint32_t(clip.loopStart()), uint32_t(clip.loopEnd() - 1), 0u, 0u})
-            put32(smpl, v);
-        chunk(body, "smpl", smpl);
-    }
-    std::string out = "RIFF";
-    put32(out, uint32_t(body.size()));
-    return out + body;
 }
 
 }  // namespace tov

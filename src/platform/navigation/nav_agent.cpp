@@ -36,7 +36,7 @@ void Navigation::detach(NavAgent& agent) {
     list.erase(
         std::remove_if(list.begin(), list.end(), [&](const Ref<NavAgent>& r) { return r.get() == &agent; }),
         list.end());
-    agent.hasDestination_ = agent.arrived_ = agent.pathReady_ = false;
+    agent.hasDestination_ = agent.arrived_ = false;
 }
 
 bool Navigation::agentDestination(NavAgent& agent, Vec3 destination) {
@@ -45,7 +45,7 @@ bool Navigation::agentDestination(NavAgent& agent, Vec3 destination) {
     if (!d) return false;
     agent.destination_ = d.at;
     agent.hasDestination_ = true;
-    agent.arrived_ = agent.pathReady_ = false;
+    agent.arrived_ = false;
     agent.nudgeLeft_ = 0;
     if (Crowd::wantsToWalk(agent))
         Crowd::request(*impl_, agent);
@@ -55,7 +55,7 @@ bool Navigation::agentDestination(NavAgent& agent, Vec3 destination) {
 }
 
 void Navigation::agentResetPath(NavAgent& agent) {
-    agent.hasDestination_ = agent.arrived_ = agent.pathReady_ = false;
+    agent.hasDestination_ = agent.arrived_ = false;
     agent.nudgeLeft_ = 0;
     if (impl_->crowd && agent.slot_ >= 0) Crowd::halt(*impl_, agent);
 }
@@ -68,10 +68,9 @@ bool Navigation::agentWarp(NavAgent& agent, Vec3 position) {
 
 float Navigation::agentRemainingDistance(const NavAgent& agent) const {
     if (!agent.hasDestination_ || agent.slot_ < 0 || !impl_->crowd) return 0;
-    dtCrowdAgent* a = impl_->crowd->getEditableAgent(agent.slot_);
-    Vec3 from = nav::vec(a->npos);
-    // The crowd keeps the way only while the agent walks it; standing, it is worked out afresh.
-    if (!agent.moving_ || !agent.pathReady_ || agentPathPending(agent)) {
+    Vec3 from = nav::vec(impl_->crowd->getAgent(agent.slot_)->npos);
+    nav::Route& r = impl_->route(agent);
+    if (!r.planned || r.pending) {
         NavPath way = findPath(from, agent.destination_);
         return way.corners.empty() ? distance(from, agent.destination_) : way.length();
     }
@@ -79,14 +78,14 @@ float Navigation::agentRemainingDistance(const NavAgent& agent) const {
     float verts[kCorners * 3];
     unsigned char flags[kCorners];
     dtPolyRef polys[kCorners];
-    int n = a->corridor.findCorners(verts, flags, polys, kCorners, impl_->query.get(), &impl_->filter);
+    int n = r.corridor.findCorners(verts, flags, polys, kCorners, impl_->query.get(), &impl_->filter);
     float sum = 0;
     for (int i = 0; i < n; ++i) {
         sum += distance(from, nav::vec(&verts[i * 3]));
         from = nav::vec(&verts[i * 3]);
     }
     if (n == 0 || !(flags[n - 1] & DT_STRAIGHTPATH_END))
-        sum += distance(from, nav::vec(a->corridor.getTarget()));
+        sum += distance(from, nav::vec(r.corridor.getTarget()));
     return sum;
 }
 
@@ -95,10 +94,7 @@ bool Navigation::agentHasPath(const NavAgent& agent) const {
 }
 
 bool Navigation::agentPathPending(const NavAgent& agent) const {
-    if (agent.slot_ < 0 || !agent.moving_ || agent.nudgeLeft_ > 0 || !impl_->crowd) return false;
-    unsigned char s = impl_->crowd->getAgent(agent.slot_)->targetState;
-    return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    return agent.slot_ >= 0 && impl_->crowd && agent.moving_ && impl_->route(agent).pending;
 }
 
 Vec3 Navigation::agentVelocity(const NavAgent& agent) const {

@@ -2,6 +2,8 @@
 // A walker on the walkable mesh. The scene's Navigation moves its object each frame, after onFrame
 // and the sequences, toward its destination and around the other walkers; the object faces where it
 // walks. Setting the object's position teleports the walker. Fields take effect on the next frame.
+// Switched off (or its object deactivated), the walker leaves the crowd, its object stays where it
+// is and its destination is forgotten; switched on again, it joins where its object now stands.
 
 #include "platform/scene/component.h"
 
@@ -12,7 +14,7 @@ public:
     float speed = 1.0f;           ///< m/s at most; at 0 the agent stands but keeps its destination
     float acceleration = 8.0f;    ///< m/s², how fast it gets up to speed and turns its path
     float angularSpeed = 360.0f;  ///< degrees/s, how fast it turns to face where it walks
-    float radius = 0.25f;         ///< m, the room it takes among the others
+    float radius = 0.25f;         ///< m, the room it takes among the others (walls: the bake's radius)
     float height = 1.6f;          ///< m
     float stoppingDistance = 0;   ///< m short of the destination where it stops
     bool isStopped = false;       ///< stands still, keeping its destination, until cleared
@@ -54,7 +56,6 @@ private:
     int slot_ = -1;                       // index in the crowd, -1 off it
     bool moving_ = false;                 // the crowd has a move request for it
     bool arrived_ = false;                // stopped at the destination
-    bool pathReady_ = false;              // the crowd has worked out a way to this destination
     Vec3 stopPoint_{0};                   // where it stopped on arriving
     unsigned long long seenPose_ = 0;     // the object's pose version after the crowd last wrote it
     Vec3 written_{0};                     // where the crowd last put the object

@@ -9,7 +9,6 @@
 namespace tov {
 namespace {
 
-constexpr float kArriveEpsilon = 0.1f;  // m: closer than this to the destination counts as there
 constexpr float kPushedOff = 0.25f;     // m an agent that has arrived may be shoved before it walks back
 constexpr float kStuckPeriod = 2.5f;    // s between checks that a walking agent gets anywhere
 constexpr float kStuckProgress = 0.2f;  // m it must have moved in that time
@@ -18,8 +17,8 @@ constexpr float kNudgeSpeed = 0.6f;     // of its speed
 
 /// Avoidance for people: a fine search of velocities around the wanted one, a bias toward keeping
 /// the same side when passing (so two walkers facing each other in a doorway do not mirror each
-/// other), and a mild fear of collisions to come: measured with 60 walkers crossing one door both
-/// ways, a stronger one makes the front rows back off and jam.
+/// other), and a mild fear of collisions to come: in the runs measured with 60 walkers crossing one
+/// door both ways, a stronger one made the front rows back off and jam more often.
 dtObstacleAvoidanceParams avoidanceParams() {
     dtObstacleAvoidanceParams p{};
     p.velBias = 0.5f;
@@ -41,13 +40,13 @@ dtCrowdAgentParams paramsOf(const NavAgent& agent) {
     p.height = std::max(agent.height, 0.1f);
     p.maxAcceleration = std::max(agent.acceleration, 0.0f);
     p.maxSpeed = agent.isStopped ? 0.0f : std::max(agent.speed, 0.0f);
-    // Walkers heed only the ones within a metre and a half and push apart gently: in the doorway
-    // wider awareness and stronger separation kept the two crowds pressing against each other.
-    p.collisionQueryRange = p.radius * 6;
+    // Walkers heed the ones within two metres. The crowd's separation force is left off: measured
+    // with 60 walkers crossing one door both ways it only kept the two crowds pressing at each other,
+    // and the avoidance and the crowd's overlap resolution keep them apart well enough.
+    p.collisionQueryRange = p.radius * 8;
     p.pathOptimizationRange = p.radius * 30;
-    p.separationWeight = 0.5f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    // The crowd follows no way of its own (see steer()): only its avoidance is asked for.
+    p.updateFlags = DT_CROWD_OBSTACLE_AVOIDANCE;
     return p;
 }
 
@@ -55,18 +54,6 @@ dtCrowdAgentParams paramsOf(const NavAgent& agent) {
 void remember(const dtCrowdAgentParams& p, float out[4]) {
     const float now[4] = {p.radius, p.height, p.maxAcceleration, p.maxSpeed};
     std::copy(now, now + 4, out);
-}
-
-/// Metres from the agent along its next corners (the crowd keeps a few).
-float toLastCorner(const dtCrowdAgent& a) {
-    float sum = 0;
-    Vec3 from = nav::vec(a.npos);
-    for (int i = 0; i < a.ncorners; ++i) {
-        Vec3 c = nav::vec(&a.cornerVerts[i * 3]);
-        sum += distance(from, c);
-        from = c;
-    }
-    return sum;
 }
 
 }  // namespace
@@ -80,6 +67,8 @@ bool Navigation::Crowd::make(Impl& impl) {
     dtQueryFilter* f = impl.crowd->getEditableFilter(0);
     f->setIncludeFlags(nav::kWalkableFlag);
     f->setExcludeFlags(0);
+    impl.routes.clear();
+    for (int i = 0; i < nav::kMaxAgents; ++i) impl.routes.push_back(std::make_unique<nav::Route>());
     return true;
 }
 
@@ -107,7 +96,10 @@ bool Navigation::Crowd::place(Impl& impl, NavAgent& agent, Vec3 at) {
     }
     remember(p, agent.pushed_);
     agent.slot_ = slot;
-    agent.moving_ = agent.arrived_ = agent.pathReady_ = false;
+    nav::Route& r = impl.route(agent);
+    r.planned = r.pending = r.truncated = false;
+    r.corners = 0;
+    agent.moving_ = agent.arrived_ = false;
     agent.nudgeLeft_ = agent.stuckClock_ = 0;
     agent.stuckFrom_ = m.at;
     write(agent, m.at);
@@ -160,21 +152,17 @@ void Navigation::Crowd::prepare(Impl& impl, NavAgent& agent, float dt) {
         agent.nudgeLeft_ -= dt;
         if (agent.nudgeLeft_ > 0 && wants) return;
         agent.nudgeLeft_ = 0;
-        agent.moving_ = true;  // so that a halt below takes effect
-        if (wants) agent.moving_ = false;
+        if (wants) impl.route(agent).pending = true;  // plan afresh from where the nudge left it
     }
     if (wants && !agent.moving_) request(impl, agent);
     if (!wants && agent.moving_) halt(impl, agent);
+    if (!agent.moving_) return;
+    if (impl.route(agent).pending) plan(impl, agent);
+    if (agent.moving_) steer(impl, agent, nav::vec(impl.crowd->getAgent(agent.slot_)->npos));
 }
 
 void Navigation::Crowd::request(Impl& impl, NavAgent& agent) {
-    nav::MeshPoint d = nav::snap(*impl.query, impl.filter, agent.destination_);
-    if (!d) {
-        agent.hasDestination_ = false;
-        halt(impl, agent);
-        return;
-    }
-    impl.crowd->requestMoveTarget(agent.slot_, d.poly, nav::raw(d.at));
+    impl.route(agent).pending = true;
     agent.moving_ = true;
     agent.stuckClock_ = 0;
     agent.stuckFrom_ = nav::vec(impl.crowd->getAgent(agent.slot_)->npos);
@@ -202,35 +190,24 @@ void Navigation::Crowd::apply(Impl& impl, NavAgent& agent, float dt, NavCrowdSta
     write(agent, pos);
     face(agent, nav::vec(a->vel), dt);
     agent.seenPose_ = agent.object().poseVersion();
-    if (agent.moving_ && agent.nudgeLeft_ <= 0) {
-        if (a->targetState == DT_CROWDAGENT_TARGET_VALID) agent.pathReady_ = true;
-        checkArrival(impl, agent, *a);
-        if (agent.moving_) checkStuck(impl, agent, *a, dt, stats);
-    } else if (agent.arrived_ && nav::flatDistance(pos, agent.stopPoint_) > kPushedOff) {
+    followRoute(impl, agent, pos);
+    if (agent.moving_ && agent.nudgeLeft_ <= 0)
+        checkStuck(impl, agent, pos, dt, stats);
+    else if (agent.arrived_ && nav::flatDistance(pos, agent.stopPoint_) > kPushedOff)
         agent.arrived_ = false;  // shoved off the spot: walk back next frame
-    }
-}
-
-void Navigation::Crowd::checkArrival(Impl& impl, NavAgent& agent, const dtCrowdAgent& a) {
-    if (a.targetState != DT_CROWDAGENT_TARGET_VALID || a.ncorners == 0) return;
-    if (!(a.cornerFlags[a.ncorners - 1] & DT_STRAIGHTPATH_END)) return;
-    if (toLastCorner(a) > std::max(agent.stoppingDistance, kArriveEpsilon)) return;
-    agent.arrived_ = true;
-    agent.stopPoint_ = nav::vec(a.npos);
-    halt(impl, agent);
 }
 
 /// A walker that has got nowhere for a while steps aside, then plans its way again from there.
-void Navigation::Crowd::checkStuck(Impl& impl, NavAgent& agent, const dtCrowdAgent& a, float dt,
-                                   NavCrowdStats& stats) {
-    if (a.targetState != DT_CROWDAGENT_TARGET_VALID) return;
+void Navigation::Crowd::checkStuck(Impl& impl, NavAgent& agent, Vec3 pos, float dt, NavCrowdStats& stats) {
+    nav::Route& r = impl.route(agent);
+    if (!r.planned) return;
     agent.stuckClock_ += dt;
     if (agent.stuckClock_ < kStuckPeriod) return;
     agent.stuckClock_ = 0;
-    Vec3 pos = nav::vec(a.npos), from = agent.stuckFrom_;
+    Vec3 from = agent.stuckFrom_;
     agent.stuckFrom_ = pos;
-    if (nav::flatDistance(pos, from) >= kStuckProgress || a.ncorners == 0) return;
-    Vec3 ahead = normalized(flat(nav::vec(a.cornerVerts) - pos));
+    if (nav::flatDistance(pos, from) >= kStuckProgress || r.corners == 0) return;
+    Vec3 ahead = normalized(flat(nav::vec(r.cornerVerts) - pos));
     float side = ((agent.slot_ + stats.nudges) & 1) ? 1.0f : -1.0f;
     float speed = agent.speed * kNudgeSpeed * side;
     const float push[3] = {ahead.z * speed, 0, -ahead.x * speed};

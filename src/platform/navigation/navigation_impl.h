@@ -3,6 +3,7 @@
 
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
+#include <DetourPathCorridor.h>
 
 #include <memory>
 #include <vector>
@@ -44,6 +45,25 @@ inline constexpr int kMaxAgents = 256;
 /// m: the widest agent the crowd's neighbour grid is laid out for.
 inline constexpr float kMaxAgentRadius = 0.6f;
 
+/// Polygons a route may cross; more and it is planned again from where it stops short.
+inline constexpr int kMaxRoutePolys = 512;
+/// Corners ahead that steering looks at.
+inline constexpr int kSteerCorners = 4;
+
+/// The way one agent follows. The navigation keeps it rather than the crowd, which moves each agent
+/// at the velocity it is given: so a way survives standing still, and walkers keep to the right.
+struct Route {
+    Route() { corridor.init(kMaxRoutePolys); }
+    dtPathCorridor corridor;
+    bool planned = false;    // the corridor leads toward the agent's destination
+    bool pending = false;    // to be worked out at the next step
+    bool truncated = false;  // the search gave up short of the end: plan again from there
+    int corners = 0;         // ahead, as last found
+    float cornerVerts[kSteerCorners * 3] = {};
+    unsigned char cornerFlags[kSteerCorners] = {};
+    dtPolyRef cornerPolys[kSteerCorners] = {};
+};
+
 }  // namespace nav
 
 struct Navigation::Impl {
@@ -53,6 +73,11 @@ struct Navigation::Impl {
     dtQueryFilter filter;
     /// Every enabled agent of the scene, in the order it was enabled.
     std::vector<Ref<NavAgent>> agents;
+    /// The way of the agent in each slot of the crowd.
+    std::vector<std::unique_ptr<nav::Route>> routes;
+    std::vector<dtPolyRef> pathBuffer = std::vector<dtPolyRef>(nav::kMaxRoutePolys);
+
+    nav::Route& route(const NavAgent& agent) { return *routes[size_t(agent.slot_)]; }
 };
 
 }  // namespace tov

@@ -68,6 +68,7 @@ void PhysicsWorld::Impl::place(ColliderBinding& cb) {
     b->rb->setWorldTransform(t);
     b->rb->setInterpolationWorldTransform(t);
     b->version = c.object().poseVersion();
+    b->poseTime = scene.time().now;
     cb.body = b.get();
     cb.child = -1;
     cb.local = btTransform::getIdentity();
@@ -137,6 +138,13 @@ void PhysicsWorld::Impl::insert(BodyBinding& b) {
         rb.getCollisionShape()->calculateLocalInertia(mass, inertia);
         rb.setMassProps(mass, inertia);
         rb.setCollisionFlags(flags);
+        // Fast and small (a thrown knife, a ball): swept between steps so that it cannot skip a wall.
+        btVector3 lo, hi;
+        rb.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 half = (hi - lo) * 0.5f;
+        float thinnest = float(std::min({half.x(), half.y(), half.z()}));
+        rb.setCcdMotionThreshold(thinnest);
+        rb.setCcdSweptSphereRadius(thinnest * 0.8f);
     } else {
         rb.setMassProps(0, btVector3(0, 0, 0));
         rb.setCollisionFlags(
@@ -147,6 +155,7 @@ void PhysicsWorld::Impl::insert(BodyBinding& b) {
         }
     }
     rb.updateInertiaTensor();
+    b.layer = b.object->layer();
     world.addRigidBody(&rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     if (b.dynamic) {
         rb.forceActivationState(ACTIVE_TAG);
@@ -161,6 +170,7 @@ void PhysicsWorld::Impl::insert(BodyBinding& b) {
 void PhysicsWorld::Impl::extract(BodyBinding& b) {
     if (!b.inWorld) return;
     dropJointsOf(b);
+    if (!b.dynamic) wakeAround(b);  // what rested on it must notice it has gone
     world.removeRigidBody(b.rb.get());
     b.inWorld = false;
 }
@@ -187,6 +197,7 @@ void PhysicsWorld::Impl::addRigidbody(Rigidbody& r) {
     b->rb->setLinearVelocity(toBt(PI::pendingVelocity(r)));
     b->rb->setAngularVelocity(toBt(PI::pendingAngular(r)));
     b->version = r.object().poseVersion();
+    b->poseTime = scene.time().now;
     PI::of(r) = b.get();
     bodies.push_back(std::move(b));
     // Colliders already in the world that now move with this body.

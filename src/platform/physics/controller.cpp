@@ -13,6 +13,18 @@ namespace {
 constexpr int kSlideIterations = 4;
 constexpr int kDepenetrations = 4;
 
+/// What the capsule walks into: solid, on a layer it meets, and not part of the walker itself (a
+/// held prop, a hit box on a bone).
+bool blocks(const PhysicsWorld::Impl& world, const BodyBinding* self, const btBroadphaseProxy* proxy) {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    auto* b = static_cast<const BodyBinding*>(o->getUserPointer());
+    if (!b || b == self || b->trigger) return false;
+    for (const Object* p = b->object; p; p = p->parent())
+        if (p == self->object) return false;
+    if (!world.layersCollide(self->object->layer(), b->object->layer())) return false;
+    return !world.ignored(*self, *b);
+}
+
 /// The nearest solid thing a swept capsule meets, ignoring surfaces it moves along or away from.
 struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
     const PhysicsWorld::Impl& world;
@@ -22,13 +34,7 @@ struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
     Sweep(const PhysicsWorld::Impl& w, const BodyBinding* s, const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to), world(w), self(s), dir((to - from).normalized()) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        auto* b = static_cast<const BodyBinding*>(o->getUserPointer());
-        if (!b || b == self || b->trigger) return false;
-        if (!world.layersCollide(self->object->layer(), b->object->layer())) return false;
-        return !world.ignored(*self, *b);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return blocks(world, self, proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace
@@ -46,6 +52,7 @@ struct CharacterController::Motion {
     BodyBinding& body;
     btConvexShape& shape;
     btQuaternion turn;
+    float footStart = 0;  // height of the capsule's lowest point before the move
     unsigned flags = 0;
 };
 
@@ -93,8 +100,10 @@ Vec3 CharacterController::settle(Motion& m, Vec3 at, float down, float snap, boo
     Vec3 foot = p - kUp * float(cap->getHalfHeight());
     float below = float(cap->getRadius()) + stepOffset + skinWidth * 2;
     auto ray = physics().raycast(foot, -kUp, below, physics().collisionMask(object().layer()));
+    // An edge no higher than a step, over level ground, can be stood on: that is how stairs are climbed.
+    bool lowEdge = float(s.m_hitPointWorld.y()) - m.footStart <= stepOffset + 2 * skinWidth;
     bool walkable = angleBetween(n, kUp) <= slopeLimit + 0.5f ||
-                    (ray && angleBetween(ray->normal, kUp) <= slopeLimit + 0.5f);
+                    (lowEdge && ray && angleBetween(ray->normal, kUp) <= slopeLimit + 0.5f);
     landed = true;
     steep = !walkable;
     if (walkable) {
@@ -129,11 +138,10 @@ Vec3 CharacterController::depenetrate(Motion& m, Vec3 at) {
         Deepest(const PhysicsWorld::Impl& w, const BodyBinding* s, const btCollisionObject* p)
             : world(w), self(s), probe(p) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            auto* b = static_cast<const BodyBinding*>(o->getUserPointer());
-            if (!b || b == self || b->trigger || b->dynamic) return false;  // bodies are pushed, not pushers
-            return world.layersCollide(self->object->layer(), b->object->layer()) &&
-                   !world.ignored(*self, *b);
+            auto* b = static_cast<const BodyBinding*>(
+                static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+            if (b && b->dynamic) return false;  // bodies are pushed, not pushers
+            return blocks(world, self, proxy);
         }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                                  const btCollisionObjectWrapper*, int, int) override {
@@ -168,6 +176,8 @@ unsigned CharacterController::move(Vec3 displacement) {
     btTransform pose = body.rb->getWorldTransform();
     Motion m{physics().impl(), body, *static_cast<btConvexShape*>(cb->shape.get()), pose.getRotation()};
     Vec3 start = toVec((physics().impl().objectPose(o) * body.offset).getOrigin());
+    auto* cap = static_cast<btCapsuleShape*>(cb->shape.get());
+    m.footStart = start.y - float(cap->getHalfHeight() + cap->getRadius());
     Vec3 horizontal = flat(displacement);
     bool walking = grounded_ && length(horizontal) > 1e-6f;
     float lift = walking ? stepOffset : 0;

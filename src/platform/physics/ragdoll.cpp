@@ -11,6 +11,11 @@ namespace {
 
 constexpr float kBoneDrag = 0.05f;         // fraction of speed lost per second
 constexpr float kBoneAngularDrag = 0.85f;  // keeps limbs from spinning on
+constexpr float kBoneRolling = 0.05f;      // round hands and heads do not roll about once down
+constexpr float kBoneFriction = 0.8f;      // cloth on floors
+// Joints hold a body that lies still with a tremble too small to see; below this it sleeps.
+constexpr float kBoneSleepSpeed = 0.3f;  // m/s
+constexpr float kBoneSleepSpin = 1.5f;   // radians a second
 
 /// A frame at the bone's origin whose X (cone) or Z (hinge) axis is the joint's axis.
 btTransform jointFrame(const RagdollBone& b) {
@@ -25,31 +30,40 @@ Ragdoll::~Ragdoll() { delete joints_; }
 
 void Ragdoll::onEnable() {
     build();
-    if (!joints_) {
-        joints_ = new RagdollJoints();
-        auto& impl = physics().impl();
-        for (size_t i = 0; i < bones.size(); ++i) {
-            const RagdollBone& b = bones[i];
-            if (b.parent < 0 || b.parent >= int(bones.size()) || b.joint == RagdollJoint::None) continue;
-            Rigidbody* child = body(int(i));
-            Rigidbody* parent = body(b.parent);
-            if (!child || !parent) continue;
-            btTransform frameB = jointFrame(b);
-            btTransform frameA =
-                impl.objectPose(parent->object()).inverse() * impl.objectPose(child->object()) * frameB;
-            JointBinding* j = impl.addJoint(*parent, *child, frameA, frameB);
-            j->type = b.joint;
-            j->swing1 = b.swing1 * kDeg2Rad;
-            j->swing2 = b.swing2 * kDeg2Rad;
-            j->twist = b.twist * kDeg2Rad;
-            j->low = b.hingeLow * kDeg2Rad;
-            j->high = b.hingeHigh * kDeg2Rad;
-            joints_->list.push_back(j);
-        }
+    if (joints_) {
+        for (JointBinding* j : joints_->list) j->on = true;
+        return;
+    }
+    // The joints' frames are taken once, from the pose the bones have now: their rest pose.
+    joints_ = new RagdollJoints();
+    auto& impl = physics().impl();
+    for (size_t i = 0; i < bones.size(); ++i) {
+        const RagdollBone& b = bones[i];
+        if (b.parent < 0 || b.parent >= int(bones.size()) || b.joint == RagdollJoint::None) continue;
+        Rigidbody* child = body(int(i));
+        Rigidbody* parent = body(b.parent);
+        if (!child || !parent) continue;
+        btTransform frameB = jointFrame(b);
+        btTransform frameA =
+            impl.objectPose(parent->object()).inverse() * impl.objectPose(child->object()) * frameB;
+        JointBinding* j = impl.addJoint(*parent, *child, frameA, frameB);
+        j->type = b.joint;
+        j->swing1 = b.swing1 * kDeg2Rad;
+        j->swing2 = b.swing2 * kDeg2Rad;
+        j->twist = b.twist * kDeg2Rad;
+        j->low = b.hingeLow * kDeg2Rad;
+        j->high = b.hingeHigh * kDeg2Rad;
+        joints_->list.push_back(j);
     }
 }
 
 void Ragdoll::onDisable() {
+    if (!joints_) return;
+    for (JointBinding* j : joints_->list) j->on = false;
+    if (auto* w = scene().findSystem<PhysicsWorld>()) w->impl().refreshJoints();
+}
+
+void Ragdoll::onDestroy() {
     if (!joints_) return;
     if (auto* w = scene().findSystem<PhysicsWorld>())
         for (JointBinding* j : joints_->list) w->impl().removeJoint(j);
@@ -57,11 +71,14 @@ void Ragdoll::onDisable() {
     joints_ = nullptr;
 }
 
-void Ragdoll::onDestroy() { onDisable(); }
-
 void Ragdoll::build() {
     if (built_) return;
     built_ = true;
+    // Held back so that the parts wake with their sizes and masses set.
+    scene().batch([this] { addParts(); });
+}
+
+void Ragdoll::addParts() {
     float shares = 0;
     for (auto& b : bones) shares += std::max(b.massShare, 0.0f);
     for (size_t i = 0; i < bones.size(); ++i) {
@@ -78,6 +95,10 @@ void Ragdoll::build() {
         r.drag = kBoneDrag;
         r.angularDrag = kBoneAngularDrag;
         r.useGravity = gravity_;
+        r.friction = kBoneFriction;
+        r.rollingFriction = kBoneRolling;
+        r.sleepSpeed = kBoneSleepSpeed;
+        r.sleepSpin = kBoneSleepSpin;
         bodies_.emplace_back(&r);
         colliders_.emplace_back(&addShape(*o, b));
     }

@@ -29,6 +29,13 @@ public:
     float angularDrag = 0.05f;
     /// Keeps the body upright: no collision or force turns it.
     bool freezeRotation = false;
+    /// Sliding friction of its surfaces, 0 (ice) to about 1 (rubber).
+    float friction = 0.5f;
+    /// Resistance to rolling and spinning in place: stops balls and round limbs turning forever.
+    float rollingFriction = 0;
+    /// Below both of these for a while (m/s, radians a second) the body falls asleep until touched.
+    float sleepSpeed = 0.8f;
+    float sleepSpin = 1.0f;
 
     /// Metres a second. Before the body exists, what it will start with.
     Vec3 velocity() const;

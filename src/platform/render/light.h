@@ -7,7 +7,7 @@ namespace tov {
 
 class Light : public Component {
 public:
-    Color color{1.0f, 0.97f, 0.92f, 1};
+    Color color{1.0f, 0.985f, 0.96f, 1};
     float intensity = 1;
     /// Casts the shadow map (Medium and High quality) when on.
     bool shadows = true;

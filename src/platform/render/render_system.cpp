@@ -1,7 +1,7 @@
 #include "platform/render/render_system.h"
 
+#include "platform/render/detail/frame_renderer.h"
 #include "platform/render/display.h"
-#include "platform/render/frame_renderer.h"
 #include "platform/scene/engine.h"
 
 namespace tov {
@@ -68,6 +68,10 @@ void RenderSystem::invalidateStatic() {
 
 void RenderSystem::update(SystemPhase phase, float dt) {
     if (phase != SystemPhase::Draw || scene().engine().config().headless) return;
+    drawNow();
+}
+
+void RenderSystem::drawNow() {
     Display* d = scene().engine().findService<Display>();
     if (!d || !d->isOpen() || !d->gpu()) return;
     if (!impl_->frame || impl_->gpu != d->gpu()) {
@@ -75,6 +79,7 @@ void RenderSystem::update(SystemPhase phase, float dt) {
         impl_->display = d, impl_->gpu = d->gpu();
         impl_->frame = std::make_unique<FrameRenderer>(scene(), *d->gpu());
     }
+    d->markDrawStart();
     impl_->frame->draw(*d, environment, staticCellSize, stats_);
 }
 

@@ -61,6 +61,8 @@ public:
     const Stats& stats() const { return stats_; }
 
     void update(SystemPhase phase, float dt) override;
+    /// Draws the 3D picture now, also in a headless game (a script's screenshot).
+    void drawNow();
     void unload() override;
 
 private:

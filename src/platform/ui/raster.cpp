@@ -66,10 +66,7 @@ void drawQuad(Image& out, const Quad2D& q) {
             if (q.image && q.image->width > 0) {
                 Color t = sample(*q.image, q.uv.x + u * q.uv.w, q.uv.y + v * q.uv.h);
                 c = {c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a};
-            } else if (q.renderTarget >= 0) {  // a camera's picture: a neutral stand-in
-                bool check = (int(u * 8) + int(v * 8)) % 2 == 0;
-                c = {c.r * (check ? 0.7f : 0.55f), c.g * 0.6f, c.b * 0.75f, c.a};
-            }
+            }  // a camera's picture is not known here: it shows as its flat colour, as with no target
             c.a *= cornerCover(local, half, q.cornerRadius);
             if (c.a > 0) blend(out, px, out.height - 1 - py, c);  // rows run from the top
         }

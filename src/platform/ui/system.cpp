@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render/display.h"
 #include "platform/scene/engine.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect.h"
@@ -12,9 +13,11 @@
 namespace tov {
 
 UiSystem::UiSystem(Scene& scene) : SceneSystem(scene), s_(std::make_unique<State>()) {}
-UiSystem::~UiSystem() = default;
+UiSystem::~UiSystem() { unload(); }
 
 void UiSystem::unload() {
+    // The window must not keep drawing a list that goes away with this scene.
+    if (Display* d = scene().engine().findService<Display>()) d->setOverlay(nullptr);
     s_->entries.clear();
     s_->index.clear();
     s_->pointers.clear();
@@ -39,6 +42,8 @@ void UiSystem::update(SystemPhase phase, float dt) {
         layout();
     } else if (phase == SystemPhase::Draw) {
         buildDrawList();
+        // With a window, it draws this list over the 3D picture at the end of the frame.
+        if (Display* d = scene().engine().findService<Display>()) d->setOverlay(&s_->list);
     }
 }
 
@@ -59,11 +64,38 @@ void UiSystem::layout() {
     if (Object* m = s_->modal.get(); m && !m->active()) s_->modal.reset();
 }
 
+namespace {
+// Whether anything of the entry can show: long lists draw only the rows in their window. The
+// margin keeps shadows and rings that reach past a rect.
+bool inView(const UiEntry& e, const Rect& screen) {
+    float m = 40 * e.scale;
+    Rect r{e.drawn.x - m, e.drawn.y - m, e.drawn.w + 2 * m, e.drawn.h + 2 * m};
+    Rect area = e.clip.w > 0 ? intersectClip(screen, e.clip) : screen;
+    return r.x < area.x + area.w && area.x < r.x + r.w && r.y < area.y + area.h && area.y < r.y + r.h;
+}
+}  // namespace
+
+bool UiSystem::focusRingShown() const {
+    Selectable* s = s_->selected.get();
+    return s_->focusVisible && s && s->isInteractable();
+}
+
 void UiSystem::buildDrawList() {
     s_->list.clear();
+    Object* focus = focusRingShown() ? &s_->selected->object() : nullptr;
+    IVec2 size = scene().engine().screenSize();
+    Rect screen{0, 0, float(size.x), float(size.y)};
     for (auto& e : s_->entries) {
         Object* o = e.object.get();
-        if (!o || e.alpha <= 0) continue;
+        if (!o || e.alpha <= 0 || !inView(e, screen)) continue;
+        if (o == focus) {  // under the control, so it reads as a glow around its edge
+            float k = e.scale, pad = focusRingSpread * k;
+            Quad2D q;
+            q.rect = {e.drawn.x - pad, e.drawn.y - pad, e.drawn.w + 2 * pad, e.drawn.h + 2 * pad};
+            q.color = focusRingColor.withAlpha(focusRingColor.a * e.alpha);
+            q.cornerRadius = std::min(focusRingRadius * k + pad, std::min(q.rect.w, q.rect.h) / 2);
+            UiPaint{e.drawn, e.clip, e.alpha, k, &s_->list}.add(q);
+        }
         Graphic* g = o->get<Graphic>();
         if (!g || !g->activeAndEnabled()) continue;
         g->paint(UiPaint{e.drawn, e.clip, e.alpha, e.scale, &s_->list});

@@ -39,6 +39,9 @@ public:
     Selectable* selected() const;
     /// Null clears the selection.
     void setSelected(Selectable* s);
+    /// Keys and gamepads move the selection and press Submit and Cancel only while this is set; the
+    /// game clears it during play, where the same keys walk.
+    bool navigationEnabled = true;
     /// Where a fresh selection starts when a direction is pressed and nothing is selected.
     Ref<Selectable> firstSelected;
     /// Called when Cancel is pressed (after an open list has closed on it).
@@ -47,6 +50,12 @@ public:
     /// calls instead of the screen's; null lifts it.
     void setModal(Object* root, std::function<void()> onCancel = {});
     Object* modal() const;
+
+    /// The ring drawn around the selection while keys or a gamepad drive it (a pointer press hides
+    /// it until the selection is moved again): colour, reference units around the control, corners.
+    Color focusRingColor{0.941f, 0.337f, 0.561f, 0.45f};
+    float focusRingSpread = 7, focusRingRadius = 26;
+    bool focusRingShown() const;
 
     /// Asked to play a cue ("hover", "click", "toggle", "slide", "open", "type"); the game connects
     /// its sound here.

@@ -57,6 +57,10 @@ void UiSystem::navigate() {
     Selectable* sel = s_->selected.get();
     if (sel && sel->isInteractable()) sel->whileSelected();
     sel = s_->selected.get();
+    if (!navigationEnabled) {
+        s_->heldDir = -1;
+        return;
+    }
 
     bool typing = dynamic_cast<TextField*>(sel) != nullptr;
     int dir = pushedDirection(in, typing);
@@ -73,7 +77,10 @@ void UiSystem::navigate() {
     if (fire) moveSelection(MoveDirection(dir));
 
     sel = s_->selected.get();
-    if (in.buttonDown("Submit") && sel && sel->isInteractable()) sel->onSubmit();
+    if (in.buttonDown("Submit") && sel && sel->isInteractable()) {
+        s_->focusVisible = true;
+        sel->onSubmit();
+    }
     if (in.buttonDown("Cancel")) {
         if (s_->modal && s_->modalCancel) {
             auto close = s_->modalCancel;
@@ -86,6 +93,7 @@ void UiSystem::navigate() {
 }
 
 void UiSystem::moveSelection(MoveDirection dir) {
+    s_->focusVisible = true;
     Selectable* sel = s_->selected.get();
     if (sel && sel->isInteractable() && sel->onMove(dir)) return;
     Object* modal = s_->modal.get();

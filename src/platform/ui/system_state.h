@@ -32,6 +32,7 @@ struct UiSystem::State {
     Ref<Object> modal;
     std::function<void()> modalCancel;
     // Moving the selection by a held direction: the direction and when it repeats.
+    bool focusVisible = false;
     int heldDir = -1;
     float repeatIn = 0;
 

@@ -157,6 +157,31 @@ TEST_F(AnimatorTest, ASwitchedOffAnimatorLeavesThePoseAndLetsTheBonesGo) {
     EXPECT_NEAR(degreesBetween(spine->localRotation(), posed), 0, 0.01f);
 }
 
+TEST_F(AnimatorTest, SwitchedBackOnItStartsOverUnlessToldToKeepItsPlace) {
+    auto slide = turnClip("Slide", kHead, 60, 1, false);
+    auto c = std::make_shared<AnimatorController>("Banner");
+    c->addBool("Shown", true);
+    c->addLayer("Base").addState("Slide", slide);
+    Animator& a = animate(c);
+    a.setBool("Shown", false);
+    frames(90);
+    EXPECT_NEAR(yaw(kHead), 60, 0.01f);
+    fig->setActive(false);
+    frames(1);
+    fig->setActive(true);
+    frames(1);
+    EXPECT_LT(a.currentState().normalizedTime, 0.05);  // it plays again from the start
+    EXPECT_LT(yaw(kHead), 5);
+    EXPECT_FALSE(a.getBool("Shown"));  // parameters are kept
+    a.keepStateOnDisable = true;
+    frames(30);
+    double at = a.currentState().normalizedTime;
+    a.setEnabled(false);
+    frames(5);
+    a.setEnabled(true);
+    EXPECT_DOUBLE_EQ(a.currentState().normalizedTime, at);
+}
+
 TEST_F(AnimatorTest, SpeedScalesTimeAndNumbersAnimateAnyObjectByNameOrSetter) {
     float alpha = -1;
     engine.service<AnimatedProperties>().add("test.alpha", [&](Object&, float v) { alpha = v; });

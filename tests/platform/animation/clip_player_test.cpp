@@ -68,8 +68,8 @@ TEST_F(ClipPlayerTest, ACrossFadeStartsFromWhateverPoseTheBonesHave) {
     a.setController(c);
     frames(2);
     EXPECT_EQ(leg->poseDriver(), &a);
-    a.setEnabled(false);
     player->crossFade("Stand", 0.5f);
+    a.setEnabled(false);  // after the player took the leg: it keeps it
     EXPECT_EQ(leg->poseDriver(), player);
     frames(15);
     EXPECT_NEAR(localYaw(*leg), 60, 0.5f);  // a quarter second: half way from 90 to 30

@@ -5,6 +5,21 @@
 namespace tov::testing {
 namespace {
 
+TEST(LayerMask, AMaskHoldsWholeSubtreesByPath) {
+    Layer upper;
+    upper.options.mask = {"Hips/Spine", "Hips/LeftUpperLeg/LeftLowerLeg"};
+    struct Case {
+        const char* path;
+        bool moves;
+    };
+    for (auto [path, moves] :
+         {Case{"Hips/Spine", true}, Case{"Hips/Spine/Chest/Neck", true}, Case{"Hips", false},
+          Case{"Hips/Spine2", false}, Case{"Hips/LeftUpperLeg", false},
+          Case{"Hips/LeftUpperLeg/LeftLowerLeg/LeftFoot", true}, Case{"", false}})
+        EXPECT_EQ(upper.moves(path), moves) << path;
+    EXPECT_TRUE(Layer{}.moves("Hips/Anything"));  // no mask: everything
+}
+
 class ControllerTest : public AnimationTest {
 protected:
     /// Idle holds the head straight, Look holds it turned 30 degrees.

@@ -67,6 +67,27 @@ TEST_F(SpringTest, AStiffChainSagsPartlyAndSwingsBehindWhenTheFigureMoves) {
     EXPECT_LT(distance(drop(), rest), 1e-3f);
 }
 
+TEST_F(SpringTest, InertiaSetsHowMuchTheChainLagsBehindTheFiguresMotion) {
+    struct Case {
+        float inertia, leastLag, mostLag;  // metres the tail trails behind after a dash
+    };
+    for (auto [inertia, least, most] : {Case{0, 0, 0.003f}, Case{0.8f, 0.01f, 1}}) {
+        Object& f = tailFigure(200);
+        spring->inertia = inertia;
+        frames(300);
+        Vec3 rest = drop();
+        for (int i = 1; i <= 15; ++i) {
+            f.setPosition({i / 30.0f, 0, 0});
+            frames(1);
+        }
+        float lag = rest.x - drop().x;
+        EXPECT_GE(lag, least) << inertia;
+        EXPECT_LE(lag, most) << inertia;
+        f.destroy();
+        frames(1);
+    }
+}
+
 TEST_F(SpringTest, APausedGameHoldsTheChainAndSwitchingItOffShowsTheAnimatedPose) {
     Object& f = tailFigure(0);
     frames(20);  // mid-fall

@@ -57,6 +57,36 @@ TEST_F(Hearing, BlendingTowardSpaceMovesTheSoundToItsSide) {
     EXPECT_GT(leftShare[2], leftShare[1] + 0.05f);
 }
 
+// Each sample layout plays at its own rate, and a stereo clip keeps its channels apart.
+TEST_F(Hearing, EveryFormatPlaysAtItsRateAndKeepsItsChannels) {
+    for (int channels : {1, 2})
+        for (bool isFloat : {false, true})
+            for (int rate : {22050, 44100, 48000}) {
+                std::vector<float> f;
+                std::vector<int16_t> i16;
+                for (int n = 0; n < rate * 2; ++n) {
+                    float v = 0.25f * std::sin(2 * 3.14159265f * 440 * float(n) / float(rate));
+                    for (int c = 0; c < channels; ++c) {
+                        float out = c == 0 ? v : 0;  // stereo: only the left channel sounds
+                        f.push_back(out);
+                        i16.push_back(int16_t(out * 32767));
+                    }
+                }
+                auto clip = isFloat ? AudioClip::fromSamples(f, channels, rate)
+                                    : AudioClip::fromPcm16(i16, channels, rate);
+                AudioSource& s = source({0, 0, 0}, clip, 0);
+                s.play();
+                Stereo heard = listen(12);
+                std::string what =
+                    fmt::format("{} channels, {}, {} Hz", channels, isFloat ? "float" : "16-bit", rate);
+                EXPECT_NEAR(heard.frequency(kRate), 440, 6) << what;
+                EXPECT_GT(heard.rms(0, kFrameSamples), 0.05f) << what;
+                if (channels == 2) EXPECT_LT(heard.rms(1, kFrameSamples), 0.01f) << what;
+                s.stop();
+                listen(4);
+            }
+}
+
 TEST_F(Hearing, PitchScalesTheFrequency) {
     for (float pitch : {1.0f, 2.0f, 0.5f}) {
         AudioSource& s = source({0, 0, 0}, sineClip(440, 4), 0);
@@ -93,6 +123,25 @@ TEST_F(Hearing, TheGlobalVolumeScalesEverything) {
     ASSERT_GT(full, 0.05f);
     EXPECT_NEAR(half / full, 0.5f, 0.03f);
     EXPECT_LT(none, 1e-4f);
+}
+
+TEST_F(Hearing, EachGroupHasItsOwnVolume) {
+    AudioSource& music = source({0, 0, 0}, sineClip(440, 4), 0);
+    music.group = SoundGroup::Music;
+    AudioSource& steps = source({0, 0, 0}, sineClip(660, 4), 0);
+    music.play();
+    steps.play();
+    listen(2);
+    audio().setGroupVolume(SoundGroup::Music, 0);
+    listen(4);
+    Stereo effectsOnly = listen(6);
+    EXPECT_NEAR(effectsOnly.frequency(kRate), 660, 10) << "the music is gone";
+    EXPECT_GT(effectsOnly.rms(0), 0.05f);
+    EXPECT_FALSE(music.hasRealVoice()) << "a muted group gives its voices away";
+    EXPECT_TRUE(music.isPlaying()) << "but its clock goes on";
+    audio().setGroupVolume(SoundGroup::Effects, 0);
+    listen(4);
+    EXPECT_LT(listen(4).peak(), 1e-4f);
 }
 
 TEST_F(Hearing, FartherIsQuieterAndBeyondTheRangeSilent) {

@@ -49,6 +49,7 @@ TEST_P(Timing, AClipEndsAfterItsLengthOverItsPitch) {
         e->loadSceneNow("Room");
     }
     ASSERT_FALSE(silent.service<Audio>().hasDevice());
+    card.service<Audio>().setVolume(0);  // run by hand on a machine with speakers, the test stays quiet
 
     auto clip = sineClip(440, 0.5);
     std::vector<float> heard, unheard, onTheCard;
@@ -97,9 +98,40 @@ TEST(NoDevice, EverythingRunsSilentlyWithAtMostOneWarning) {
     EXPECT_EQ(errors, 0);
 }
 
+TEST(NoDevice, SourcesThatNeverPlayedOpenNoDevice) {
+    Engine engine(EngineConfig{.headless = true});
+    engine.addScene("Room", [](Scene& scene) -> LoadTask {
+        scene.create("Radio").add<AudioSource>().clip = sineClip(440, 1);
+        co_return;
+    });
+    engine.addScene("Hall", [](Scene&) -> LoadTask { co_return; });
+    engine.loadSceneNow("Room");
+    engine.frame(1 / 60.0);
+    engine.loadSceneNow("Hall");
+    EXPECT_EQ(engine.findService<Audio>(), nullptr);
+}
+
 TEST(NoDevice, AHeadlessEngineOpensNone) {
     Engine engine(EngineConfig{.headless = true});
     EXPECT_FALSE(engine.service<Audio>().hasDevice());
+}
+
+// Headphones pulled out: silence, the clocks go on, and a few seconds later the device is back and the
+// sources are heard again from where their clocks are.
+TEST_F(Hearing, ALostDeviceComesBack) {
+    AudioSource& s = source({0, 0, 0}, sineClip(440, 0.5), 0);
+    s.loop = true;
+    s.play();
+    ASSERT_GT(listen(3).rms(0), 0.05f);
+    audio().deviceLost();
+    EXPECT_FALSE(audio().hasDevice());
+    listen(60);
+    EXPECT_TRUE(s.isPlaying());
+    EXPECT_NEAR(s.time(), 63 / 60.0f - 1.0f, 1e-4f) << "two loops and a bit";
+    for (int i = 0; i < 300 && !audio().hasDevice(); ++i) listen(1);
+    ASSERT_TRUE(audio().isLoopback()) << "the same kind of device as before";
+    listen(1);
+    EXPECT_GT(listen(3).rms(0, kFrameSamples), 0.05f);
 }
 
 TEST_F(Hearing, LoopingGoesOnAndWrapsTheTime) {
@@ -126,6 +158,10 @@ TEST_F(Hearing, OneShotsOverlapAndEndByThemselves) {
     EXPECT_NEAR(together / alone, std::sqrt(2.0f), 0.15f);
     listen(20);
     EXPECT_EQ(s.oneShotsPlaying(), 1);
+    s.pause();
+    EXPECT_LT(listen(10).peak(kFrameSamples), 1e-4f) << "pausing a source pauses its one-shots";
+    EXPECT_EQ(s.oneShotsPlaying(), 1);
+    s.unpause();
     listen(7);
     EXPECT_EQ(s.oneShotsPlaying(), 0);
     EXPECT_LT(listen(2).peak(kFrameSamples), 1e-4f);
@@ -171,6 +207,32 @@ TEST_F(Hearing, DisablingOrDeactivatingStops) {
     EXPECT_EQ(audio().realVoicesInUse(), 0);
     s.play();
     EXPECT_FALSE(s.isPlaying()) << "an inactive source does not play";
+}
+
+TEST_F(Hearing, ASourceBuiltWithItsScenePlaysWhenItOpens) {
+    auto tone = sineClip(440, 4);
+    engine.addScene("Music Room", [tone](Scene& scene) -> LoadTask {
+        scene.create("Camera").add<AudioListener>();
+        auto& s = scene.create("Radio").add<AudioSource>();
+        s.clip = tone;
+        s.playOnEnable = true;
+        s.loop = true;
+        co_return;
+    });
+    engine.loadSceneNow("Music Room");
+    auto* radio = scene().find("Radio")->get<AudioSource>();
+    EXPECT_TRUE(radio->isPlaying());
+    EXPECT_GT(listen(4).rms(0, kFrameSamples), 0.05f);
+}
+
+TEST_F(Hearing, AnEmptyClipIsOverAtOnce) {
+    auto empty = AudioClip::fromSamples({}, 1, 44100);
+    AudioSource& s = source({0, 0, 0}, empty, 0);
+    s.play();
+    s.playOneShot(empty);
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(s.oneShotsPlaying(), 0);
+    EXPECT_LT(listen(2).peak(), 1e-6f);
 }
 
 TEST_F(Hearing, ClosingTheSceneStopsItsSources) {

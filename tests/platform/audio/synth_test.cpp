@@ -69,6 +69,16 @@ TEST(Synth, HighSawsAndSquaresBarelyAlias) {
     }
 }
 
+TEST(Synth, ADullerOscillatorLeavesOutTheHighOvertones) {
+    Oscillator bright(Wave::Saw), dull(Wave::Saw, 2000);
+    Samples b(kRate), d(kRate);
+    for (size_t i = 0; i < b.size(); ++i) b[i] = bright.next(220), d[i] = dull.next(220);
+    EXPECT_NEAR(amplitudeAt(d, 220), amplitudeAt(b, 220), 0.01f);
+    EXPECT_NEAR(amplitudeAt(d, 5 * 220), amplitudeAt(b, 5 * 220), 0.01f);
+    EXPECT_GT(amplitudeAt(b, 14 * 220), 0.02f);
+    EXPECT_LT(amplitudeAt(d, 14 * 220), 0.001f);
+}
+
 TEST(Synth, FiltersKeepTheirBandAndCutTheRest) {
     auto after = [](float hz, const std::function<void(Samples&)>& filter) {
         Samples s = tone(Wave::Sine, hz, 0.5f);
@@ -166,17 +176,19 @@ TEST_P(Effects, StayInsideTheRangeAndStartAndEndAtZero) {
     EXPECT_EQ(s, GetParam().make()) << "the same seed makes the same sound";
 }
 
-INSTANTIATE_TEST_SUITE_P(Made, Effects,
-                         ::testing::Values(Effect{"WoodStep", [] { return footstep(Surface::Wood, 1); }},
-                                           Effect{"WoodStepOther", [] { return footstep(Surface::Wood, 2); }},
-                                           Effect{"GrassStep", [] { return footstep(Surface::Grass, 3); }},
-                                           Effect{"TileStep", [] { return footstep(Surface::Tile, 4); }},
-                                           Effect{"Click", [] { return click(); }},
-                                           Effect{"Knife", [] { return knifeSwish(5); }},
-                                           Effect{"LowVoice", [] { return babble(110, 6, 6, 0.2f); }},
-                                           Effect{"HighVoice", [] { return babble(320, 9, 7, 0.9f); }},
-                                           Effect{"OneSyllable", [] { return babble(200, 1, 8); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Made, Effects,
+    ::testing::Values(Effect{"WoodStep", [] { return footstep(Surface::Wood, 1); }},
+                      Effect{"WoodStepOther", [] { return footstep(Surface::Wood, 2); }},
+                      Effect{"GrassStep", [] { return footstep(Surface::Grass, 3); }},
+                      Effect{"TileStep", [] { return footstep(Surface::Tile, 4); }},
+                      Effect{"Click", [] { return click(); }}, Effect{"Knife", [] { return knifeSwish(5); }},
+                      Effect{"LowVoice", [] { return babble(110, 6, 6, 0.2f); }},
+                      Effect{"HighVoice", [] { return babble(320, 9, 7, 0.9f); }},
+                      Effect{"OneSyllable", [] { return babble(200, 1, 8); }},
+                      Effect{"Whisper", [] { return babble({.pitchHz = 240, .breath = 0.9f}, 5, 9); }},
+                      Effect{"Hurried", [] { return babble({.pitchHz = 260, .pace = 2.5f}, 7, 10); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Effects, StepsVaryBySeedAndSurface) {
     EXPECT_NE(footstep(Surface::Wood, 1), footstep(Surface::Wood, 2));
@@ -199,6 +211,24 @@ TEST(Effects, BabbleIsPitchedAndAsLongAsItsSyllables) {
     float shortLine = float(babble(200, 3, 1).size()), longLine = float(babble(200, 12, 1).size());
     EXPECT_GT(longLine, 3 * shortLine);
     EXPECT_NEAR(longLine / kRate, 12 * 0.15f, 0.5f);
+    float hurried = float(babble({.pitchHz = 200, .pace = 2}, 12, 1).size());
+    EXPECT_NEAR(hurried / longLine, 0.5f, 0.1f);
+}
+
+// Breath takes the buzz's place: a whisper has little of a pitch left to find.
+TEST(Effects, AWhisperIsBreathMoreThanBuzz) {
+    auto periodicity = [](const Samples& s) {  // how alike the sound is to itself one period later
+        Samples mid(s.begin() + 800, s.begin() + 2600);
+        int lag = int(kRate / 220.0f);
+        double same = 0, all = 0;
+        for (size_t i = 0; i + size_t(lag) < mid.size(); ++i)
+            same += double(mid[i]) * mid[i + size_t(lag)], all += double(mid[i]) * mid[i];
+        return float(same / all);
+    };
+    Samples voiced = babble({.pitchHz = 220, .breath = 0, .lilt = 0}, 1, 3);
+    Samples whisper = babble({.pitchHz = 220, .breath = 1, .lilt = 0}, 1, 3);
+    EXPECT_GT(periodicity(voiced), 0.5f);
+    EXPECT_LT(periodicity(whisper), 0.3f);
 }
 
 TEST(Effects, AClipIsMadeFromSamples) {

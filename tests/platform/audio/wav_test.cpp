@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <string_view>
 
 #include "platform/audio/clip.h"
@@ -61,14 +62,23 @@ std::string samples16(std::initializer_list<int16_t> values) {
 const std::string kGoodData = chunk("data", samples16({0, 1000, -1000, 32767, -32768, 0}));
 const std::string kGood = riff(fmtChunk({}) + kGoodData);
 
-// Decodes and reports how many errors were logged while doing it.
-std::pair<AudioClipPtr, int> decodeCounting(std::string_view bytes) {
+// Runs `read` and reports how many errors were logged while it ran.
+std::pair<AudioClipPtr, int> counting(const std::function<AudioClipPtr()>& read) {
     int errors = 0;
     log::setSink([&](log::Level level, std::string_view) { errors += level == log::Level::Error; });
-    AudioClipPtr clip = decodeWav(bytes, "test");
+    AudioClipPtr clip = read();
     log::setSink({});
     log::resetErrorCount();
     return {clip, errors};
+}
+std::pair<AudioClipPtr, int> decodeCounting(std::string_view bytes) {
+    return counting([&] { return decodeWav(bytes, "test"); });
+}
+
+std::string writeFile(const std::string& name, const std::string& bytes) {
+    std::string path = ::testing::TempDir() + "/" + name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
 }
 
 }  // namespace
@@ -82,8 +92,14 @@ TEST(Wav, WhatIsWrittenReadsBack) {
     auto mono = AudioClip::fromSamples(floats, 1, 22050, "mono");
 
     for (const AudioClip* clip : {stereo.get(), mono.get()}) {
-        auto back = decodeWav(encodeWav(*clip), clip->name());
+        std::string wav = encodeWav(*clip);
+        auto back = decodeWav(wav, clip->name());
+        auto streamed = streamWav(writeFile(clip->name() + ".wav", wav));
         ASSERT_TRUE(back) << clip->name();
+        ASSERT_TRUE(streamed) << clip->name();
+        EXPECT_FALSE(back->streamsFromFile());
+        EXPECT_TRUE(streamed->streamsFromFile());
+        EXPECT_EQ(encodeWav(*streamed), wav) << "a streamed clip reads the same samples";
         EXPECT_EQ(back->channels(), clip->channels());
         EXPECT_EQ(back->sampleRate(), clip->sampleRate());
         EXPECT_EQ(back->format(), clip->format());
@@ -100,9 +116,7 @@ TEST(Wav, WhatIsWrittenReadsBack) {
 }
 
 TEST(Wav, ReadsAFileAndItsVariants) {
-    std::string path = ::testing::TempDir() + "/tone.wav";
-    std::ofstream(path, std::ios::binary) << kGood;
-    auto clip = loadWav(path);
+    auto clip = loadWav(writeFile("tone.wav", kGood));
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->frames(), 6);
     EXPECT_EQ(clip->sampleRate(), 22050);
@@ -132,12 +146,9 @@ TEST(Wav, ReadsAFileAndItsVariants) {
 }
 
 TEST(Wav, AMissingFileIsAnError) {
-    int errors = 0;
-    log::setSink([&](log::Level level, std::string_view) { errors += level == log::Level::Error; });
-    EXPECT_FALSE(loadWav(::testing::TempDir() + "/no such sound.wav"));
-    log::setSink({});
-    log::resetErrorCount();
-    EXPECT_EQ(errors, 1);
+    std::string path = ::testing::TempDir() + "/no such sound.wav";
+    EXPECT_EQ(counting([&] { return loadWav(path); }).second, 1);
+    EXPECT_EQ(counting([&] { return streamWav(path); }).second, 1);
 }
 
 struct BadFile {
@@ -152,6 +163,10 @@ TEST_P(DamagedWav, IsRefusedWithOneError) {
     auto [clip, errors] = decodeCounting(GetParam().bytes);
     EXPECT_FALSE(clip);
     EXPECT_EQ(errors, 1);
+    std::string path = writeFile(std::string(GetParam().name) + ".wav", GetParam().bytes);
+    auto [streamed, streamErrors] = counting([&] { return streamWav(path); });
+    EXPECT_FALSE(streamed) << "streamed";
+    EXPECT_EQ(streamErrors, 1) << "streamed";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -212,3 +212,30 @@ TEST_F(NavWalker, AgentsOnTheSceneBeforeTheBakeArePlacedByIt) {
 
 }  // namespace
 }  // namespace tov::test
+
+namespace tov::test {
+namespace {
+
+TEST_F(NavWalker, WithoutAMeshNothingWalksAndNothingBreaks) {
+    Engine engine({.headless = true});
+    engine.addScene("Bare", [](Scene&) -> LoadTask { co_return; });
+    engine.loadSceneNow("Bare");
+    Object& o = engine.scene()->create("Walker");
+    o.setPosition({1, 0, 1});
+    NavAgent& a = o.add<NavAgent>();
+    EXPECT_FALSE(a.onMesh());
+    EXPECT_FALSE(a.setDestination({5, 0, 5}));
+    EXPECT_FALSE(a.warp({2, 0, 2}));
+    EXPECT_FALSE(a.hasPath());
+    EXPECT_EQ(a.remainingDistance(), 0);
+    for (int i = 0; i < 10; ++i) engine.frame(1 / 60.0);
+    EXPECT_EQ(o.position(), (Vec3{1, 0, 1}));
+    Navigation& nav = engine.scene()->system<Navigation>();
+    EXPECT_FALSE(nav.randomPoint());
+    EXPECT_FALSE(nav.samplePosition({1, 0, 1}, 5));
+    EXPECT_TRUE(nav.findPath({1, 0, 1}, {5, 0, 5}).corners.empty());
+    EXPECT_FALSE(nav.raycast({1, 0, 1}, {5, 0, 5}).hit);
+}
+
+}  // namespace
+}  // namespace tov::test

@@ -34,10 +34,38 @@ struct Doorway {
     std::vector<Vec3> goals;
 };
 
+TEST_F(NavCrowd, TwoWalkersPassEachOtherInADoorway) {
+    // Head on, each aiming at where the other starts, the door between them.
+    NavWorld w(twoRooms());
+    NavAgent& west = w.agent({-4, 0, 0.2f}, "West");
+    NavAgent& east = w.agent({4, 0, -0.2f}, "East");
+    west.setDestination({4, 0, -0.2f});
+    east.setDestination({-4, 0, 0.2f});
+    float gap = 10;
+    float took = w.run(30, [&] {
+        gap = std::min(gap, flatDistance(west.object().position(), east.object().position()));
+        return flatDistance(west.object().position(), {4, 0, -0.2f}) < 0.3f &&
+               flatDistance(east.object().position(), {-4, 0, 0.2f}) < 0.3f;
+    });
+    EXPECT_LT(took, 15.0f);  // 8 m each at 1 m/s, and a little to get round each other
+    EXPECT_GT(gap, 0.45f);   // they never walked through each other
+}
+
 TEST_F(NavCrowd, SixtyWalkersPassOneDoorwayBothWays) {
     Doorway d;
+    // Where each walker crosses the door: eastbound walkers should keep to their right (-z), westbound to +z.
+    std::vector<float> crossedAt(60, 0);
+    std::vector<float> lastX;
+    for (NavAgent* a : d.agents) lastX.push_back(a->object().position().x);
     auto started = std::chrono::steady_clock::now();
-    float took = d.world.run(120, [&] { return d.arrived() == 60; });
+    float took = d.world.run(120, [&] {
+        for (size_t i = 0; i < d.agents.size(); ++i) {
+            Vec3 p = d.agents[i]->object().position();
+            if ((lastX[i] < 0) != (p.x < 0)) crossedAt[i] = p.z;
+            lastX[i] = p.x;
+        }
+        return d.arrived() == 60;
+    });
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     std::printf("60 through a 1.4 m door: %.1f s of game time, %d nudges, %.3f ms a frame\n", took,
                 d.world.nav->crowdStats().nudges, ms / (took * 60));
@@ -46,6 +74,17 @@ TEST_F(NavCrowd, SixtyWalkersPassOneDoorwayBothWays) {
         EXPECT_LT(flatDistance(d.agents[i]->object().position(), d.goals[i]), 0.3f)
             << d.agents[i]->object().name();
     EXPECT_LT(took, 90.0f);
+    int eastOnRight = 0, westOnRight = 0;
+    for (int i = 0; i < 30; ++i) {
+        eastOnRight += crossedAt[size_t(i)] < 0;
+        westOnRight += crossedAt[size_t(i + 30)] > 0;
+    }
+    std::printf("on their right through the door: %d of 30 going east, %d of 30 going west\n", eastOnRight,
+                westOnRight);
+    // Without keeping right about half would be; two lanes put most on their side.
+    EXPECT_GE(eastOnRight + westOnRight, 39);
+    EXPECT_GT(eastOnRight, 15);
+    EXPECT_GT(westOnRight, 15);
 }
 
 /// Walkers about the school, each sent to a random point of the mesh, and on to another once there.
@@ -57,7 +96,7 @@ struct Schoolyard {
             agents.push_back(&a);
         }
     }
-    /// Runs `frames` frames; returns the median milliseconds of a frame.
+    /// Runs `frames` frames; returns the median milliseconds of a frame and keeps the slowest in `worst`.
     double run(int frames) {
         std::vector<double> ms;
         for (int f = 0; f < frames; ++f) {
@@ -70,6 +109,8 @@ struct Schoolyard {
                              .count());
         }
         std::sort(ms.begin(), ms.end());
+        worst = ms.back();
+        p99 = ms[ms.size() * 99 / 100];
         return ms[ms.size() / 2];
     }
     std::vector<Vec3> poses() const {
@@ -82,6 +123,7 @@ struct Schoolyard {
     }
     NavWorld world;
     std::vector<NavAgent*> agents;
+    double worst = 0, p99 = 0;
 };
 
 TEST_F(NavCrowd, RunsRepeatExactly) {
@@ -105,7 +147,8 @@ TEST_F(NavCrowd, CostOfAFrame) {
     for (int walkers : {30, 60}) {
         Schoolyard s(walkers, 3);
         double median = s.run(1200);
-        std::printf("%d walkers about the school: %.3f ms a frame (median of 1200)\n", walkers, median);
+        std::printf("%d walkers about the school: %.3f ms a frame (median of 1200), p99 %.3f, slowest %.3f\n",
+                    walkers, median, s.p99, s.worst);
         EXPECT_LT(median, 8.0);  // generous against a busy machine; the figure is printed above
         // Each always has somewhere to go: the sends above found a way every time.
         int walking = 0;

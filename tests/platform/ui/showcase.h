@@ -13,10 +13,11 @@ namespace tov::testing {
 inline Object& buildMenu(Scene& scene) {
     using namespace theme;
     Object& canvas = makeCanvas(scene, "Menu");
-    Object& card = makeCard(canvas, "Settings", {720, 0});
-    auto* r = card.get<UiRect>();
-    r->anchorMin = r->anchorMax = r->pivot = {0, 0.5f};
-    r->anchoredPosition = {60, 0};
+    // The two cards side by side, centred together, whatever the screen's width.
+    Object& pair = makeStack(canvas, "Cards", StackAxis::Horizontal, 60);
+    pair.get<StackLayout>()->expandCross = false;
+    pair.get<StackLayout>()->mainAlign = StackAlign::Center;
+    Object& card = makeCard(pair, "Settings", {720, 0});
     makeHeading(card, "Settings");
     makeToggleRow(card, "Subtitles", true);
     makeToggleRow(card, "Invert camera", false);
@@ -24,16 +25,13 @@ inline Object& buildMenu(Scene& scene) {
     makeDropdownRow(card, "Quality", {"Low", "Medium", "High"}, 2);
     makeTextField(card, "Rival name", "Type a name", 640);
     Object& buttons = makeStack(card, "Buttons", StackAxis::Horizontal, 24);
-    buttons.get<UiRect>()->sizeDelta = {0, kButtonHeight};
+    buttons.get<UiRect>()->sizeDelta = {0, controlHeight(canvas)};
     buttons.get<StackLayout>()->expandCross = false;
     buttons.get<StackLayout>()->mainAlign = StackAlign::Center;
-    makeButton(buttons, "Back", ButtonLook::Secondary, {300, kButtonHeight});
-    makeButton(buttons, "Play", ButtonLook::Primary, {300, kButtonHeight});
+    makeButton(buttons, "Back", ButtonLook::Secondary, {300, 0});
+    makeButton(buttons, "Play", ButtonLook::Primary, {300, 0});
 
-    Object& side = makeCard(canvas, "Chapters", {520, 0});
-    auto* s = side.get<UiRect>();
-    s->anchorMin = s->anchorMax = s->pivot = {1, 0.5f};
-    s->anchoredPosition = {-60, 0};
+    Object& side = makeCard(pair, "Chapters", {520, 0});
     makeHeading(side, "Chapters", 48);
     ScrollList& list = makeScrollList(side, "Chapter list", 420);
     const char* names[] = {"Monday",   "Tuesday", "Wednesday", "Thursday", "Friday",
@@ -70,6 +68,9 @@ inline Object& buildPlayScreen(Scene& scene) {
     what.color = kWhite;
     what.outlineColor = kInk;
     what.outlineWidth = 2.5f;
+
+    Label& note = makeWorldText(canvas, "Aoi saw you", 36, true);
+    note.object().parent()->get<UiRect>()->place({0.5f, 0.5f}, {0, 0}, {0, 160});
 
     UiImage& ring = makeRing(canvas, "Sanity", 120, 0.65f);
     ring.object().parent()->get<UiRect>()->place({1, 1}, {120, 120}, {-40, -40}).pivot = {1, 1};

@@ -12,10 +12,16 @@ namespace {
 
 constexpr float kGroundWest = -36, kGroundEast = 36, kGroundSouth = -30, kGroundNorth = 50;
 
-void lawn(Sitework& w) {
-    // The lawn stops a little under the paving so neither flickers through the other.
+void lawn(Sitework& w, Sitework& beyond) {
+    // The lawn stops a little under the paving so neither flickers through the other. Beyond the
+    // walls it runs on to the hills, but nobody walks there.
     Face grass{Color::hex("#FFFFFF"), surfaceTiling(Surface::Grass), 0};
-    w.on(Surface::Grass).box({-90, -0.5f, -90}, {90, 0, 110}, grass);
+    w.on(Surface::Grass).box({kGroundWest, -0.5f, kGroundSouth}, {kGroundEast, 0, kGroundNorth}, grass);
+    auto& far = beyond.on(Surface::Grass);
+    far.box({-160, -0.6f, -160}, {160, -0.02f, kGroundSouth - 0.3f}, grass);
+    far.box({-160, -0.6f, kGroundNorth + 0.3f}, {160, -0.02f, 180}, grass);
+    far.box({-160, -0.6f, kGroundSouth - 0.3f}, {kGroundWest - 0.3f, -0.02f, kGroundNorth + 0.3f}, grass);
+    far.box({kGroundEast + 0.3f, -0.6f, kGroundSouth - 0.3f}, {160, -0.02f, kGroundNorth + 0.3f}, grass);
 }
 
 void paving(Sitework& w) {
@@ -51,8 +57,8 @@ void bench(Sitework& w, Vec3 at, float yaw) {
 
 }  // namespace
 
-std::vector<TreeSpot> buildGrounds(Sitework& w) {
-    lawn(w);
+std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
+    lawn(w, beyond);
     paving(w);
     boundary(w);
     std::vector<TreeSpot> trees;

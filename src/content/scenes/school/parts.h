@@ -17,8 +17,9 @@ struct TreeSpot {
 
 /// The classroom block, its stairs and roof.
 void buildBlock(kit::Sitework& w);
-/// The yard: ground, paving, the avenue and the walls round the grounds. Returns where trees go.
-std::vector<TreeSpot> buildGrounds(kit::Sitework& w);
+/// The yard: ground, paving, the avenue and the walls round the grounds, and the fields beyond them
+/// (which nobody walks on). Returns where trees go.
+std::vector<TreeSpot> buildGrounds(kit::Sitework& w, kit::Sitework& beyond);
 /// A tree of trunk and lumpy crown.
 void buildTree(kit::Sitework& w, const TreeSpot& t, uint32_t seed);
 

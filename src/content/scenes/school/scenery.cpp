@@ -1,5 +1,6 @@
 #include "content/scenes/school/scenery.h"
 
+#include "platform/physics/collider.h"
 #include "platform/render/renderers.h"
 
 namespace tov::school {
@@ -51,6 +52,9 @@ Object& emit(Scene& scene, Object& parent, const MeshBuilder& b, const std::stri
     r.mesh = b.build(name);
     r.materials = {std::move(material)};
     r.isStatic = true;
+    auto& solid = o.add<MeshCollider>();
+    solid.vertices = r.mesh->positions;
+    solid.indices.assign(r.mesh->indices.begin(), r.mesh->indices.end());
     if (ground) ground->add(*r.mesh);
     return o;
 }

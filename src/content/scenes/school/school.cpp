@@ -3,6 +3,8 @@
 
 #include "content/scenes/school/parts.h"
 #include "content/scenes/school/scenery.h"
+#include "content/scenes/school/setup.h"
+#include "platform/navigation/navigation.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
 #include "platform/render/render_system.h"
@@ -17,15 +19,9 @@ void addSun(Scene& s) {
     sun.setRotation(euler(50.2f, -30, 0));
     auto& light = sun.add<Light>();
     light.color = {1, 0.93f, 0.78f, 1};
-    s.system<RenderSystem>().setTimeOfDay(TimeOfDay::Morning);
-}
-
-void addCamera(Scene& s) {
-    Object& cam = s.create("Main Camera");
-    cam.setTag(kMainCameraTag);
-    cam.setPosition({-9, 5.5f, -14});
-    cam.lookAt({2, 2.5f, 10});
-    cam.add<Camera>().fieldOfView = 55;
+    auto& view = s.system<RenderSystem>();
+    view.setTimeOfDay(TimeOfDay::Morning);
+    view.environment.sunTint = {1, 1, 1, 1};  // the sun's own colour already says what hour it is
 }
 
 }  // namespace
@@ -33,17 +29,24 @@ void addCamera(Scene& s) {
 LoadTask build(Scene& s) {
     addSun(s);
     co_await progress(0.1f);
-    kit::Sitework work;
+    kit::Sitework work, beyond;
     buildBlock(work);
-    auto trees = buildGrounds(work);
+    auto trees = buildGrounds(work, beyond);
     uint32_t seed = 1;
     for (const TreeSpot& t : trees) buildTree(work, t, seed++);
     co_await progress(0.4f);
     Object& scenery = s.create("Scenery");
     Ground ground;
     emitScenery(s, scenery, work, &ground);
-    co_await progress(0.7f);
-    addCamera(s);
+    emitScenery(s, scenery, beyond, nullptr);
+    co_await progress(0.6f);
+    NavBuildInput walkable{ground.vertices, ground.indices, {}};
+    s.system<Navigation>().bake(walkable);
+    co_await progress(0.8f);
+    Hud hud = addInterface(s);
+    PlayerSetup player = addPlayer(s, kPlayerStart, 0);
+    CameraSetup camera = addCamera(s, *player.player, *player.look, *hud.lookPanel);
+    addManager(s, player, camera, hud);
 }
 
 }  // namespace tov::school

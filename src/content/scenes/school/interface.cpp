@@ -1,0 +1,74 @@
+// The play screen's interface: the touch controls of a phone, the look panel, and the banner.
+#include "content/scenes/school/setup.h"
+#include "core/camera/camera_parts.h"
+#include "core/notices/notices.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/theme.h"
+#include "platform/ui/touch.h"
+
+namespace tov::school {
+
+namespace {
+
+Object& lookPanel(Object& parent) {
+    Object& panel = parent.scene().create("Look Panel", &parent);
+    // The right half of the screen turns the camera under a finger.
+    panel.add<UiRect>().anchorMin = {0.45f, 0};
+    panel.get<UiRect>()->anchorMax = {1, 1};
+    panel.get<UiRect>()->sizeDelta = {0, 0};
+    auto& img = panel.add<UiImage>();
+    img.color = {1, 1, 1, 0.001f};  // invisible, but it catches the finger
+    panel.add<TouchField>();
+    return panel;
+}
+
+ControllerRef bannerMotion() {
+    // Slides in from above, rests, slides back: the banner's whole life is this clip.
+    auto clip = std::make_shared<Clip>("NoticeSlide", 3.5f, false);
+    auto& slide = clip->curve("", [](Object& o, float y) {
+        if (auto* r = o.get<UiRect>()) r->visualOffset.y = y;
+    });
+    slide.key(0, 160, Ease::Overshoot).key(0.45f, 0).key(3.0f, 0, Ease::Anticipate).key(3.5f, 160);
+    auto c = std::make_shared<AnimatorController>("Notice");
+    c->addLayer("Base").addState("Slide", clip);
+    return c;
+}
+
+Object& banner(Object& canvas) {
+    Object& card = theme::makeCard(canvas, "Notice", {760, 96});
+    card.get<UiRect>()->place({0.5f, 1}, {760, 96}, {0, -90});
+    Object& textHolder = canvas.scene().create("Notice Text", &card);
+    textHolder.add<UiRect>().stretch(24, 24, 12, 12);
+    auto& label = textHolder.add<Label>();
+    label.fontSize = 30;
+    label.color = theme::kInk;
+    textHolder.setSiblingIndex(0);
+    card.add<Animator>().setController(bannerMotion());
+    return card;
+}
+
+}  // namespace
+
+Hud addInterface(Scene& s) {
+    Hud hud;
+    Object& canvas = theme::makeCanvas(s, "Interface");
+    hud.canvas = &canvas;
+    Object& touch = s.create("Touch Controls", &canvas);
+    touch.add<UiRect>().stretch();
+    hud.lookPanel = &lookPanel(touch);
+    hud.joystick = &theme::makeJoystick(touch).object();
+    // An arc of thumb-sized buttons round the bottom right corner, none touching another.
+    theme::makeTouchButton(touch, "Interact", "Interact", {1, 0}, {-160, 170});
+    theme::makeTouchButton(touch, "Kill", "Kill", {1, 0}, {-380, 130});
+    theme::makeTouchButton(touch, "Y", "Y", {1, 0}, {-180, 400});
+    theme::makeTouchButton(touch, "Crouch", "Crouch", {1, 0}, {-410, 360});
+    hud.touchControls = &touch;
+    hud.banner = &banner(canvas);
+    auto& notice = canvas.add<NoticePush>();
+    notice.PushObject = hud.banner;
+    return hud;
+}
+
+}  // namespace tov::school

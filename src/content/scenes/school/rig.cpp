@@ -1,0 +1,44 @@
+// The camera: the orbiting rig that follows Kyoko, and the real camera that takes its pose.
+#include "content/scenes/school/setup.h"
+#include "core/camera/camera_parts.h"
+#include "platform/audio/source.h"
+#include "platform/render/camera.h"
+
+namespace tov::school {
+
+CameraSetup addCamera(Scene& s, Object& player, Object& look, Object& touchPanel) {
+    CameraSetup out;
+    Object& cam = s.create("Main Camera");
+    cam.setTag(kMainCameraTag);
+    auto& camera = cam.add<Camera>();
+    camera.fieldOfView = 55;
+    camera.nearClip = 0.08f;
+    cam.add<AudioListener>();
+    auto& brain = cam.add<CameraBrain>();
+
+    Object& rigObject = s.create("Free Look");
+    auto& rig = rigObject.add<OrbitRig>();
+    rig.follow = &player;
+    rig.lookAt = &look;
+    rig.fieldOfView = 55;
+    rig.xValue = player.eulerAngles().y;
+    rig.yValue = 0.45f;
+    rig.wallMask = ~(1u << kPlayerLayer);
+    auto& zoom = rigObject.add<CameraZoomRig>();
+    zoom.freeLookCamera = &rig;
+    auto& cine = rigObject.add<Cine>();
+    cine.cam = &rig;
+    cine.Background = &touchPanel;
+    auto& touch = rigObject.add<CineTouch>();
+    touch.cineCam = &rig;
+    touch.touchField = touchPanel.get<TouchField>();
+    touch.playerBody = &player;
+    auto& fix = cam.add<FixCamBug>();
+    fix._brain = &brain;
+    fix._freelook = &rigObject;
+    out.rig = &rig;
+    out.camera = &cam;
+    return out;
+}
+
+}  // namespace tov::school
