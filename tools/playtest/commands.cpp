@@ -184,6 +184,7 @@ bool Runner::lookAt(const std::string& name) {
 
 bool Runner::click(const std::string& name) {
     Input& in = engine_->service<Input>();
+    std::string covered;  // what lay over the control when it was last seen
     for (int f = 0; f < 5 * 60; ++f) {
         auto c = findControl(*engine_, name);
         if (c && c->enabled) {
@@ -193,26 +194,38 @@ bool Runner::click(const std::string& name) {
             Object* top = topmostAt(*engine_, mid);
             bool ours = false;
             for (Object* o = top; o; o = o->parent()) ours |= o == c->object;
-            if (!ours) return fail("'" + name + "' is covered by '" + (top ? top->name() : "nothing") + "'");
-            Vec2 delta = mid - pointer_;
-            pointer_ = mid;
-            if (options_.touch) {
-                in.feedTouch(0, mid, TouchPhase::Began);
+            // Something over it (a banner sliding past, a closing dialog) may yet move away.
+            if (!ours) {
+                covered = top ? top->name() : "nothing";
                 if (!frame()) return false;
-                in.feedTouch(0, mid, TouchPhase::Ended);
-                return frame() && frame();
+                continue;
             }
-            in.feedMouseMove(mid, delta);
-            if (!frame()) return false;
-            in.feedMouseMove(mid, {0, 0});
-            in.feedMouseButton(0, true);
-            if (!frame()) return false;
-            in.feedMouseButton(0, false);
-            return frame();
+            return press(mid);
         }
         if (!frame()) return false;
     }
+    if (!covered.empty()) return fail("'" + name + "' is covered by '" + covered + "'");
     return fail("no visible, enabled control called '" + name + "' within 5 s");
+}
+
+bool Runner::press(Vec2 at) {
+    Input& in = engine_->service<Input>();
+    Vec2 delta = at - pointer_;
+    pointer_ = at;
+    if (options_.touch) {
+        int finger = in.freeFingerId();
+        in.feedTouch(finger, at, TouchPhase::Began);
+        if (!frame()) return false;
+        in.feedTouch(finger, at, TouchPhase::Ended);
+        return frame() && frame();
+    }
+    in.feedMouseMove(at, delta);
+    if (!frame()) return false;
+    in.feedMouseMove(at, {0, 0});
+    in.feedMouseButton(0, true);
+    if (!frame()) return false;
+    in.feedMouseButton(0, false);
+    return frame();
 }
 
 bool Runner::typeText(const std::string& text) {

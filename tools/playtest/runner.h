@@ -38,6 +38,8 @@ private:
     bool walk(const Step& step, bool running);
     bool lookAt(const std::string& target);
     bool click(const std::string& name);
+    /// A click (or on a phone a tap) at a point of the screen.
+    bool press(Vec2 at);
     bool typeText(const std::string& text);
     bool check(const std::vector<std::string>& words, bool& holds, std::string& what);
     bool expect(const Step& step);
