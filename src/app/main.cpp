@@ -32,9 +32,11 @@ int parse(int argc, char** argv, Flags& f) {
     app.add_flag("--verbose", f.verbose, "print the debug log");
     try {
         app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        int code = app.exit(e);
-        return code == 0 ? 0 : 2;
+        std::fprintf(stderr, "tovrin: %s\n\n%s", e.what(), app.help().c_str());
+        return 2;
     }
     return -1;
 }

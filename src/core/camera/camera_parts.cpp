@@ -46,8 +46,8 @@ void TouchField::onFrame() {
 // ---- Cine -------------------------------------------------------------------------------------
 
 void Cine::onFirstFrame() {
-    bool phone = state.ConfigGame.isMobile || app().isPhone();
-    if (phone || (app().isDevEditor() && _test)) {
+    // Its own switch decides in the development editor, whatever the hub's touch layout says.
+    if (app().isPhone() || (app().isDevEditor() && _test)) {
         if (cam) {
             XSensiInicial = cam->xMaxSpeed;
             YSensiInicial = cam->yMaxSpeed;
@@ -62,8 +62,8 @@ void Cine::onFirstFrame() {
 }
 
 void Cine::onFrame() {
-    if (!cam) return;
-    bool shown = Background && Background->active();
+    if (!cam || !Background) return;  // without a panel to watch, the rig keeps its speeds
+    bool shown = Background->active();
     cam->xMaxSpeed = shown ? XSensiInicial : 0;
     cam->yMaxSpeed = shown ? YSensiInicial : 0;
 }

@@ -63,6 +63,8 @@ void ConfigGame::findTagged() {
 void ConfigGame::onFrame() {
     findTagged();
     engine().setTimeScale(state.ConfigGame.GlobalTimeScale);
+    // The development editor's own time-scale override (ChangeGlobalTimeScale) is to be applied
+    // here while the pause menu's panels are closed; it waits for the pause menu.
     switchDevice();
     dressIcons();
     if (_freeLook) {
@@ -109,9 +111,11 @@ void ConfigGame::dressTalkKeys() {
     bool pad = state.ConfigGame.isController;
     ImagePtr keys[4] = {pad ? KeyWController : KeyW, pad ? KeyAController : KeyA, pad ? KeyDController : KeyD,
                         pad ? KeySController : KeyS};
+    // The panel is hidden outside a conversation; it is dressed all the same, so that it opens
+    // with the right keys and label.
     for (int i = 0; i < 4; ++i)
-        if (auto* img = _talkUI->child(i)->getInChildren<UiImage>()) img->image = keys[i];
-    if (auto* label = _talkUI->child(2)->getInChildren<Label>()) {
+        if (auto* img = _talkUI->child(i)->getInChildren<UiImage>(true)) img->image = keys[i];
+    if (auto* label = _talkUI->child(2)->getInChildren<Label>(true)) {
         bool following = state.ConfigGame.isNpcFollow;
         label->text = following ? "Stop Following" : state.ConfigGame.CustomFollowText;
         label->color = following ? Color(1, 0, 0, 1) : Color(1, 1, 1, 1);

@@ -36,7 +36,7 @@ void NoticePush::Push(const std::string& message) {
     PushObject->setActive(true);
     if (Object* c = PushObject->child(0)) {
         c->setActive(true);
-        if (auto* label = c->getInChildren<Label>()) label->text = message;
+        if (auto* label = c->getInChildren<Label>(true)) label->text = message;
     }
     start(Wait());
 }
@@ -53,7 +53,7 @@ Sequence NoticePush::Wait() {
 // ---- Music ------------------------------------------------------------------------------------
 
 void SoundtrackSchool::onFirstFrame() {
-    if (!_source) _source = get<AudioSource>();
+    if (auto* own = get<AudioSource>()) _source = own;
     log::info("school music: {} pieces", _musics.size());
     start(MusicChange());
 }

@@ -35,7 +35,7 @@ void WalkAudio::Footstep() {
     Object* foot = object().child(8);
     if (!foot) return;
     auto hit = physics().raycast(foot->position(), -object().up(), 5);
-    if (!hit) return;
+    if (!hit || !hit->object()) return;
     const std::string& tag = hit->object()->tag();
     if (tag == names::kUntagged)
         Floor = "Default";
@@ -58,8 +58,8 @@ void WalkAudio::Walk() {
     } else if (Floor == "Wood") {
         set = &_woodWalk;
     }
+    if (set) _audioSource->volume = volume;
     if (set && set->size() >= 2) {
-        _audioSource->volume = volume;
         // Element 0 is only the first frame's clip.
         WalkInt = random().range(1, int(set->size()));
         _audioSource->clip = (*set)[size_t(WalkInt)];

@@ -13,6 +13,13 @@ namespace tov {
 namespace {
 constexpr float kTouchRunDeflection = 0.55f;
 constexpr float kDragSpeed = 1;  // m/s while dragging a body or looking through the phone
+
+// The move input as a unit vector in the ground plane; zero for no input at all, so that any
+// deflection, however small, walks at full speed.
+Vec3 normalised(Vec3 raw) {
+    float len = glm::length(raw);
+    return len > 1e-5f ? raw / len : Vec3{0};
+}
 }  // namespace
 
 void VynController::onCreate() { GravityDirection = {0, -1, 0}; }
@@ -39,8 +46,11 @@ void VynController::onFrame() {
         move();
         moving = glm::length(direction) >= 0.1f;
     } else {
-        Input& in = input();
-        moving = in.axisRaw(names::kHorizontal) != 0 || in.axisRaw(names::kVertical) != 0;
+        // With the clock stopped she stays put and keeps last frame's fields, but her legs still
+        // answer the stick or keys (the same input the move would read), so the pose follows.
+        float h = 0, v = 0;
+        readInput(h, v);
+        moving = glm::length(normalised({h, 0, v})) >= 0.1f;
     }
     fall();
     animate(moving);
@@ -51,18 +61,19 @@ void VynController::onFrame() {
     skirtPhysics();
 }
 
-void VynController::move() {
-    Input& in = input();
+void VynController::readInput(float& h, float& v) const {
     if (_joystick && (_joystick->horizontal() != 0 || _joystick->vertical() != 0)) {
-        horizontal = _joystick->horizontal();
-        vertical = _joystick->vertical();
+        h = _joystick->horizontal();
+        v = _joystick->vertical();
     } else {
-        horizontal = in.axisRaw(names::kHorizontal);
-        vertical = in.axisRaw(names::kVertical);
+        h = input().axisRaw(names::kHorizontal);
+        v = input().axisRaw(names::kVertical);
     }
-    Vec3 raw{horizontal, 0, vertical};
-    float len = glm::length(raw);
-    direction = len > 1e-5f ? raw / len : Vec3{0};
+}
+
+void VynController::move() {
+    readInput(horizontal, vertical);
+    direction = normalised({horizontal, 0, vertical});
     if (glm::length(direction) < 0.1f) return;
     float camYaw = cam ? cam->eulerAngles().y : 0;
     float heading = yawOf(direction) + camYaw;

@@ -54,6 +54,8 @@ protected:
     void onDisable() override;
 
 private:
+    /// This frame's move input: the touch joystick when pushed, else the raw axes.
+    void readInput(float& h, float& v) const;
     void move();
     void fall();
     void animate(bool moving);

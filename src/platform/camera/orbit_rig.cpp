@@ -67,7 +67,7 @@ Vec3 OrbitRig::unblocked(Vec3 from, Vec3 to) const {
         bool ours = false;
         for (Object* p = o; p; p = p->parent()) ours |= follow && p == follow.get();
         if (ours) continue;
-        return from + d / len * std::max(h.distance, 0.3f);
+        return from + d / len * std::max(h.distance, 0.05f);  // never past the wall, however close
     }
     return to;
 }

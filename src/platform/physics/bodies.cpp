@@ -138,6 +138,13 @@ void PhysicsWorld::Impl::insert(BodyBinding& b) {
         rb.getCollisionShape()->calculateLocalInertia(mass, inertia);
         rb.setMassProps(mass, inertia);
         rb.setCollisionFlags(flags);
+        // Fast and small (a thrown knife, a ball): swept between steps so that it cannot skip a wall.
+        btVector3 lo, hi;
+        rb.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 half = (hi - lo) * 0.5f;
+        float thinnest = float(std::min({half.x(), half.y(), half.z()}));
+        rb.setCcdMotionThreshold(thinnest);
+        rb.setCcdSweptSphereRadius(thinnest * 0.8f);
     } else {
         rb.setMassProps(0, btVector3(0, 0, 0));
         rb.setCollisionFlags(
@@ -148,6 +155,7 @@ void PhysicsWorld::Impl::insert(BodyBinding& b) {
         }
     }
     rb.updateInertiaTensor();
+    b.layer = b.object->layer();
     world.addRigidBody(&rb, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     if (b.dynamic) {
         rb.forceActivationState(ACTIVE_TAG);
@@ -162,6 +170,7 @@ void PhysicsWorld::Impl::insert(BodyBinding& b) {
 void PhysicsWorld::Impl::extract(BodyBinding& b) {
     if (!b.inWorld) return;
     dropJointsOf(b);
+    if (!b.dynamic) wakeAround(b);  // what rested on it must notice it has gone
     world.removeRigidBody(b.rb.get());
     b.inWorld = false;
 }

@@ -52,6 +52,7 @@ struct BodyBinding {
     double poseTime = 0;
     btVector3 movedLinear{0, 0, 0}, movedAngular{0, 0, 0};
     long long id = 0;
+    int layer = 0;  // the object's layer when it entered the world
     bool inWorld = false;
     bool dynamic = false;
     bool switched = false;  // became simulated this step: takes the bone's velocity
@@ -67,6 +68,7 @@ struct JointBinding {
     RagdollJoint type = RagdollJoint::ConeTwist;
     btTransform frameA, frameB;                                  // in each object's unscaled space
     float swing1 = 0, swing2 = 0, twist = 0, low = 0, high = 0;  // radians
+    bool on = true;                                              // off while its ragdoll is disabled
     std::unique_ptr<btTypedConstraint> constraint;
     btRigidBody* madeA = nullptr;
     btRigidBody* madeB = nullptr;
@@ -126,11 +128,16 @@ struct PhysicsWorld::Impl {
     // Stepping (step.cpp).
     void step(float dt);
     void syncRigidbodies();
+    /// Rebuilds what the game changed under the world: triggers made solid or back, layers.
+    void refreshChanged();
     void setMode(BodyBinding& b, bool dynamic);
     void applySettings(BodyBinding& b);
     void pushPoses(float dt);
     void pushPose(BodyBinding& b, float dt);
     void letGo(BodyBinding& b);
+    /// Wakes sleeping bodies in a world box, or around a body that is about to move or go.
+    void wakeIn(btVector3 lo, btVector3 hi);
+    void wakeAround(const BodyBinding& b);
     void writeBack();
 
     // Joints (joints.cpp).

@@ -13,6 +13,18 @@ namespace {
 constexpr int kSlideIterations = 4;
 constexpr int kDepenetrations = 4;
 
+/// What the capsule walks into: solid, on a layer it meets, and not part of the walker itself (a
+/// held prop, a hit box on a bone).
+bool blocks(const PhysicsWorld::Impl& world, const BodyBinding* self, const btBroadphaseProxy* proxy) {
+    auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+    auto* b = static_cast<const BodyBinding*>(o->getUserPointer());
+    if (!b || b == self || b->trigger) return false;
+    for (const Object* p = b->object; p; p = p->parent())
+        if (p == self->object) return false;
+    if (!world.layersCollide(self->object->layer(), b->object->layer())) return false;
+    return !world.ignored(*self, *b);
+}
+
 /// The nearest solid thing a swept capsule meets, ignoring surfaces it moves along or away from.
 struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
     const PhysicsWorld::Impl& world;
@@ -22,13 +34,7 @@ struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
     Sweep(const PhysicsWorld::Impl& w, const BodyBinding* s, const btVector3& from, const btVector3& to)
         : ClosestConvexResultCallback(from, to), world(w), self(s), dir((to - from).normalized()) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        auto* b = static_cast<const BodyBinding*>(o->getUserPointer());
-        if (!b || b == self || b->trigger) return false;
-        if (!world.layersCollide(self->object->layer(), b->object->layer())) return false;
-        return !world.ignored(*self, *b);
-    }
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return blocks(world, self, proxy); }
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         btVector3 n = normalInWorldSpace
@@ -132,11 +138,10 @@ Vec3 CharacterController::depenetrate(Motion& m, Vec3 at) {
         Deepest(const PhysicsWorld::Impl& w, const BodyBinding* s, const btCollisionObject* p)
             : world(w), self(s), probe(p) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
-            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            auto* b = static_cast<const BodyBinding*>(o->getUserPointer());
-            if (!b || b == self || b->trigger || b->dynamic) return false;  // bodies are pushed, not pushers
-            return world.layersCollide(self->object->layer(), b->object->layer()) &&
-                   !world.ignored(*self, *b);
+            auto* b = static_cast<const BodyBinding*>(
+                static_cast<const btCollisionObject*>(proxy->m_clientObject)->getUserPointer());
+            if (b && b->dynamic) return false;  // bodies are pushed, not pushers
+            return blocks(world, self, proxy);
         }
         btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
                                  const btCollisionObjectWrapper*, int, int) override {

@@ -30,39 +30,46 @@ Ragdoll::~Ragdoll() { delete joints_; }
 
 void Ragdoll::onEnable() {
     build();
-    if (!joints_) {
-        joints_ = new RagdollJoints();
-        auto& impl = physics().impl();
-        for (size_t i = 0; i < bones.size(); ++i) {
-            const RagdollBone& b = bones[i];
-            if (b.parent < 0 || b.parent >= int(bones.size()) || b.joint == RagdollJoint::None) continue;
-            Rigidbody* child = body(int(i));
-            Rigidbody* parent = body(b.parent);
-            if (!child || !parent) continue;
-            btTransform frameB = jointFrame(b);
-            btTransform frameA =
-                impl.objectPose(parent->object()).inverse() * impl.objectPose(child->object()) * frameB;
-            JointBinding* j = impl.addJoint(*parent, *child, frameA, frameB);
-            j->type = b.joint;
-            j->swing1 = b.swing1 * kDeg2Rad;
-            j->swing2 = b.swing2 * kDeg2Rad;
-            j->twist = b.twist * kDeg2Rad;
-            j->low = b.hingeLow * kDeg2Rad;
-            j->high = b.hingeHigh * kDeg2Rad;
-            joints_->list.push_back(j);
-        }
+    if (joints_) {
+        for (JointBinding* j : joints_->list) j->on = true;
+        return;
+    }
+    // The joints' frames are taken once, from the pose the bones have now: their rest pose.
+    joints_ = new RagdollJoints();
+    auto& impl = physics().impl();
+    for (size_t i = 0; i < bones.size(); ++i) {
+        const RagdollBone& b = bones[i];
+        if (b.parent < 0 || b.parent >= int(bones.size()) || b.joint == RagdollJoint::None) continue;
+        Rigidbody* child = body(int(i));
+        Rigidbody* parent = body(b.parent);
+        if (!child || !parent) continue;
+        btTransform frameB = jointFrame(b);
+        btTransform frameA =
+            impl.objectPose(parent->object()).inverse() * impl.objectPose(child->object()) * frameB;
+        JointBinding* j = impl.addJoint(*parent, *child, frameA, frameB);
+        j->type = b.joint;
+        j->swing1 = b.swing1 * kDeg2Rad;
+        j->swing2 = b.swing2 * kDeg2Rad;
+        j->twist = b.twist * kDeg2Rad;
+        j->low = b.hingeLow * kDeg2Rad;
+        j->high = b.hingeHigh * kDeg2Rad;
+        joints_->list.push_back(j);
     }
 }
 
 void Ragdoll::onDisable() {
+    if (!joints_) return;
+    for (JointBinding* j : joints_->list) j->on = false;
+    if (auto* w = scene().findSystem<PhysicsWorld>()) w->impl().refreshJoints();
+}
+
+void Ragdoll::onDestroy() {
     if (!joints_) return;
     if (auto* w = scene().findSystem<PhysicsWorld>())
         for (JointBinding* j : joints_->list) w->impl().removeJoint(j);
     delete joints_;
     joints_ = nullptr;
 }
-
-void Ragdoll::onDestroy() { onDisable(); }
 
 void Ragdoll::build() {
     if (built_) return;

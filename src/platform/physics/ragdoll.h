@@ -36,8 +36,10 @@ struct RagdollBone {
     RagdollJoint joint = RagdollJoint::ConeTwist;
     /// The joint sits at this bone's origin. Cone: the twist axis. Hinge: the axis it turns about.
     Vec3 axis{0, 1, 0};
-    float swing1 = 30, swing2 = 30, twist = 15;  ///< cone limits, each way
-    float hingeLow = -120, hingeHigh = 0;        ///< hinge limits
+    /// Cone limits each way: twist about the axis, and swings about two axes across it (the first
+    /// at most 85 degrees).
+    float swing1 = 30, swing2 = 30, twist = 15;
+    float hingeLow = -120, hingeHigh = 0;  ///< hinge limits, about the axis
 };
 
 class Ragdoll : public Component {

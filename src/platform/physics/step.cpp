@@ -16,6 +16,31 @@ constexpr float kTeleportSpeed = 50;
 /// A pose unchanged for longer than this (s) has stopped moving.
 constexpr float kStillAfter = 0.1f;
 
+/// Wakes the sleeping bodies in a box, so that nothing hangs in the air where scenery was.
+struct Waker : btBroadphaseAabbCallback {
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (auto* rb = btRigidBody::upcast(o); rb && !rb->isStaticOrKinematicObject()) rb->activate(true);
+        return true;
+    }
+};
+
+}  // namespace
+
+void PhysicsWorld::Impl::wakeIn(btVector3 lo, btVector3 hi) {
+    Waker waker;
+    btVector3 pad(0.05f, 0.05f, 0.05f);
+    broadphase.aabbTest(lo - pad, hi + pad, waker);
+}
+
+void PhysicsWorld::Impl::wakeAround(const BodyBinding& b) {
+    btVector3 lo, hi;
+    b.rb->getAabb(lo, hi);
+    wakeIn(lo, hi);
+}
+
+namespace {
+
 int depthOf(const Object& o) {
     int d = 0;
     for (const Object* p = o.parent(); p; p = p->parent()) ++d;
@@ -26,6 +51,7 @@ int depthOf(const Object& o) {
 
 void PhysicsWorld::Impl::step(float dt) {
     lastStep = dt;
+    refreshChanged();
     syncRigidbodies();
     refreshJoints();
     pushPoses(dt);
@@ -33,6 +59,24 @@ void PhysicsWorld::Impl::step(float dt) {
     ++steps;
     writeBack();
     updateTriggers();
+}
+
+void PhysicsWorld::Impl::refreshChanged() {
+    // A collider made a trigger (or solid) since the last step is rebuilt as one.
+    std::vector<Collider*> changed;
+    for (auto& cb : colliders) {
+        if (!cb->body) continue;
+        bool placedAsTrigger = !cb->body->rigidbody && cb->body->trigger;
+        if (cb->collider->isTrigger != placedAsTrigger) changed.push_back(cb->collider);
+    }
+    for (Collider* c : changed) c->refresh();
+    // A body moved to another layer meets what that layer meets from now on.
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        BodyBinding& b = *bodies[i];
+        if (!b.inWorld || b.layer == b.object->layer()) continue;
+        extract(b);
+        insert(b);
+    }
 }
 
 void PhysicsWorld::Impl::syncRigidbodies() {
@@ -111,6 +155,13 @@ void PhysicsWorld::Impl::pushPose(BodyBinding& b, float dt) {
         rb.setInterpolationWorldTransform(t);
         rb.activate(true);
     } else {
+        if (!b.mover) {
+            // Scenery does not wake what rests on it by itself: wake what lay by it before and after.
+            wakeAround(b);
+            btVector3 lo, hi;
+            rb.getCollisionShape()->getAabb(t, lo, hi);
+            wakeIn(lo, hi);
+        }
         rb.setWorldTransform(t);
         // A kinematic body moving by steps pushes what it meets; a jump or a static collider does not.
         if (!b.mover || jumped) rb.setInterpolationWorldTransform(t);

@@ -34,6 +34,8 @@ bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProx
     auto* b = static_cast<const BodyBinding*>(o1->getUserPointer());
     if (!a || !b || a == b) return false;
     if (!a->mover && !b->mover) return false;  // scenery never meets scenery
+    // Two bodies the game moves push nothing; only a trigger among them wants to know they meet.
+    if (!a->dynamic && !b->dynamic && !a->trigger && !b->trigger) return false;
     if (a->owner && a->owner == b->owner) return false;
     if (!world->layersCollide(a->object->layer(), b->object->layer())) return false;
     return !world->ignored(*a, *b);

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "platform/log/log.h"
-#include "platform/render/gpu.h"
-#include "platform/render/overlay.h"
+#include "platform/render/detail/gpu.h"
+#include "platform/render/detail/overlay.h"
 
 namespace tov {
 
@@ -134,7 +134,11 @@ void Display::setVsync(bool on) {
     vsync_ = on;
     if (!window_->context) return;
     bool wantSync = on && engine_.time().targetFrameRate <= 0;
+    syncAsked_ = wantSync;
     vsyncWorks_ = wantSync && SDL_GL_SetSwapInterval(1) == 0;
+    // Off screen a swap never waits for a refresh, whatever the driver says: pace by sleeping.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string(driver) == "offscreen") vsyncWorks_ = false;
     if (!wantSync) SDL_GL_SetSwapInterval(0);
 }
 
@@ -166,15 +170,20 @@ void Display::frameStart() {
     IVec2 size = windowSize();
     if (size != engine_.screenSize()) engine_.setScreenSize(size);
     bool wantSync = vsync_ && engine_.time().targetFrameRate <= 0;
-    if (wantSync != vsyncWorks_) setVsync(vsync_);
+    if (wantSync != syncAsked_) setVsync(vsync_);  // a frame-rate target was set or cleared
     pictureDrawn_ = false;
     if (sweepPending_) gpu_->sweep();
     sweepPending_ = false;
     gpu_->drawCalls = gpu_->triangles = 0;
 }
 
+void Display::markDrawStart() {
+    if (drawStart_ < 0) drawStart_ = secondsNow();
+}
+
 void Display::frameEnd() {
     if (!isOpen()) return;
+    markDrawStart();  // a frame with only the interface starts drawing here
     IVec2 size = windowSize();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (!pictureDrawn_) {
@@ -185,16 +194,12 @@ void Display::frameEnd() {
     if (overlay_) gpu_->overlay().draw(*overlay_, size);
     gl::check("interface");
     if (measuring_) glFinish();
-    double start = drawStart_ > 0 ? drawStart_ : -1;
-    drawStart_ = 0;
-    if (start < 0) start = secondsNow();  // only the interface was drawn: count from here
-    stats_.drawMs = (secondsNow() - start) * 1000;
+    stats_.drawMs = (secondsNow() - drawStart_) * 1000;
+    drawStart_ = -1;
     stats_.drawCalls = gpu_->drawCalls;
     stats_.triangles = gpu_->triangles;
     frameDrawn_ = true;
 }
-
-void Display::markDrawStart() { drawStart_ = secondsNow(); }
 
 ImagePtr Display::readPixels() const {
     if (!isOpen()) return nullptr;

@@ -80,7 +80,7 @@ public:
     struct Stats {
         int drawCalls = 0;
         int triangles = 0;
-        double drawMs = 0;  ///< the last frame's drawing, to glFinish when measuring
+        double drawMs = 0;  ///< the last frame's drawing (3D and interface), to glFinish when measuring
     };
     const Stats& stats() const { return stats_; }
     Stats& stats() { return stats_; }
@@ -95,10 +95,9 @@ public:
 
     /// The renderer's side of the context. Null while closed.
     GpuContext* gpu() const { return gpu_.get(); }
-    /// The renderer marks that it drew the 3D picture this frame.
-    void markPictureDrawn() { pictureDrawn_ = true; }
-    /// The renderer marks when it starts drawing, so that drawMs counts the whole picture.
+    /// The renderer marks when it starts drawing the 3D picture, and that it drew it this frame.
     void markDrawStart();
+    void markPictureDrawn() { pictureDrawn_ = true; }
 
 private:
     void pace();
@@ -113,6 +112,7 @@ private:
     bool software_ = false;
     bool vsync_ = true;
     bool vsyncWorks_ = false;
+    bool syncAsked_ = false;
     bool paced_ = true;
     bool measuring_ = false;
     bool frameDrawn_ = false;
@@ -122,7 +122,7 @@ private:
     const DrawList2D* overlay_ = nullptr;
     Stats stats_;
     double nextFrameAt_ = 0;
-    double drawStart_ = 0;
+    double drawStart_ = -1;  ///< seconds, when this frame's drawing began; -1 before it did
 };
 
 }  // namespace tov

@@ -1,7 +1,7 @@
 #include "platform/render/render_system.h"
 
+#include "platform/render/detail/frame_renderer.h"
 #include "platform/render/display.h"
-#include "platform/render/frame_renderer.h"
 #include "platform/scene/engine.h"
 
 namespace tov {

@@ -88,7 +88,24 @@ struct Fonts::State {
     std::map<std::string, TTF_Font*> faces;  // by file, size, style, outline
     std::unordered_map<std::string, ImagePtr> cache;
     std::deque<std::string> order;  // oldest first, for eviction
+    size_t bytes = 0;               // pixels held by the cache
+    // A typewriter makes a new picture every few frames; the oldest go first once either limit is met.
     static constexpr size_t kMaxCached = 600;
+    static constexpr size_t kMaxBytes = size_t(96) << 20;
+
+    void keep(const std::string& key, const ImagePtr& img) {
+        while (!order.empty() && (cache.size() >= kMaxCached || bytes + img->pixels.size() > kMaxBytes)) {
+            auto it = cache.find(order.front());
+            if (it != cache.end()) {
+                bytes -= it->second->pixels.size();
+                cache.erase(it);
+            }
+            order.pop_front();
+        }
+        cache[key] = img;
+        order.push_back(key);
+        bytes += img->pixels.size();
+    }
 
     TTF_Font* face(const TextStyle& st, int outlinePx) {
         int px = std::max(1, int(std::lround(st.size)));
@@ -189,12 +206,7 @@ ImagePtr Fonts::render(const std::string& utf8, const TextStyle& style) {
         }
     }
     img->touch();
-    if (s_->cache.size() >= State::kMaxCached) {
-        s_->cache.erase(s_->order.front());
-        s_->order.pop_front();
-    }
-    s_->cache[key] = img;
-    s_->order.push_back(key);
+    s_->keep(key, img);
     return img;
 }
 

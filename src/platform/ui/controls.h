@@ -99,6 +99,7 @@ private:
     int value_ = 0;
     Ref<Object> list_;
     void choose(int index);
+    Object& placeCard(Object& root, const UiRect& canvasRect);
     void buildRows(Object& content);
 };
 

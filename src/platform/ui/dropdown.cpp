@@ -72,30 +72,14 @@ void Dropdown::close() {
 
 void Dropdown::open() {
     Canvas* canvas = object().getInParent<Canvas>();
-    auto* mine = object().get<UiRect>();
-    if (isOpen() || !canvas || !mine || options.empty()) return;
+    if (isOpen() || !canvas || !object().get<UiRect>() || options.empty()) return;
     playSound(sound);
+    // On the canvas itself, so that no scroll list or group of the caption's clips or fades it.
     Object& root = scene().create("Dropdown List", &canvas->object());
     root.add<UiRect>().stretch();
-    auto& blocker = root.add<UiImage>();
-    blocker.color = {0, 0, 0, 0};
+    root.add<UiImage>().color = {0, 0, 0, 0};
     root.add<ListBlocker>().owner = this;
-
-    auto* canvasRect = canvas->object().get<UiRect>();
-    float k = std::max(canvasRect->scale(), 1e-3f);
-    Rect at = mine->rect(), full = canvasRect->rect();
-    float rows = float(std::min<size_t>(options.size(), size_t(std::max(1, maxRows))));
-    float height = rows * rowHeight + 16;
-    // Below the caption when there is room, else above it.
-    bool below = (at.y - full.y) / k >= height;
-    Object& card = scene().create("Options", &root);
-    auto& cr = card.add<UiRect>();
-    cr.anchorMin = cr.anchorMax = {0, 0};
-    cr.pivot = {0, below ? 1.0f : 0.0f};
-    cr.anchoredPosition = {(at.x - full.x) / k, ((below ? at.y : at.y + at.h) - full.y) / k};
-    cr.sizeDelta = {at.w / k, height};
-    theme::styleCard(card.add<UiImage>());
-
+    Object& card = placeCard(root, *canvas->object().get<UiRect>());
     Object& view = scene().create("Viewport", &card);
     view.add<UiRect>().stretch(8, 8, 8, 8);
     view.add<UiImage>().color = {1, 1, 1, 0};
@@ -111,6 +95,28 @@ void Dropdown::open() {
     ui().setModal(&root, [self] {
         if (Dropdown* d = self.get()) d->close();
     });
+}
+
+// The card of options right under the caption, as wide as it, or above it when the screen ends.
+Object& Dropdown::placeCard(Object& root, const UiRect& canvasRect) {
+    float k = std::max(canvasRect.scale(), 1e-3f);
+    Rect at = object().get<UiRect>()->rect(), full = canvasRect.rect();
+    float rows = float(std::min<size_t>(options.size(), size_t(std::max(1, maxRows))));
+    float height = rows * rowHeight + 16;
+    bool below = (at.y - full.y) / k >= height;
+    Object& card = scene().create("Options", &root);
+    auto& cr = card.add<UiRect>();
+    cr.anchorMin = cr.anchorMax = {0, 0};
+    cr.pivot = {0, below ? 1.0f : 0.0f};
+    float y = ((below ? at.y : at.y + at.h) - full.y) / k;
+    // Kept on the screen even when neither side has the room.
+    float bottom = below ? y - height : y, top = full.h / k;
+    if (bottom < 0) y -= bottom;
+    if (bottom + height > top) y -= bottom + height - top;
+    cr.anchoredPosition = {(at.x - full.x) / k, y};
+    cr.sizeDelta = {at.w / k, height};
+    theme::styleCard(card.add<UiImage>());
+    return card;
 }
 
 void Dropdown::buildRows(Object& content) {

@@ -104,20 +104,26 @@ public:
     /// Shrinks the text (down to minFontSize) until it fits its rect.
     bool autoShrink = true;
     float minFontSize = 12;
+    /// A typewriter's count: only the first this many code points show, each where it will lie
+    /// once the whole text is out, so that words neither jump lines nor the size change; -1: all.
+    int visibleCodePoints = -1;
 
+    /// What shows now: the text, or the typewriter's part of it.
+    std::string shownText() const;
     /// The size the text was last drawn at, reference units.
     float shownFontSize() const { return shownSize_; }
     /// Whether the text, even at its smallest, did not fit its rect when last drawn.
     bool overflowing() const { return overflowing_; }
     /// Reference units the text needs at its font size, wrapped at `width` (0: not wrapped).
     Vec2 preferredSize(float width = 0) const;
-    const std::string& findName() const { return englishText.empty() ? text : englishText; }
 
     Label() { raycastTarget = false; }
     void paint(const UiPaint& p) override;
 
 private:
     std::string fitKey_;
+    mutable std::string preferredKey_;
+    mutable Vec2 preferred_{0, 0};
     float fitPixels_ = 0;
     float shownSize_ = 0;
     bool overflowing_ = false;

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/engine.h"
@@ -29,9 +30,19 @@ Vec2 Label::preferredSize(float width) const {
     float k = r && r->laidOut() ? r->scale() : 1.0f;
     TextStyle st = style(k);
     st.wrapWidth = width > 0 ? width * k : 0;
+    // Layout asks every frame; the answer changes only with the text, its look or the width.
+    std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", text, st.size, st.wrapWidth, int(family),
+                                  int(weight), italic, st.outlineWidth, lineSpacing);
+    if (key == preferredKey_) return preferred_;
     Vec2 px = engine().service<Fonts>().measure(text, st);
     // A pixel to spare, so that the fitted rect never trims the last glyph by rounding.
-    return text.empty() ? Vec2{0, 0} : (px + Vec2{1, 1}) / k;
+    preferred_ = text.empty() ? Vec2{0, 0} : (px + Vec2{1, 1}) / k;
+    preferredKey_ = key;
+    return preferred_;
+}
+
+std::string Label::shownText() const {
+    return visibleCodePoints >= 0 ? utf8text::prefix(text, visibleCodePoints) : text;
 }
 
 void Label::paint(const UiPaint& p) {
@@ -47,8 +58,8 @@ void Label::paint(const UiPaint& p) {
     TextStyle st = style(k);
     st.wrapWidth = wrap ? box.x : 0;
     st.box = box;
-    std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", text, st.size, box.x, box.y, int(family),
-                                  int(weight), st.outlineWidth, lineSpacing);
+    std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", text, st.size, box.x, box.y, int(family),
+                                  int(weight), italic, st.outlineWidth, lineSpacing);
     if (key != fitKey_) {
         fitKey_ = key;
         fitPixels_ = autoShrink ? fonts.fitSize(text, st, box, minFontSize * k) : st.size;
@@ -60,6 +71,18 @@ void Label::paint(const UiPaint& p) {
     }
     st.size = fitPixels_;
     ImagePtr img = fonts.render(text, st);
+    if (visibleCodePoints >= 0 && visibleCodePoints < utf8text::length(text)) {
+        // Break the whole text into its lines, then show a part of them, unwrapped.
+        TextLayout whole = fonts.layout(text, st);
+        std::string joined;
+        for (size_t i = 0; i < whole.lines.size(); ++i) joined += (i ? "\n" : "") + whole.lines[i];
+        std::string part = utf8text::prefix(joined, visibleCodePoints);
+        // As many lines as the whole, so that a middle or bottom alignment does not drift.
+        auto breaks = std::count(part.begin(), part.end(), '\n');
+        part.append(whole.lines.size() - 1 - size_t(breaks), '\n');
+        st.wrapWidth = 0;
+        img = fonts.render(part, st);
+    }
     if (!img || img->width == 0) return;
     Quad2D q;
     float m = p.rect.w / std::max(lay.w, 1e-3f);  // the motion's scale

@@ -42,7 +42,6 @@ public:
     bool laidOut() const { return laidOut_; }
 
 private:
-    friend class UiSystem;
     friend struct UiLayout;
     Rect rect_{0, 0, 0, 0};
     Rect drawn_{0, 0, 0, 0};

@@ -76,6 +76,20 @@ void ScrollList::animate(float dt) {
         c->anchorMin = {0, 1}, c->anchorMax = {1, 1}, c->pivot = {0.5f, 1};
         c->anchoredPosition = {0, shown_};
     }
+    placeBar();
+}
+
+void ScrollList::placeBar() {
+    UiRect* b = bar.get();
+    UiRect* v = viewport();
+    if (!b || !v) return;
+    float most = maxPosition(), view = v->size().y;
+    b->object().setActive(most > 0);
+    if (most <= 0) return;
+    float length = std::max(view * view / (view + most), 24.0f);
+    b->anchorMin = b->anchorMax = b->pivot = {1, 1};
+    b->sizeDelta.y = length;
+    b->anchoredPosition = {0, -(view - length) * clamp01(shown_ / most)};
 }
 
 }  // namespace tov

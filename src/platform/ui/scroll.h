@@ -19,6 +19,9 @@ public:
     float margin = 12;
     /// How quickly the shown position follows the wanted one, per second.
     float smoothing = 18;
+    /// A thin bar along the right edge that shows where in the list the view is (optional); it is
+    /// sized and moved here, and hidden when everything fits.
+    Ref<UiRect> bar;
 
     /// Reference units the content is moved up by (0: its top shows).
     float position() const { return target_; }
@@ -47,6 +50,7 @@ private:
     Ref<Object> pending_;
     UiRect* viewport() const;
     void resolvePending();
+    void placeBar();
 };
 
 }  // namespace tov

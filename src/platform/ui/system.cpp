@@ -64,6 +64,17 @@ void UiSystem::layout() {
     if (Object* m = s_->modal.get(); m && !m->active()) s_->modal.reset();
 }
 
+namespace {
+// Whether anything of the entry can show: long lists draw only the rows in their window. The
+// margin keeps shadows and rings that reach past a rect.
+bool inView(const UiEntry& e, const Rect& screen) {
+    float m = 40 * e.scale;
+    Rect r{e.drawn.x - m, e.drawn.y - m, e.drawn.w + 2 * m, e.drawn.h + 2 * m};
+    Rect area = e.clip.w > 0 ? intersectClip(screen, e.clip) : screen;
+    return r.x < area.x + area.w && area.x < r.x + r.w && r.y < area.y + area.h && area.y < r.y + r.h;
+}
+}  // namespace
+
 bool UiSystem::focusRingShown() const {
     Selectable* s = s_->selected.get();
     return s_->focusVisible && s && s->isInteractable();
@@ -72,9 +83,11 @@ bool UiSystem::focusRingShown() const {
 void UiSystem::buildDrawList() {
     s_->list.clear();
     Object* focus = focusRingShown() ? &s_->selected->object() : nullptr;
+    IVec2 size = scene().engine().screenSize();
+    Rect screen{0, 0, float(size.x), float(size.y)};
     for (auto& e : s_->entries) {
         Object* o = e.object.get();
-        if (!o || e.alpha <= 0) continue;
+        if (!o || e.alpha <= 0 || !inView(e, screen)) continue;
         if (o == focus) {  // under the control, so it reads as a glow around its edge
             float k = e.scale, pad = focusRingSpread * k;
             Quad2D q;

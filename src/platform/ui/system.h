@@ -39,6 +39,9 @@ public:
     Selectable* selected() const;
     /// Null clears the selection.
     void setSelected(Selectable* s);
+    /// Keys and gamepads move the selection and press Submit and Cancel only while this is set; the
+    /// game clears it during play, where the same keys walk.
+    bool navigationEnabled = true;
     /// Where a fresh selection starts when a direction is pressed and nothing is selected.
     Ref<Selectable> firstSelected;
     /// Called when Cancel is pressed (after an open list has closed on it).

@@ -57,6 +57,10 @@ void UiSystem::navigate() {
     Selectable* sel = s_->selected.get();
     if (sel && sel->isInteractable()) sel->whileSelected();
     sel = s_->selected.get();
+    if (!navigationEnabled) {
+        s_->heldDir = -1;
+        return;
+    }
 
     bool typing = dynamic_cast<TextField*>(sel) != nullptr;
     int dir = pushedDirection(in, typing);

@@ -123,33 +123,41 @@ UiPointer& pointerFor(std::vector<UiPointer>& ps, int id, Vec2 pos) {
     ps.push_back(p);
     return ps.back();
 }
-}  // namespace
 
-void UiSystem::routePointers() {
-    Engine& engine = scene().engine();
-    Input& in = engine.service<Input>();
-    Router r{*this, std::max(4.0f, 10.0f * float(engine.screenSize().y) / 1080.0f)};
-    if (!engine.config().touch) {
-        UiPointer& m = pointerFor(s_->pointers, kMousePointer, in.mousePosition());
-        r.move(m, in.mousePosition());
-        if (in.mouseButtonDown(0) && !m.down) {
-            r.press(m);
-            s_->focusVisible = false;
-        }
-        if (m.down && (in.mouseButtonUp(0) || !in.mouseButton(0))) r.release(m);
-        if (float w = in.scrollWheel(); w != 0) {
-            PointerEvent e{kMousePointer, m.position, {0, 0}, m.pressPosition, w};
-            offer(m.hovering, &PointerHandler::onScroll, e);
-        }
+// The mouse: one pointer that hovers, presses with its left button and scrolls with the wheel.
+void routeMouse(Router& r, Input& in, std::vector<UiPointer>& pointers, bool& focusVisible) {
+    if (in.cursorLock() == CursorLock::Locked) {
+        // A locked cursor turns the camera: it points at nothing and lets go of what it held.
+        for (auto& p : pointers)
+            if (p.id == kMousePointer) {
+                r.leave(p);  // first, so that letting go is no click
+                if (p.down) r.release(p);
+            }
+        return;
     }
+    UiPointer& m = pointerFor(pointers, kMousePointer, in.mousePosition());
+    r.move(m, in.mousePosition());
+    if (in.mouseButtonDown(0) && !m.down) {
+        r.press(m);
+        focusVisible = false;
+    }
+    if (m.down && (in.mouseButtonUp(0) || !in.mouseButton(0))) r.release(m);
+    if (float w = in.scrollWheel(); w != 0) {
+        PointerEvent e{kMousePointer, m.position, {0, 0}, m.pressPosition, w};
+        offer(m.hovering, &PointerHandler::onScroll, e);
+    }
+}
+
+// Every finger: each its own pointer, from the frame it touches down to the one it lifts.
+void routeTouches(Router& r, Input& in, std::vector<UiPointer>& pointers, bool& focusVisible) {
     std::vector<int> seen;
     for (const Touch& t : in.touches()) {
         seen.push_back(t.fingerId);
-        UiPointer& p = pointerFor(s_->pointers, t.fingerId, t.position);
+        UiPointer& p = pointerFor(pointers, t.fingerId, t.position);
         r.move(p, t.position);
         if (t.phase == TouchPhase::Began && !p.down) {
             r.press(p);
-            s_->focusVisible = false;
+            focusVisible = false;
         }
         if (t.phase == TouchPhase::Ended) {
             if (p.down) r.release(p);
@@ -159,13 +167,22 @@ void UiSystem::routePointers() {
     // Fingers that lifted (or vanished, as when the window lost focus) are let go and forgotten.
     auto gone = [&](UiPointer& p) {
         if (p.id == kMousePointer) return false;
-        bool stays = std::find(seen.begin(), seen.end(), p.id) != seen.end() && p.down;
-        if (stays) return false;
+        if (std::find(seen.begin(), seen.end(), p.id) != seen.end() && p.down) return false;
         if (p.down) r.release(p);
         r.leave(p);
         return true;
     };
-    s_->pointers.erase(std::remove_if(s_->pointers.begin(), s_->pointers.end(), gone), s_->pointers.end());
+    pointers.erase(std::remove_if(pointers.begin(), pointers.end(), gone), pointers.end());
+}
+}  // namespace
+
+void UiSystem::routePointers() {
+    Engine& engine = scene().engine();
+    Input& in = engine.service<Input>();
+    Router r{*this, std::max(4.0f, 10.0f * float(engine.screenSize().y) / 1080.0f)};
+    // With touch, the mouse stands in for a finger and comes through the touches.
+    if (!engine.config().touch) routeMouse(r, in, s_->pointers, s_->focusVisible);
+    routeTouches(r, in, s_->pointers, s_->focusVisible);
 }
 
 }  // namespace tov

@@ -37,8 +37,9 @@ std::vector<std::string> UiSystem::visibleTexts() const {
         Object* o = e.object.get();
         if (!o || e.alpha <= 0.01f) continue;
         Label* l = o->get<Label>();
-        if (!l || !l->activeAndEnabled() || l->text.empty() || l->color.a <= 0.01f) continue;
-        if (shownRect(e, screen).w > 0) out.push_back(l->text);
+        if (!l || !l->activeAndEnabled() || l->color.a <= 0.01f) continue;
+        std::string shown = l->shownText();
+        if (!shown.empty() && shownRect(e, screen).w > 0) out.push_back(shown);
     }
     return out;
 }

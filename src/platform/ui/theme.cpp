@@ -1,9 +1,14 @@
 #include "platform/ui/theme.h"
 
+#include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 
 namespace tov::theme {
+
+float controlHeight(const Object& anywhere) {
+    return anywhere.scene().engine().config().touch ? kButtonHeight * kTouchGrowth : kButtonHeight;
+}
 
 namespace {
 Object& child(Object& parent, const std::string& name) { return parent.scene().create(name, &parent); }
@@ -11,7 +16,7 @@ Object& child(Object& parent, const std::string& name) { return parent.scene().c
 // A row of a settings card: the label on the left, room on the right for its control.
 Object& row(Object& parent, const std::string& name, const std::string& text, float controlWidth) {
     Object& r = child(parent, name);
-    r.add<UiRect>().sizeDelta = {720, kRowHeight};
+    r.add<UiRect>().sizeDelta = {720, controlHeight(parent)};
     Object& l = child(r, "Label");
     l.add<UiRect>().stretch(20, controlWidth + 36, 0, 0);
     Label& label = l.add<Label>();
@@ -95,6 +100,7 @@ Label& makeHeading(Object& parent, const std::string& text, float size) {
 }
 
 Button& makeButton(Object& parent, const std::string& label, ButtonLook look, Vec2 size) {
+    if (size.y <= 0) size.y = controlHeight(parent);
     Object& o = child(parent, label);
     o.add<UiRect>().sizeDelta = size;
     styleButton(o.add<UiImage>(), look);
@@ -141,10 +147,12 @@ Slider& makeSliderRow(Object& parent, const std::string& label, float min, float
                       bool wholeNumbers) {
     Object& r = row(parent, label + " row", label, 380);
     Object& s = child(r, label);
-    s.add<UiRect>().place({1, 0.5f}, {380, kRowHeight}, {-10, 0}).pivot = {1, 0.5f};
+    s.add<UiRect>().place({1, 0.5f}, {380, controlHeight(parent)}, {-10, 0}).pivot = {1, 0.5f};
     s.add<UiImage>().color = {1, 1, 1, 0};  // the whole height takes the finger
     Object& track = child(s, "Track");
-    track.add<UiRect>().stretch(28, 28, 35, 35);
+    auto& tr = track.add<UiRect>();  // a thin bar across the middle, whatever the row's height
+    tr.anchorMin = {0, 0.5f}, tr.anchorMax = {1, 0.5f};
+    tr.sizeDelta = {-56, 14};
     auto& ti = track.add<UiImage>();
     ti.color = kTrack;
     ti.cornerRadius = 7;
@@ -172,7 +180,7 @@ Dropdown& makeDropdownRow(Object& parent, const std::string& label, const std::v
                           int value) {
     Object& r = row(parent, label + " row", label, 380);
     Object& d = child(r, label);
-    d.add<UiRect>().place({1, 0.5f}, {380, 68}, {-10, 0}).pivot = {1, 0.5f};
+    d.add<UiRect>().place({1, 0.5f}, {380, controlHeight(parent) - 16}, {-10, 0}).pivot = {1, 0.5f};
     styleButton(d.add<UiImage>(), ButtonLook::Secondary);
     Object& cap = child(d, "Caption");
     cap.add<UiRect>().stretch(24, 64, 4, 4);

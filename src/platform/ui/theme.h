@@ -35,6 +35,8 @@ inline const Color kTrack{0.91f, 0.87f, 0.9f, 1};  // an empty slider or an off 
 // Sizes in reference units (a 1080-line screen).
 inline constexpr float kButtonHeight = 84;
 inline constexpr float kRowHeight = 84;
+/// How much taller buttons and rows grow in touch mode, so that a thumb finds them.
+inline constexpr float kTouchGrowth = 1.3f;
 inline constexpr float kBodySize = 32;
 inline constexpr float kHeadingSize = 58;
 inline constexpr float kCardPadding = 40;
@@ -58,7 +60,11 @@ ImagePtr ringImage();
 void styleCard(UiImage& image);
 void styleButton(UiImage& image, ButtonLook look);
 
-// Builders. Each object is named after its English label so that scripts find it.
+/// The height of buttons and rows on this game's screens: taller in touch mode.
+float controlHeight(const Object& anywhere);
+
+// Builders. Each object is named after its English label so that scripts find it. A size with a
+// height of 0 takes controlHeight().
 Object& makeCanvas(Scene& scene, const std::string& name, int sortOrder = 0);
 /// A card that stacks what is put in it, top to bottom, and grows to fit (height 0: fit).
 Object& makeCard(Object& parent, const std::string& name, Vec2 size);
@@ -68,7 +74,7 @@ Object& makeStack(Object& parent, const std::string& name, StackAxis axis = Stac
 Label& makeLabel(Object& parent, const std::string& text, float size = kBodySize, float height = 0);
 Label& makeHeading(Object& parent, const std::string& text, float size = kHeadingSize);
 Button& makeButton(Object& parent, const std::string& label, ButtonLook look = ButtonLook::Primary,
-                   Vec2 size = {420, kButtonHeight});
+                   Vec2 size = {420, 0});
 Toggle& makeToggleRow(Object& parent, const std::string& label, bool on);
 Slider& makeSliderRow(Object& parent, const std::string& label, float min, float max, float value,
                       bool wholeNumbers = false);
@@ -78,6 +84,9 @@ TextField& makeTextField(Object& parent, const std::string& name, const std::str
                          float width = 520);
 /// A list `height` tall whose content stacks its items; put items under `list.content`.
 ScrollList& makeScrollList(Object& parent, const std::string& name, float height);
+/// Text over the world: white with an ink outline, or (with `plate`) ink on a soft white plate
+/// that grows with the text. `height` 0 fits the text.
+Label& makeWorldText(Object& parent, const std::string& text, float size = 40, bool plate = false);
 /// A drawn key with its name on it ("E", "Esc", "A").
 Object& makeKeyCap(Object& parent, const std::string& key, float size = 64);
 /// A progress ring: a faint whole ring under a radial fill; returns the fill.

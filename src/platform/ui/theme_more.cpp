@@ -13,7 +13,7 @@ Object& child(Object& parent, const std::string& name) { return parent.scene().c
 TextField& makeTextField(Object& parent, const std::string& name, const std::string& placeholder,
                          float width) {
     Object& f = child(parent, name);
-    f.add<UiRect>().sizeDelta = {width, 76};
+    f.add<UiRect>().sizeDelta = {width, controlHeight(parent) - 8};
     styleButton(f.add<UiImage>(), ButtonLook::Secondary);
     auto make = [&](const std::string& n, const std::string& text, Color color, bool italic) -> Label& {
         Object& o = child(f, n);
@@ -55,7 +55,46 @@ ScrollList& makeScrollList(Object& parent, const std::string& name, float height
     st.padding = {6, 6, 6, 6};
     c.add<ContentFit>();
     s.content = c.get<UiRect>();
+    // The bar sits in the content's right padding, above the items.
+    st.padding.y = 22;
+    Object& bar = child(v, "Scroll bar");
+    bar.add<UiRect>().sizeDelta = {8, 40};
+    auto& bi = bar.add<UiImage>();
+    bi.color = kPink.withAlpha(0.55f);
+    bi.cornerRadius = 4;
+    bi.raycastTarget = false;
+    s.bar = bar.get<UiRect>();
     return s;
+}
+
+Label& makeWorldText(Object& parent, const std::string& text, float size, bool plate) {
+    Object& o = child(parent, text);
+    o.add<UiRect>().sizeDelta = {600, size * 1.5f};
+    Object* holder = &o;
+    if (plate) {
+        auto& bg = o.add<UiImage>();
+        bg.color = kWhite.withAlpha(0.88f);
+        bg.cornerRadius = size * 0.5f;
+        bg.raycastTarget = false;
+        auto& st = o.add<StackLayout>();
+        st.padding = {size * 0.6f, size * 0.6f, size * 0.2f, size * 0.2f};
+        auto& fit = o.add<ContentFit>();
+        fit.width = true;
+        holder = &child(o, "Text");
+        holder->add<UiRect>();
+        holder->add<ContentFit>().width = true;
+    }
+    Label& l = holder->add<Label>();
+    l.text = text;
+    l.fontSize = size;
+    l.weight = FontWeight::Bold;
+    l.wrap = !plate;
+    l.color = plate ? kInk : kWhite;
+    if (!plate) {
+        l.outlineColor = kInk;
+        l.outlineWidth = std::max(2.0f, size / 16);
+    }
+    return l;
 }
 
 Object& makeKeyCap(Object& parent, const std::string& key, float size) {

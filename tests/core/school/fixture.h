@@ -29,10 +29,12 @@ struct GameFixture : ::testing::Test {
         (void)std::system(cmd.c_str());
         EXPECT_EQ(log::errorCount(), 0) << log::lastError();
     }
-    /// Opens a scene called `name` built by `build`, with a phone's touch when asked.
-    Scene& open(const std::string& name, std::function<void(Scene&)> build, bool touch = false) {
-        engine = std::make_unique<Engine>(
-            EngineConfig{.headless = true, .touch = touch, .dataDir = dataDir, .fixedFrames = true});
+    /// Opens a scene called `name` built by `build`, with a phone's touch or as the development
+    /// editor when asked.
+    Scene& open(const std::string& name, std::function<void(Scene&)> build, bool touch = false,
+                bool dev = false) {
+        engine = std::make_unique<Engine>(EngineConfig{
+            .headless = true, .touch = touch, .dev = dev, .dataDir = dataDir, .fixedFrames = true});
         engine->addScene(name, [build](Scene& s) -> LoadTask {
             build(s);
             co_return;

@@ -1,58 +1,14 @@
-// Kyoko's legs and camera: speeds, crouching, dragging, the frozen clock, touch, sensitivity.
+// Kyoko's legs: speeds from any stick, running, dragging, the frozen clock, the phone's stick and
+// the stored camera sensitivity.
 #include "core/camera/camera_parts.h"
-#include "core/names.h"
-#include "core/player/vyn_controller.h"
-#include "fixture.h"
-#include "platform/animation/animator.h"
-#include "platform/physics/collider.h"
-#include "platform/physics/physics.h"
+#include "platform/ui/rect.h"
+#include "platform/ui/theme.h"
+#include "platform/ui/touch.h"
+#include "player_fixture.h"
 
 using namespace tov;
-using tov::testing::GameFixture;
-
-namespace {
-
-ControllerRef legsController() {
-    auto c = std::make_shared<AnimatorController>("Legs");
-    for (const char* b : {"Walk", "Run", "Crouch", "Shy"}) c->addBool(b);
-    c->addLayer("Base").addState("Idle", std::make_shared<Clip>("Idle", 1.0f, true));
-    return c;
-}
-
-struct PlayerFixture : GameFixture {
-    VynController* legs = nullptr;
-    Object* player = nullptr;
-    Object* camera = nullptr;
-    Animator* animator = nullptr;
-
-    void build(bool touch = false) {
-        open(
-            "School",
-            [&](Scene& s) {
-                Object& ground = s.create("Ground");
-                ground.add<BoxCollider>().size = {200, 1, 200};
-                ground.setPosition({0, -0.5f, 0});
-                camera = &s.create("Camera");
-                camera->setTag(names::kMainCamera);
-                player = &s.create("Player");
-                player->setTag(names::kPlayer);
-                animator = &player->add<Animator>();
-                animator->setController(legsController());
-                legs = &player->add<VynController>();
-                legs->cam = camera;
-            },
-            touch);
-        state.ConfigGame.GlobalTimeScale = 1;
-        frames(30);  // settles on the ground
-    }
-    Vec3 walkFor(float seconds) {
-        Vec3 from = player->position();
-        frames(int(seconds * 60));
-        return player->position() - from;
-    }
-};
-
-}  // namespace
+using tov::testing::legsController;
+using tov::testing::PlayerFixture;
 
 TEST_F(PlayerFixture, DiagonalAndTinyInputsWalkAtFullSpeed) {
     build();
@@ -81,29 +37,7 @@ TEST_F(PlayerFixture, RunningOnDesktopNeedsTheRunButton) {
     EXPECT_NEAR(glm::length(flat(walkFor(1))), legs->WalkSpeed, 0.12f);
 }
 
-TEST_F(PlayerFixture, CrouchTogglesAndEachChangeLiftsByTheOffset) {
-    build();
-    // With the clock stopped nothing falls, so the lift is the crouch's alone.
-    state.ConfigGame.GlobalTimeScale = 0;
-    engine->setTimeScale(0);
-    float y0 = player->position().y;
-    input().feedKey("C", true);
-    frames(1);
-    input().feedKey("C", false);
-    EXPECT_TRUE(legs->isCrouch);
-    EXPECT_TRUE(animator->getBool("Crouch"));
-    EXPECT_NEAR(player->position().y - y0, 0.05f, 1e-4f);
-    EXPECT_FLOAT_EQ(player->get<CharacterController>()->height, legs->crouchHeight);
-    state.ConfigGame.isCarry = true;  // starting a carry stands her up in the same frame
-    frames(1);
-    EXPECT_NEAR(player->position().y - y0, 0.10f, 1e-4f) << "standing up lifts her again";
-    EXPECT_FALSE(legs->isCrouch);
-    EXPECT_FLOAT_EQ(player->get<CharacterController>()->height, legs->normalHeight);
-    input().feedKey("C", true);
-    frames(1);
-    EXPECT_FALSE(legs->isCrouch) << "no crouching while carrying";
-}
-
+// What keeps her from crouching: dragging, carrying, the phone camera, Senpai close by.
 TEST_F(PlayerFixture, DraggingWalksBackwardsAtOneMetreASecond) {
     build();
     state.ConfigGame.isPushing = true;
@@ -123,6 +57,14 @@ TEST_F(PlayerFixture, AStoppedClockFreezesHerButTheBoolsFollowTheInput) {
     Vec3 d = walkFor(1);
     EXPECT_LT(glm::length(d), 1e-4f);
     EXPECT_TRUE(animator->getBool("Walk"));
+    input().feedKey("W", false);
+    frames(1);
+    EXPECT_FALSE(animator->getBool("Walk"));
+    player->setPosition(player->position() + Vec3{0, 3, 0});  // in the air
+    EXPECT_LT(glm::length(walkFor(1)), 1e-4f) << "nor does she fall";
+    state.ConfigGame.GlobalTimeScale = 1;
+    engine->setTimeScale(1);
+    EXPECT_LT(walkFor(1).y, -1.0f) << "the clock going again, she falls";
 }
 
 TEST_F(PlayerFixture, SensitivityAboveTheLimitIsReplacedAndStored) {
@@ -136,5 +78,50 @@ TEST_F(PlayerFixture, SensitivityAboveTheLimitIsReplacedAndStored) {
         frames(1);
         EXPECT_FLOAT_EQ(state.CineTouch.SensitivityMobileX, c.expected);
         EXPECT_FLOAT_EQ(prefs().getFloat(names::kPrefSensitivityMobile), c.expected);
+    }
+}
+
+TEST_F(PlayerFixture, OnAPhoneTheStickAloneDecidesBetweenWalkingAndRunning) {
+    TouchJoystick* stick = nullptr;
+    open(
+        "School",
+        [&](Scene& s) {
+            Object& ground = s.create("Ground");
+            ground.add<BoxCollider>().size = {400, 1, 400};
+            ground.setPosition({0, -0.5f, 0});
+            camera = &s.create("Camera");
+            player = &s.create("Player");
+            animator = &player->add<Animator>();
+            animator->setController(legsController());
+            legs = &player->add<VynController>();
+            legs->cam = camera;
+            stick = &theme::makeJoystick(theme::makeCanvas(s, "Touch"));
+            legs->_joystick = stick;
+        },
+        true);
+    engine->setScreenSize({1920, 1080});
+    state.ConfigGame.GlobalTimeScale = 1;
+    state.ConfigGame.isMobile = true;
+    frames(30);
+    Vec2 centre = stick->object().get<UiRect>()->rect().center();
+    input().feedKey("Left Shift", true);  // the Run button means nothing on a phone
+    struct Case {
+        float reads;  // what the stick reads, pushed straight up
+        bool runs;
+    } cases[] = {{0.2f, false}, {0.5f, false}, {0.6f, true}, {1.0f, true}};
+    for (const Case& c : cases) {
+        input().feedTouch(0, centre, TouchPhase::Began);
+        frames(1);
+        // The stick's dead zone is rescaled away: a reading r needs a push of r past the zone.
+        float push = stick->deadZone + c.reads * (1 - stick->deadZone);
+        input().feedTouch(0, centre + Vec2{0, push * stick->radius}, TouchPhase::Moved);
+        frames(3);
+        ASSERT_NEAR(stick->vertical(), c.reads, 0.01f);
+        EXPECT_EQ(legs->isRun, c.runs) << c.reads;
+        EXPECT_EQ(animator->getBool("Run"), c.runs) << c.reads;
+        Vec3 d = walkFor(1);
+        EXPECT_NEAR(glm::length(flat(d)), c.runs ? legs->RunSpeed : legs->WalkSpeed, 0.2f) << c.reads;
+        input().feedTouch(0, centre, TouchPhase::Ended);
+        frames(2);
     }
 }

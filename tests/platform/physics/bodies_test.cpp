@@ -68,6 +68,15 @@ TEST_F(Bodies, KinematicBodyPushesAndIsNotPushed) {
     EXPECT_FALSE(pusher.get<Rigidbody>()->simulated());
 }
 
+TEST_F(Bodies, AFastSmallBodyDoesNotPassThroughAThinWall) {
+    box("Wall", {0, 1, 3}, {4, 4, 0.05f});
+    Object& b = ball("Stone", {0, 1, 0}, 0.03f, 0.2f);
+    b.get<Rigidbody>()->useGravity = false;
+    b.get<Rigidbody>()->setVelocity({0, 0, 60});  // 1.2 m a step
+    seconds(0.5f);
+    EXPECT_LT(b.position().z, 3);
+}
+
 TEST_F(Bodies, ImpulseChangesVelocityByImpulseOverMass) {
     Object& b = make("Student", {0, 1, 0}, [](Object& o) {
         o.add<CapsuleCollider>();
@@ -171,6 +180,18 @@ TEST_F(Layers, IgnoredPairsPassThroughOthersStillCollide) {
     EXPECT_NEAR(a.position().y, 0.11f, 0.01f);
 }
 
+TEST_F(Layers, ABodyMovedToAnotherLayerFollowsThatLayersRule) {
+    Object& floor = ground();
+    floor.setLayer(10);
+    world().setLayerCollision(9, 10, false);
+    Object& a = ball("A", {0, 0.11f, 0});
+    seconds(0.5f);
+    EXPECT_NEAR(a.position().y, 0.11f, 0.01f);
+    a.setLayer(9);
+    seconds(1);
+    EXPECT_LT(a.position().y, -1);
+}
+
 using StaticTriangles = PhysicsTest;
 
 TEST_F(StaticTriangles, StaticCollidersBecomeWorldTrianglesFacingOut) {
@@ -210,6 +231,63 @@ TEST_F(StaticTriangles, StaticCollidersBecomeWorldTrianglesFacingOut) {
     EXPECT_NEAR(top, 2, 1e-3f);  // the pillar's top
     EXPECT_NEAR(lowest, -1, 1e-3f);
     EXPECT_GE(up, 2 + 2 + 6 + 2);  // each box's top, the prism's top cap, the ramp
+}
+
+}  // namespace
+}  // namespace tov::test
+
+namespace tov::test {
+namespace {
+
+TEST_F(Bodies, MovingSceneryAwayWakesWhatSleepsOnIt) {
+    ground();
+    Object& shelf = box("Shelf", {0, 1, 0}, {1, 0.1f, 1});
+    Object& b = ball("Ball", {0, 1.2f, 0});
+    seconds(4);
+    ASSERT_TRUE(b.get<Rigidbody>()->sleeping());
+    shelf.setPosition({5, 1, 0});
+    seconds(1);
+    EXPECT_NEAR(b.position().y, 0.11f, 0.02f);
+}
+
+}  // namespace
+}  // namespace tov::test
+
+namespace tov::test {
+namespace {
+
+TEST_F(Bodies, ABodyOfSeveralCollidersMovesAsOneAndQueriesNameEach) {
+    ground();
+    Object& bell = make("Dumbbell", {0, 1, 0}, [](Object& o) { o.add<Rigidbody>().mass = 4; });
+    make(
+        "Left", {-0.5f, 1, 0}, [](Object& o) { o.add<SphereCollider>().radius = 0.2f; }, &bell);
+    make(
+        "Right", {0.5f, 1, 0}, [](Object& o) { o.add<SphereCollider>().radius = 0.2f; }, &bell);
+    make(
+        "Bar", {0, 1, 0},
+        [](Object& o) {
+            auto& c = o.add<CapsuleCollider>();
+            c.radius = 0.05f;
+            c.height = 1;
+            c.direction = 0;
+        },
+        &bell);
+    seconds(3);
+    EXPECT_NEAR(bell.find("Left")->position().y, 0.2f, 0.01f);
+    EXPECT_NEAR(bell.find("Right")->position().y, 0.2f, 0.01f);
+    EXPECT_NEAR(distance(bell.find("Left")->position(), bell.find("Right")->position()), 1, 1e-3f);
+    EXPECT_EQ(world().simulatedCount(), 1);
+    Vec3 left = bell.find("Left")->position(), right = bell.find("Right")->position();
+    EXPECT_EQ(world().raycast(left + Vec3{0, 2, 0}, -kUp, 5)->object()->name(), "Left");
+    EXPECT_EQ(world().raycast(right + Vec3{0, 2, 0}, -kUp, 5)->object()->name(), "Right");
+    EXPECT_EQ(world().raycast((left + right) / 2.f + Vec3{0, 2, 0}, -kUp, 5)->object()->name(), "Bar");
+    EXPECT_EQ(world().raycast(left, kUp, 5), std::nullopt);  // from inside the left sphere
+    EXPECT_EQ(bell.find("Left")->get<Collider>()->attachedBody(), bell.get<Rigidbody>());
+    // Losing a part, the rest goes on as one body.
+    bell.find("Left")->get<Collider>()->setEnabled(false);
+    seconds(2);
+    EXPECT_EQ(world().simulatedCount(), 1);
+    EXPECT_LT(bell.find("Left")->position().y, 0.15f);  // it tips over onto its bar
 }
 
 }  // namespace

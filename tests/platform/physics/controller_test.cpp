@@ -23,6 +23,7 @@ protected:
             frames(1);
             c.move(normalized(dir) * speed * dt + Vec3{0, fall * dt, 0});
             highest = std::max(highest, c.object().position().y);
+            airborne += !c.isGrounded();
         }
     }
     /// Stairs going up along +Z from z = 1: `count` steps of `rise` by 0.3 m.
@@ -36,6 +37,7 @@ protected:
     }
     float fall = 0;
     float highest = -100;
+    int airborne = 0;  ///< frames that ended off the ground
 };
 
 TEST_F(Controller, StandsOnTheGroundAndIsGrounded) {
@@ -52,7 +54,7 @@ TEST_F(Controller, ClimbsStairs) {
         float rise;
         bool climbs;
     };
-    for (Case k : {Case{0.15f, true}, Case{0.25f, true}, Case{0.45f, false}}) {
+    for (Case k : {Case{0.15f, true}, Case{0.25f, true}, Case{0.29f, true}, Case{0.45f, false}}) {
         SCOPED_TRACE(k.rise);
         for (Object* o : scene().objects()) o->destroy();
         frames(1);
@@ -70,6 +72,16 @@ TEST_F(Controller, ClimbsStairs) {
             EXPECT_LT(p.z, 1);
         }
     }
+}
+
+TEST_F(Controller, WalksDownStairsKeepingItsFeetOnThem) {
+    ground();
+    stairs(6, 0.2f);
+    CharacterController& c = player({0, 1.2f, 5});  // on the landing
+    walk(c, -kForward, 2, 3);
+    EXPECT_NEAR(c.object().position().y, 0, 0.05f);
+    EXPECT_LT(c.object().position().z, 0);
+    EXPECT_LT(airborne, 10);  // steps down are taken in stride, not as falls
 }
 
 TEST_F(Controller, WalksUpAnAllowedSlopeButNotASteepOne) {
@@ -121,6 +133,21 @@ TEST_F(Controller, SettingItsPositionTeleportsIt) {
     auto hit = world().raycast({0, 1, 20}, -kForward, 30);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object(), &c.object());
+}
+
+TEST_F(Controller, IsNotHeldBackByCollidersOfItsOwn) {
+    ground();
+    CharacterController& c = player({0, 0, 0});
+    // A bag carried in front of the player, on a kinematic body of its own.
+    make(
+        "Bag", {0, 1, 0.4f},
+        [](Object& o) {
+            o.add<BoxCollider>().size = Vec3{0.3f};
+            o.add<Rigidbody>().isKinematic = true;
+        },
+        &c.object());
+    walk(c, kForward, 2, 1);
+    EXPECT_NEAR(c.object().position().z, 2, 0.05f);
 }
 
 TEST_F(Controller, IsStoppedByACeilingWhenRising) {

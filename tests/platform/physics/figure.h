@@ -12,7 +12,7 @@ struct FigureBones {
 };
 
 inline FigureBones buildFigure(Scene& scene, Vec3 at) {
-    struct Spec {
+    struct Row {
         const char* name;
         int parent;
         Vec3 pos;  // relative to the feet
@@ -26,7 +26,7 @@ inline FigureBones buildFigure(Scene& scene, Vec3 at) {
     };
     using S = RagdollShape;
     using J = RagdollJoint;
-    const Spec specs[] = {
+    const Row rows[] = {
         {"Hips",
          -1,
          {0, 0.95f, 0},
@@ -258,7 +258,7 @@ inline FigureBones buildFigure(Scene& scene, Vec3 at) {
         f.root->setPosition(at);
         std::vector<Object*> made;
         std::vector<RagdollBone> bones;
-        for (const Spec& s : specs) {
+        for (const Row& s : rows) {
             Object* parent = s.parent < 0 ? f.root : made[size_t(s.parent)];
             Object& b = scene.create(s.name, parent);
             b.setPosition(at + s.pos);

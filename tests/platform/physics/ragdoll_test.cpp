@@ -104,11 +104,11 @@ TEST_F(Ragdolls, DraggedByItsHandsUpAFlightOfStairsHoldsTogether) {
     Vec3 hips = f.ragdoll->body(f.hips)->object().position();
     EXPECT_GT(hips.y, 1.8f);  // on the landing
     EXPECT_GT(hips.z, 4.8f);
-    // Hauled up by the wrists, the arms stretch at the joints by less than a forearm's length; a
-    // figure coming apart, or one the pull makes explode, is metres off and far faster.
-    EXPECT_LT(drag.worstGap, 0.25f);
+    // Hauled up by the wrists, the joints give by a few centimetres; a figure coming apart, or one
+    // the pull makes explode, is metres off and far faster.
+    EXPECT_LT(drag.worstGap, 0.1f);
     EXPECT_LT(drag.fastest, Ragdoll::kPullSpeedLimit + 0.5f);
-    EXPECT_LT(drag.farthestHand, 0.35f);
+    EXPECT_LT(drag.farthestHand, 0.3f);
     EXPECT_LT(drag.spread, 2.0f);
     std::printf(
         "dragged up the stairs: worst joint gap %.3f m, fastest bone %.2f m/s, hand at most %.3f m off, "
@@ -160,6 +160,24 @@ TEST_F(Ragdolls, ABoneSimulatesOnlyWhileItsColliderIsOnAndItIsNotKinematic) {
     EXPECT_TRUE(f.ragdoll->body(f.handL)->simulated());
 }
 
+TEST_F(Ragdolls, SwitchedOffItsJointsLetGoAndBackOnTheyHoldTheRestPose) {
+    FigureBones f = buildFigure(scene(), {0, 5, 0});
+    f.ragdoll->setGravity(false);
+    frames(2);
+    f.ragdoll->setEnabled(false);
+    f.ragdoll->body(f.handL)->setVelocity({0, 0, 2});
+    seconds(0.5f);
+    EXPECT_GT(f.ragdoll->worstJointGap(), 0.5f);  // the hand flew off on its own
+    // Back on, the joints hold the figure as it was built, not as it lay when they let go: the
+    // hand comes back to the wrist.
+    f.ragdoll->body(f.handL)->setVelocity({0, 0, 0});
+    f.ragdoll->setEnabled(true);
+    seconds(2);
+    EXPECT_LT(f.ragdoll->worstJointGap(), 0.02f);
+    Object& forearm = f.ragdoll->body(f.handL - 1)->object();
+    EXPECT_NEAR(distance(f.ragdoll->body(f.handL)->object().position(), forearm.position()), 0.25f, 0.03f);
+}
+
 TEST_F(Ragdolls, GravityCanBeSwitchedOffForTheWholeBody) {
     FigureBones f = buildFigure(scene(), {0, 5, 0});
     f.ragdoll->setGravity(false);
@@ -195,8 +213,8 @@ TEST_F(Ragdolls, DraggedAlongTheFloorTheHandKeepsClose) {
     });
     seconds(5);
     Dragger& drag = *d.get<Dragger>();
-    EXPECT_LT(drag.worstGap, 0.1f);
-    EXPECT_LT(drag.farthestHand, 0.15f);
+    EXPECT_LT(drag.worstGap, 0.03f);
+    EXPECT_LT(drag.farthestHand, 0.1f);
     EXPECT_GT(f.ragdoll->body(f.hips)->object().position().z, hands.z + 3);
     std::printf("dragged along the floor: worst joint gap %.3f m, hand at most %.3f m off\n", drag.worstGap,
                 drag.farthestHand);

@@ -149,5 +149,21 @@ TEST_F(Triggers, TeleportingOutExitsAndTheBodyOwnerHearsForItsChildren) {
     EXPECT_EQ(count("zone exit Hand"), 1);
 }
 
+TEST_F(Triggers, AColliderMadeATriggerLetsBodiesThroughAndReportsThem) {
+    Object& floor = box("Floor", {0, 0, 0}, {4, 0.2f, 4});
+    Object& b = make("Ball", {0, 1, 0}, [](Object& o) {
+        o.add<SphereCollider>().radius = 0.2f;
+        o.add<Rigidbody>();
+    });
+    listen(floor, "floor");
+    seconds(1);
+    EXPECT_GT(b.position().y, 0.2f);
+    floor.get<Collider>()->isTrigger = true;
+    seconds(1);
+    EXPECT_LT(b.position().y, -1);
+    EXPECT_EQ(count("floor enter Ball"), 1);
+    EXPECT_EQ(count("floor exit Ball"), 1);
+}
+
 }  // namespace
 }  // namespace tov::test

@@ -30,6 +30,17 @@ TEST_F(Screen, OpensOffScreenWithItsSizeAndADriverName) {
     EXPECT_EQ(display().firstRunQuality(), display().softwareDriver() ? kQualityLow : kQualityHigh);
 }
 
+TEST_F(Screen, StatsCountTheFrameDrawn) {
+    blueScene(*this);
+    display().setMeasuring(true);
+    frame();
+    const Display::Stats& st = display().stats();
+    EXPECT_GE(st.drawCalls, 1);
+    EXPECT_EQ(st.triangles, 12) << "one box";
+    EXPECT_GT(st.drawMs, 0);
+    EXPECT_LT(st.drawMs, 1000);
+}
+
 TEST_F(Screen, TheOverlayIsDrawnOverThePictureWithRoundedCornersAndClips) {
     blueScene(*this);
     DrawList2D list;
@@ -51,6 +62,31 @@ TEST_F(Screen, TheOverlayIsDrawnOverThePictureWithRoundedCornersAndClips) {
     EXPECT_GT(at(*img, {225, 50}).g, 0.95f);
     EXPECT_LT(at(*img, {275, 50}).g, 0.1f) << "outside the clip";
     EXPECT_GT(at(*img, {160, 90}).r, 0.9f) << "the 3D picture beneath";
+    display().setOverlay(nullptr);
+}
+
+TEST_F(Screen, OverlayPicturesKeepTheirTopUpAndRotateAboutTheirMiddle) {
+    blueScene(*this);
+    auto img = std::make_shared<Image>(4, 4, Color{0, 1, 0, 1});
+    for (int x = 0; x < 4; ++x) img->set(x, 0, {1, 1, 1, 1});  // the top row white
+    DrawList2D list;
+    Quad2D pic;
+    pic.rect = {10, 10, 80, 80};
+    pic.image = img;
+    list.quads.push_back(pic);
+    Quad2D bar;
+    bar.rect = {160, 80, 120, 20};  // wide, turned a quarter: tall
+    bar.color = {1, 1, 0, 1};
+    bar.rotation = 90;
+    list.quads.push_back(bar);
+    display().setOverlay(&list);
+    frame();
+    ImagePtr shot = picture();
+    EXPECT_GT(at(*shot, {50, 85}).r, 0.9f) << "the picture's top row at the top of its rect";
+    EXPECT_LT(at(*shot, {50, 20}).r, 0.1f);
+    EXPECT_GT(at(*shot, {50, 20}).g, 0.9f);
+    EXPECT_GT(at(*shot, {220, 140}).g, 0.9f) << "turned, it reaches up";
+    EXPECT_LT(at(*shot, {270, 90}).g, 0.1f) << "and no longer sideways";
     display().setOverlay(nullptr);
 }
 
@@ -129,6 +165,16 @@ TEST_F(Screen, AFrameRateTargetPacesTheLoopBySleeping) {
     EXPECT_GT(seconds, 0.17) << "ten frames at 50 a second take about 0.2 s";
     EXPECT_LT(seconds, 0.5);
     engine.setTargetFrameRate(-1);
+}
+
+TEST_F(Screen, WithoutATargetTheLoopIsPacedAllTheSame) {
+    blueScene(*this);
+    display().setPaced(true);
+    frame();
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 6; ++i) frame();
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GT(seconds, 0.07) << "off screen no refresh waits, so the display sleeps to about 60 a second";
 }
 
 TEST(ScreenOpen, WithoutADisplayOpenFailsWithOneLoggedLine) {

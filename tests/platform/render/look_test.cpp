@@ -70,6 +70,7 @@ Scene& shadowedYard(Look& t, int quality) {
         addMesh(s, "Ground", planeMesh(30), flat({1, 1, 1}), {0, 0, 0});
         auto& box = addMesh(s, "Box", boxMesh({1.5f, 2, 1.5f}), flat({1, 1, 1}), {0, 1, 0});
         box.blobShadow = 2;
+        addFigure(s, "Figure", {3, 0, 4}, flat({1, 1, 1}));  // a disc of 0.35 m at its feet
     });
 }
 
@@ -94,6 +95,8 @@ TEST_F(Look, LowQualityPutsASoftDiscUnderFlaggedThings) {
     EXPECT_GT(open.r + open.g + open.b, disc.r + disc.g + disc.b + 0.1f);
     Color edge = at(*img, cam.worldToScreen({1.9f, 0, -0.3f}));
     EXPECT_NEAR(edge.r + edge.g + edge.b, open.r + open.g + open.b, 0.05f) << "the disc fades out at its rim";
+    Color feet = at(*img, cam.worldToScreen({3.25f, 0, 4}));
+    EXPECT_GT(open.r + open.g + open.b, feet.r + feet.g + feet.b + 0.1f) << "a figure stands on its disc";
 }
 
 TEST_F(Look, OutlinesAreDarkAndAboutOnePointFivePixelsAtAnyResolution) {
@@ -115,6 +118,55 @@ TEST_F(Look, OutlinesAreDarkAndAboutOnePointFivePixelsAtAnyResolution) {
         EXPECT_GE(dark, 1) << res.x;
         EXPECT_LE(dark, res.x ? 4 : 3) << res.x;
     }
+}
+
+TEST_F(Look, ACutoutDropsThePixelsBelowItsAlphaAndOnlyThose) {
+    auto picture = std::make_shared<Image>(2, 1, Color{1, 0, 0, 1});
+    picture->set(1, 0, {1, 0, 0, 0.2f});  // the right half nearly clear
+    auto m = flat({1, 1, 1}, true);
+    m->texture = makeTexture(picture, false, false);
+    m->setFloat("alphaCutoff", 0.5f);
+    Scene& s = open([m](Scene& s) {
+        auto& cam = addCamera(s, {0, 0, -3}, {0, 0, 0});
+        cam.clear = Camera::Clear::Color;
+        cam.clearColor = {0, 0, 1, 1};
+        auto quad = std::make_shared<Mesh>(*boxMesh({2, 2, 0.01f}));
+        addMesh(s, "Leaf", quad, m, {0, 0, 0});
+    });
+    Camera& cam = *Camera::main(s);
+    ImagePtr img = this->picture();
+    // On the box's face toward -Z the picture's width runs up the screen.
+    Color a = at(*img, cam.worldToScreen({0, -0.5f, -0.01f})),
+          b = at(*img, cam.worldToScreen({0, 0.5f, -0.01f}));
+    EXPECT_NE(a.r > 0.9f, b.r > 0.9f) << "one half red, the other dropped to show the background";
+    EXPECT_TRUE(a.b > 0.9f || b.b > 0.9f);
+}
+
+TEST_F(Look, HazeFadesFarThingsAndTheTimeOfDayChangesTheSky) {
+    Scene& s = open([](Scene& s) {
+        addCamera(s, {0, 1, 0}, {0, 1, 10});
+        addSun(s, {0.3f, -1, 0.4f});
+        addMesh(s, "Near", boxMesh({1, 1, 1}), flat({1, 0, 0}), {-0.6f, 1, 5});
+        addMesh(s, "Far", boxMesh({30, 30, 1}), flat({1, 0, 0}), {25, 1, 140});
+    });
+    auto& render = s.system<RenderSystem>();
+    render.setTimeOfDay(TimeOfDay::Noon);
+    render.environment.fogAmount = 1;
+    frame();
+    EXPECT_EQ(render.stats().drawn, 2) << "the far one is within the drawing range";
+    Camera& cam = *Camera::main(s);
+    ImagePtr img = picture();
+    Color near = at(*img, cam.worldToScreen({-0.6f, 1, 4.5f})),
+          far = at(*img, cam.worldToScreen({25, 1, 139.5f}));
+    Color fog = render.environment.fogColor;
+    EXPECT_GT(near.r, 0.8f);
+    EXPECT_LT(near.g, 0.2f);
+    EXPECT_LT(std::abs(far.g - fog.g), std::abs(near.g - fog.g) / 3) << "far away the red is mostly haze";
+    Color noon = at(*img, {20, 170});
+    render.setTimeOfDay(TimeOfDay::Evening);
+    frame();
+    Color evening = at(*picture(), {20, 170});
+    EXPECT_GT(noon.b - noon.r, evening.b - evening.r + 0.1f) << "the evening sky is warmer";
 }
 
 TEST_F(Look, AGlErrorIsLoggedWithItsPass) {

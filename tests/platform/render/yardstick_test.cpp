@@ -33,29 +33,38 @@ void buildCrowd(Scene& s) {
     addCamera(s, {0, 1.8f, -3}, {0, 1.2f, 0}, 57);
 }
 
-double medianFrameMs(FrameCost& t, int quality) {
+struct Cost {
+    double frameMs, drawMs;  ///< medians: the whole frame, and its drawing to glFinish
+};
+
+Cost medianCost(FrameCost& t, int quality) {
     t.display().setQuality(quality);
     t.display().setMeasuring(true);
-    std::vector<double> ms;
+    std::vector<double> frame, draw;
     for (int i = 0; i < 130; ++i) {
         auto start = std::chrono::steady_clock::now();
         t.frame();
-        if (i >= 10)
-            ms.push_back(
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        if (i < 10) continue;
+        frame.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        draw.push_back(t.display().stats().drawMs);
     }
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
+    std::sort(frame.begin(), frame.end());
+    std::sort(draw.begin(), draw.end());
+    return {frame[frame.size() / 2], draw[draw.size() / 2]};
 }
 
 TEST_F(FrameCost, DISABLED_YardstickScene) {
     Scene& s = open(buildCrowd);
     for (int q : {kQualityLow, kQualityMedium}) {
-        double ms = medianFrameMs(*this, q);
+        Cost c = medianCost(*this, q);
         const auto& st = s.system<RenderSystem>().stats();
-        std::printf("quality %d: %.2f ms a frame, %d draws, %d triangles, %d outlined, %d static buffers\n",
-                    q, ms, display().stats().drawCalls, display().stats().triangles, st.outlined,
-                    st.staticBatches);
+        const Display::Stats& d = display().stats();
+        // The yardstick times its drawing to glFinish, without the swap: compare drawMs with it.
+        std::printf(
+            "quality %d: %.2f ms drawing, %.2f ms a whole frame, %d draws, %d triangles, %d outlined, "
+            "%d static buffers\n",
+            q, c.drawMs, c.frameMs, d.drawCalls, d.triangles, st.outlined, st.staticBatches);
         if (q == kQualityLow) savePng(*picture(), "render_shots/yardstick_q0.png");
     }
 }

@@ -106,6 +106,21 @@ TEST_F(ButtonTest, DisabledOrInAnInactiveGroupItIgnoresEverything) {
     EXPECT_EQ(ui().findControl("Play"), nullptr);
 }
 
+TEST_F(ButtonTest, ALockedCursorAndPlayWithoutNavigationReachNothing) {
+    in.setCursorLock(CursorLock::Locked);
+    click(play->object());
+    EXPECT_EQ(plays, 0);
+    in.setCursorLock(CursorLock::None);
+    ui().navigationEnabled = false;  // walking with the same keys
+    key("S");
+    pad("dpdown");
+    key("Return");
+    EXPECT_EQ(ui().selected(), nullptr);
+    ui().navigationEnabled = true;
+    key("S");
+    EXPECT_EQ(ui().selected(), play);
+}
+
 TEST_F(ButtonTest, SoundCuesAreAskedForOnHoverAndClick) {
     std::vector<std::string> cues;
     ui().onSound = [&](const std::string& c) { cues.push_back(c); };

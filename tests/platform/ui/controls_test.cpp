@@ -161,6 +161,29 @@ TEST_F(ControlsTest, ATextFieldTakesWholeCodePoints) {
     EXPECT_EQ(edits.back(), "Kys");
 }
 
+TEST_F(ControlsTest, TheCaretBlinksAfterTheTextWhileTheFieldHasTheFocus) {
+    frame(5);
+    EXPECT_FALSE(field->caret->object().active());
+    field->select();
+    frame();
+    ASSERT_TRUE(field->caret->object().active());
+    float empty = field->caret->rect().x;
+    field->setText("Kyoko");
+    frame();
+    float typed = field->caret->rect().x;
+    EXPECT_GT(typed, empty + 40);
+    // It follows the text's end: the text's ink stops just before it.
+    EXPECT_LT(typed, field->textLabel->object().get<UiRect>()->rect().x +
+                         field->textLabel->preferredSize().x * field->caret->scale() + 8);
+    int shown = 0;
+    for (int i = 0; i < 60; ++i) {
+        frame();
+        shown += field->caret->object().active();
+    }
+    EXPECT_GT(shown, 20);  // it blinks: on about half the time
+    EXPECT_LT(shown, 45);
+}
+
 TEST_F(ControlsTest, ATextFieldKeepsToItsLimitAndShowsItsPlaceholder) {
     field->characterLimit = 4;
     field->setText("Ängstlich");

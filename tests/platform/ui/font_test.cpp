@@ -45,6 +45,19 @@ TEST_F(FontTest, SizeIsInPixelsAndBoldIsWider) {
     EXPECT_GT(big.y, 40 * 0.9f);
     st.weight = FontWeight::Bold;
     EXPECT_GT(fonts.measure("Senpai", st).x, big.x);
+    // Line spacing stretches the distance between baselines, and so the block's height.
+    st.wrapWidth = 0;
+    TextLayout one = fonts.layout("a\nb\nc", st);
+    st.lineSpacing = 1.5f;
+    TextLayout wide = fonts.layout("a\nb\nc", st);
+    EXPECT_NEAR(wide.lineHeight, one.lineHeight * 1.5f, 0.01f);
+    EXPECT_NEAR(wide.size.y - one.size.y, 2 * one.lineHeight * 0.5f, 0.01f);
+    // Italic slants the same glyphs: a different picture of about the same size.
+    TextStyle upright, slanted;
+    slanted.italic = true;
+    ImagePtr a = fonts.render("Kyoko", upright), b = fonts.render("Kyoko", slanted);
+    EXPECT_NE(a->pixels, b->pixels);
+    EXPECT_NEAR(float(a->width), float(b->width), a->width * 0.15f);
 }
 
 TEST_F(FontTest, WrappedLinesKeepWithinTheWidth) {

@@ -108,13 +108,15 @@ TEST_F(LabelTest, LongTextsShrinkToFitAndNeverOverflow) {
     struct Case {
         std::string text;
         Vec2 box;
-        bool shrinks;
+        bool wrap, shrinks;
     };
     const Case cases[] = {
-        {"Play", {300, 80}, false},
-        {"Einstellungen für die Barrierefreiheit", {300, 80}, true},
-        {"Configurações avançadas de vídeo e de áudio para o modo foto", {260, 60}, true},
-        {"Réinitialiser la journée", {200, 48}, true},
+        {"Play", {300, 80}, true, false},
+        {"Einstellungen für die Barrierefreiheit", {300, 80}, true, true},
+        {"Configurações avançadas de vídeo e de áudio para o modo foto", {260, 60}, true, true},
+        {"Réinitialiser la journée", {200, 48}, true, true},
+        {"Tagebuch des Rivalen", {240, 70}, false, true},  // a button's single line
+        {"Ok", {240, 70}, false, false},
     };
     for (IVec2 screen : {IVec2{1280, 720}, IVec2{3840, 2160}}) {
         engine.setScreenSize(screen);
@@ -124,6 +126,7 @@ TEST_F(LabelTest, LongTextsShrinkToFitAndNeverOverflow) {
             Label& l = r.object().add<Label>();
             l.text = c.text;
             l.fontSize = 40;
+            l.wrap = c.wrap;
             frame();
             EXPECT_FALSE(l.overflowing());
             EXPECT_EQ(l.shownFontSize() < 40, c.shrinks);

@@ -59,6 +59,35 @@ TEST_F(QueryTest, TheTopmostOfTwoSameNamedControlsIsFound) {
     EXPECT_EQ(ui().findControl("Quit"), &close.object());
 }
 
+TEST_F(QueryTest, ATypewriterShowsWholeCodePointsWhereTheWholeTextWillLie) {
+    Object& box = scene().create("Subtitle", card);
+    box.add<UiRect>().sizeDelta = {500, 200};
+    Label& l = box.add<Label>();
+    l.text = "Senpai é muito gentil com todos os alunos da escola";
+    l.align = HAlign::Left;
+    l.valign = VAlign::Middle;
+    l.fontSize = 40;
+    frame();
+    float fullSize = l.shownFontSize();
+    ImagePtr whole = ui().drawList().quads.back().image;
+    l.visibleCodePoints = 9;  // "Senpai é " : the é is one code point of two bytes
+    frame();
+    auto texts = ui().visibleTexts();
+    EXPECT_EQ(texts.back(), "Senpai é ");
+    EXPECT_EQ(l.shownFontSize(), fullSize);
+    const ImagePtr& part = ui().drawList().quads.back().image;
+    ASSERT_EQ(part->height, whole->height);
+    // The shown part is drawn exactly as the same part of the whole picture: same place, same size.
+    int differ = 0, inked = 0;
+    for (int y = 0; y < part->height; ++y)
+        for (int x = 0; x < part->width; ++x) {
+            if (part->at(x, y).a > 0.5f) ++inked;
+            if (part->at(x, y).a > 0.5f && whole->at(x, y).a < 0.5f) ++differ;
+        }
+    EXPECT_GT(inked, 50);
+    EXPECT_EQ(differ, 0);
+}
+
 TEST_F(QueryTest, TheDrawListIsBuiltWithoutAWindow) {
     const DrawList2D& list = ui().drawList();
     ASSERT_FALSE(list.quads.empty());

@@ -24,6 +24,7 @@ bool overlap(const Rect& a, const Rect& b) {
 
 class ScreensTest : public UiTest {
 protected:
+    explicit ScreensTest(EngineConfig config = {.headless = true}) : UiTest(config) {}
     void check(const std::string& name) {
         for (const Screen& s : kScreens) {
             SCOPED_TRACE(s.name);
@@ -54,6 +55,19 @@ protected:
 TEST_F(ScreensTest, TheSettingsMenuFitsEveryScreen) {
     buildMenu(scene());
     check("menu");
+}
+
+// On a phone the controls grow for the thumb; the menu must still fit the smallest screens.
+class TouchScreensTest : public ScreensTest {
+protected:
+    TouchScreensTest() : ScreensTest({.headless = true, .touch = true}) {}
+};
+
+TEST_F(TouchScreensTest, TheSettingsMenuFitsEveryScreenWithThumbSizedControls) {
+    buildMenu(scene());
+    frame();
+    EXPECT_GE(ui().findControl("Play")->get<UiRect>()->size().y, theme::kButtonHeight * theme::kTouchGrowth);
+    check("menu-touch");
 }
 
 TEST_F(ScreensTest, ThePlayScreenFitsEveryScreen) {

@@ -42,6 +42,11 @@ TEST_F(ScrollTest, ItemsOutsideTheViewportAreClippedAway) {
     for (auto& q : ui().drawList().quads)
         if (q.clip.w > 0) EXPECT_EQ(q.clip, view);
     EXPECT_DOUBLE_EQ(list->maxPosition(), 12 * 100 - 300);
+    // The bar is a quarter of the view, at its top.
+    ASSERT_TRUE(list->bar);
+    EXPECT_TRUE(list->bar->object().active());
+    EXPECT_FLOAT_EQ(list->bar->rect().h, 300 * 300 / 1200.0f);
+    EXPECT_FLOAT_EQ(list->bar->rect().y + list->bar->rect().h, view.y + view.h);
 }
 
 TEST_F(ScrollTest, TheWheelAndADragScroll) {
@@ -87,6 +92,7 @@ TEST_F(ScrollTest, MovingTheSelectionScrollsItIntoView) {
     frame(40);
     EXPECT_FLOAT_EQ(list->position(), list->maxPosition());
     EXPECT_TRUE(shown(11));
+    EXPECT_NEAR(list->bar->rect().y, view.y, 0.01f);  // the bar has reached the bottom
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ inline Object& buildMenu(Scene& scene) {
     makeDropdownRow(card, "Quality", {"Low", "Medium", "High"}, 2);
     makeTextField(card, "Rival name", "Type a name", 640);
     Object& buttons = makeStack(card, "Buttons", StackAxis::Horizontal, 24);
-    buttons.get<UiRect>()->sizeDelta = {0, kButtonHeight};
+    buttons.get<UiRect>()->sizeDelta = {0, controlHeight(canvas)};
     buttons.get<StackLayout>()->expandCross = false;
     buttons.get<StackLayout>()->mainAlign = StackAlign::Center;
-    makeButton(buttons, "Back", ButtonLook::Secondary, {300, kButtonHeight});
-    makeButton(buttons, "Play", ButtonLook::Primary, {300, kButtonHeight});
+    makeButton(buttons, "Back", ButtonLook::Secondary, {300, 0});
+    makeButton(buttons, "Play", ButtonLook::Primary, {300, 0});
 
     Object& side = makeCard(pair, "Chapters", {520, 0});
     makeHeading(side, "Chapters", 48);
@@ -68,6 +68,9 @@ inline Object& buildPlayScreen(Scene& scene) {
     what.color = kWhite;
     what.outlineColor = kInk;
     what.outlineWidth = 2.5f;
+
+    Label& note = makeWorldText(canvas, "Aoi saw you", 36, true);
+    note.object().parent()->get<UiRect>()->place({0.5f, 0.5f}, {0, 0}, {0, 160});
 
     UiImage& ring = makeRing(canvas, "Sanity", 120, 0.65f);
     ring.object().parent()->get<UiRect>()->place({1, 1}, {120, 120}, {-40, -40}).pivot = {1, 1};

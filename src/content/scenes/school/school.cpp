@@ -4,7 +4,6 @@
 #include "content/scenes/school/parts.h"
 #include "content/scenes/school/scenery.h"
 #include "content/scenes/school/setup.h"
-#include "core/player/vyn_controller.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -20,7 +19,9 @@ void addSun(Scene& s) {
     sun.setRotation(euler(50.2f, -30, 0));
     auto& light = sun.add<Light>();
     light.color = {1, 0.93f, 0.78f, 1};
-    s.system<RenderSystem>().setTimeOfDay(TimeOfDay::Morning);
+    auto& view = s.system<RenderSystem>();
+    view.setTimeOfDay(TimeOfDay::Morning);
+    view.environment.sunTint = {1, 1, 1, 1};  // the sun's own colour already says what hour it is
 }
 
 }  // namespace
@@ -43,12 +44,7 @@ LoadTask build(Scene& s) {
     s.system<Navigation>().bake(walkable);
     co_await progress(0.8f);
     Hud hud = addInterface(s);
-    PlayerSetup player;  // WIP
-    player.player = &s.create("Player");
-    player.look = player.player;
-    player.lookCrouch = player.player;
-    player.player->add<VynController>();
-    player.player->setPosition(kPlayerStart);
+    PlayerSetup player = addPlayer(s, kPlayerStart, 0);
     CameraSetup camera = addCamera(s, *player.player, *player.look, *hud.lookPanel);
     addManager(s, player, camera, hud);
 }

@@ -1,0 +1,221 @@
+// The body: torso, legs, arms, hands and shoes, lofted through sections measured on a 1.6 m girl.
+#include "content/kit/figure_parts.h"
+
+namespace tov::kit {
+
+void sectionAxes(Vec3 along, Vec3 preferSide, Vec3 preferFront, Vec3& side, Vec3& front) {
+    Vec3 t = normalized(along);
+    side = normalized(preferSide - t * glm::dot(preferSide, t));
+    if (glm::length(side) < 0.5f) side = normalized(glm::cross(preferFront, t));
+    front = normalized(glm::cross(t, side));
+    if (glm::dot(front, preferFront) < 0) front = -front;
+}
+
+void dome(std::vector<Ring>& rings, const Ring& base, Vec3 out, float depth, int steps, bool before) {
+    std::vector<Ring> extra;
+    for (int i = 1; i <= steps; ++i) {
+        float a = float(i) / float(steps + 1) * kPi / 2;
+        Ring r = base;
+        r.center = base.center + out * (depth * std::sin(a));
+        r.radii = base.radii * std::cos(a);
+        extra.push_back(r);
+    }
+    if (before)
+        rings.insert(rings.begin(), extra.rbegin(), extra.rend());
+    else
+        rings.insert(rings.end(), extra.begin(), extra.end());
+}
+
+namespace {
+
+/// A section of the torso at height y (girl's metres): half-width, half-depth, centre depth.
+struct TorsoSection {
+    float y, rx, rz, z;
+};
+
+const TorsoSection kTorso[] = {
+    {0.735f, 0.100f, 0.080f, 0.0f},    {0.78f, 0.138f, 0.094f, -0.004f},  {0.86f, 0.150f, 0.100f, -0.008f},
+    {0.93f, 0.136f, 0.090f, -0.006f},  {0.99f, 0.118f, 0.080f, -0.002f},  {1.06f, 0.124f, 0.085f, 0.002f},
+    {1.13f, 0.134f, 0.094f, 0.006f},   {1.20f, 0.140f, 0.090f, 0.002f},   {1.25f, 0.146f, 0.080f, -0.004f},
+    {1.285f, 0.118f, 0.068f, -0.008f}, {1.305f, 0.072f, 0.055f, -0.010f}, {1.325f, 0.048f, 0.045f, -0.010f},
+    {1.38f, 0.043f, 0.043f, -0.006f},  {1.44f, 0.040f, 0.040f, 0.0f},
+};
+
+Skin torsoSkin(const PartContext& c, float y) {
+    float yy = y * c.k;
+    Skin s = blend(Hips, Spine, ramp(c.at(Hips).y, c.at(Spine).y + 0.03f * c.k, yy));
+    s = mix(s, rigid(Chest), ramp(c.at(Spine).y, c.at(Chest).y, yy));
+    s = mix(s, rigid(Neck), ramp(c.at(Neck).y - 0.02f * c.k, c.at(Neck).y + 0.02f * c.k, yy));
+    return mix(s, rigid(Head), ramp(c.at(Head).y, c.at(Head).y + 0.04f * c.k, yy));
+}
+
+}  // namespace
+
+Vec3 torsoSurface(const PartContext& c, float angle, float y, float offset) {
+    // Interpolates the sections at height y, then walks round the ellipse from the front (+Z).
+    size_t i = 0;
+    while (i + 2 < std::size(kTorso) && kTorso[i + 1].y < y) ++i;
+    const TorsoSection &a = kTorso[i], &b = kTorso[i + 1];
+    float t = clamp01((y - a.y) / (b.y - a.y));
+    float rx = glm::mix(a.rx, b.rx, t) * c.girth, rz = glm::mix(a.rz, b.rz, t) * c.girth,
+          z = glm::mix(a.z, b.z, t);
+    float s = std::sin(angle * kDeg2Rad), co = std::cos(angle * kDeg2Rad);
+    Vec3 n = normalized(Vec3{s / rx, 0, co / rz});
+    return (Vec3{rx * s, y, z + rz * co} + n * offset) * c.k;
+}
+
+void addTorso(FigureMeshBuilder& b, const PartContext& c) {
+    const FigureLook& l = c.look;
+    std::vector<Ring> rings;
+    for (const auto& s : kTorso) {
+        Ring r;
+        r.center = c.p(0, s.y, s.z);
+        r.radii = Vec2{s.rx * c.girth, s.rz * c.girth} * c.k;
+        r.color = s.y < 0.90f ? l.uniform : s.y < 1.31f ? l.blouse : l.skin;
+        r.skin = torsoSkin(c, s.y);
+        rings.push_back(r);
+    }
+    b.loft(rings, 16, Caps{true, true, 0.02f * c.k, 0.01f * c.k});
+}
+
+void addLeg(FigureMeshBuilder& b, const PartContext& c, Side side) {
+    const FigureLook& l = c.look;
+    struct S {
+        float y, r, z;
+        Color col;
+    };
+    const S sections[] = {
+        {0.86f, 0.070f, -0.006f, l.uniform}, {0.78f, 0.073f, 0.0f, l.uniform},
+        {0.70f, 0.067f, 0.0f, l.uniform},    {0.684f, 0.063f, 0.0f, l.skin},
+        {0.60f, 0.058f, 0.0f, l.skin},       {0.52f, 0.051f, 0.002f, l.skin},
+        {0.455f, 0.045f, 0.004f, l.skin},    {0.428f, 0.049f, -0.002f, l.socks},
+        {0.32f, 0.049f, -0.008f, l.socks},   {0.22f, 0.039f, -0.006f, l.socks},
+        {0.13f, 0.031f, -0.004f, l.socks},   {0.07f, 0.028f, -0.004f, l.socks},
+    };
+    int upper = side < 0 ? LUpperLeg : RUpperLeg, lower = upper + 1, foot = upper + 2;
+    float x = c.at(upper).x / c.k;
+    float knee = c.at(lower).y, ankle = c.at(foot).y;
+    std::vector<Ring> rings;
+    for (const auto& s : sections) {
+        Ring r;
+        r.center = c.p(x, s.y, s.z);
+        r.radii = Vec2{s.r, s.r * 1.04f} * c.girth * c.k;
+        r.color = s.col;
+        float y = s.y * c.k;
+        Skin sk = blend(Hips, upper, ramp(c.at(upper).y + 0.05f * c.k, c.at(upper).y - 0.03f * c.k, y));
+        sk = mix(sk, rigid(lower), ramp(knee + 0.035f * c.k, knee - 0.035f * c.k, y));
+        r.skin = mix(sk, rigid(foot), ramp(ankle + 0.04f * c.k, ankle, y));
+        rings.push_back(r);
+    }
+    b.loft(rings, 12, Caps{true, true, 0.01f * c.k, 0.01f * c.k});
+}
+
+void addArm(FigureMeshBuilder& b, const PartContext& c, Side side) {
+    const FigureLook& l = c.look;
+    int shoulder = side < 0 ? LShoulder : RShoulder, upper = shoulder + 1, lower = shoulder + 2,
+        hand = shoulder + 3;
+    Vec3 top = c.at(upper), elbow = c.at(lower), wrist = c.at(hand);
+    struct S {
+        float t, r;  // t: 0 shoulder, 1 elbow, 2 wrist
+        Color col;
+    };
+    const S sections[] = {
+        {0.0f, 0.041f, l.blouse},   {0.35f, 0.036f, l.blouse},  {0.75f, 0.031f, l.blouse},
+        {1.0f, 0.030f, l.blouse},   {1.3f, 0.031f, l.blouse},   {1.62f, 0.029f, l.blouse},
+        {1.68f, 0.031f, l.uniform}, {1.90f, 0.032f, l.uniform}, {1.905f, 0.022f, l.skin},
+        {2.02f, 0.020f, l.skin},
+    };
+    std::vector<Ring> rings;
+    for (const auto& s : sections) {
+        Vec3 from = s.t < 1 ? top : elbow, to = s.t < 1 ? elbow : wrist;
+        float u = s.t < 1 ? s.t : s.t - 1;
+        Ring r;
+        r.center = from + (to - from) * u;
+        sectionAxes(to - from, kRight, kForward, r.side, r.front);
+        r.radii = Vec2{s.r, s.r * 1.05f} * c.girth * c.k;
+        r.color = s.col;
+        Skin sk = blend(shoulder, upper, ramp(-0.2f, 0.25f, s.t));
+        sk = mix(sk, rigid(lower), ramp(0.85f, 1.15f, s.t));
+        r.skin = mix(sk, rigid(hand), ramp(1.9f, 2.0f, s.t));
+        rings.push_back(r);
+    }
+    // The top of the sleeve rounds over the shoulder and sinks into the chest.
+    Vec3 up = normalized(top - elbow);
+    dome(rings, rings.front(), up, 0.028f * c.k, 3, true);
+    for (int i = 0; i < 3; ++i) {
+        rings[size_t(i)].center.x -= side * 0.008f * c.k * float(3 - i);
+        // The round of the shoulder moves with the shoulder, not the arm, so that it stays under
+        // the collar when the arm swings.
+        rings[size_t(i)].skin = blend(shoulder, upper, 0.15f * float(i));
+    }
+    b.loft(rings, 10, Caps{true, true, 0.004f * c.k, 0.005f * c.k});
+}
+
+void addHand(FigureMeshBuilder& b, const PartContext& c, Side side) {
+    int hand = side < 0 ? LHand : RHand, fingers = hand + 1;
+    Vec3 wrist = c.at(hand), knuckle = c.at(fingers);
+    Vec3 down = normalized(knuckle - wrist);
+    struct S {
+        float d, thick, wide, fwd;  // d: metres from the wrist along the hand
+    };
+    const S sections[] = {{-0.01f, 0.019f, 0.022f, 0.0f},  {0.025f, 0.016f, 0.031f, 0.002f},
+                          {0.06f, 0.014f, 0.034f, 0.004f}, {0.085f, 0.012f, 0.031f, 0.006f},
+                          {0.11f, 0.010f, 0.026f, 0.007f}, {0.13f, 0.008f, 0.019f, 0.006f}};
+    std::vector<Ring> rings;
+    for (const auto& s : sections) {
+        Ring r;
+        r.center = wrist + down * (s.d * c.k) + Vec3{0, 0, s.fwd * c.k};
+        sectionAxes(down, kRight, kForward, r.side, r.front);
+        r.radii = Vec2{s.thick, s.wide} * c.k;
+        r.color = c.look.skin;
+        r.skin = blend(hand, fingers, ramp(0.05f, 0.085f, s.d));
+        rings.push_back(r);
+    }
+    b.loft(rings, 8, Caps{true, true, 0.0f, 0.008f * c.k});
+    // The thumb lies along the front edge of the palm, pointing down and a little inward.
+    Vec3 base = wrist + down * (0.02f * c.k) + Vec3{-side * 0.004f, 0, 0.022f} * c.k;
+    Vec3 tip = base + (down * 0.055f + Vec3{-side * 0.008f, 0, 0.012f}) * c.k;
+    std::vector<Ring> thumb;
+    for (int i = 0; i < 4; ++i) {
+        float t = float(i) / 3;
+        Ring r;
+        r.center = base + (tip - base) * t;
+        sectionAxes(tip - base, kRight, kForward, r.side, r.front);
+        r.radii = Vec2{0.009f, 0.010f} * (1 - 0.25f * t) * c.k;
+        r.color = c.look.skin;
+        r.skin = blend(hand, fingers, t * 0.6f);
+        thumb.push_back(r);
+    }
+    b.loft(thumb, 6, Caps{true, true, 0.0f, 0.007f * c.k});
+}
+
+void addShoe(FigureMeshBuilder& b, const PartContext& c, Side side) {
+    int foot = side < 0 ? LFoot : RFoot, toe = foot + 1;
+    float x = c.at(foot).x;
+    struct S {
+        float z, rx, h;
+    };
+    const S sections[] = {{-0.048f, 0.028f, 0.050f}, {-0.035f, 0.036f, 0.070f}, {0.0f, 0.040f, 0.072f},
+                          {0.04f, 0.043f, 0.060f},   {0.085f, 0.045f, 0.048f},  {0.12f, 0.042f, 0.040f},
+                          {0.145f, 0.034f, 0.032f}};
+    Color upper = c.look.shoes, sole = shade(c.look.shoes, 0.55f);
+    std::vector<Ring> rings;
+    for (const auto& s : sections) {
+        Ring r;
+        r.center = Vec3{x, s.h / 2 * c.k, s.z * c.k};
+        r.side = kRight;
+        r.front = kUp;
+        r.radii = Vec2{s.rx * c.girth, s.h / 2} * c.k;
+        r.paint = [upper, sole](float a) { return std::sin(a) < -0.72f ? sole : upper; };
+        // A flat sole: the lower half of each section is squashed onto the ground.
+        r.shape = [](float a) {
+            float cs = std::abs(std::cos(a)), sn = std::abs(std::sin(a));
+            return std::sin(a) < 0 ? std::pow(std::pow(cs, 4.0f) + std::pow(sn, 4.0f), -0.25f) : 1.0f;
+        };
+        r.skin = blend(foot, toe, ramp(0.05f, 0.11f, s.z));
+        rings.push_back(r);
+    }
+    b.loft(rings, 10, Caps{true, true, 0.012f * c.k, 0.018f * c.k});
+}
+
+}  // namespace tov::kit

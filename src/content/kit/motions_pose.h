@@ -1,0 +1,37 @@
+#pragma once
+// Working out key poses: a figure's pose as rotations of the skeleton's bones, and the two-bone
+// reach that puts an ankle where a gait wants it. Not for use outside the motion kit.
+
+#include <array>
+
+#include "content/kit/skeleton.h"
+#include "platform/animation/clip.h"
+
+namespace tov::kit {
+
+/// A pose of the whole skeleton: local rotations of every bone and the hips' offset from rest.
+struct KeyPose {
+    std::array<Quat, BoneCount> rotation;
+    Vec3 hips{0};  ///< metres from the hips' rest position
+    KeyPose() { rotation.fill(kIdentity); }
+};
+
+/// The 1.6 m girl's rest skeleton, which motions are measured on.
+const std::vector<BoneSpec>& restSkeleton();
+Vec3 restAt(Bone bone);
+
+/// Turns the leg (`upper` is LUpperLeg or RUpperLeg) so that its ankle reaches `ankle` (figure
+/// space) with the knee forward and the foot turned `footPitch` degrees (toe down positive) in
+/// the world, given the hips' rotation and offset already in `pose`.
+void reachLeg(KeyPose& pose, int upper, Vec3 ankle, float footPitch);
+/// Where the leg's ankle is in the figure's space for this pose (forward kinematics).
+Vec3 ankleAt(const KeyPose& pose, int upper);
+
+/// Rotation about the figure's axes, degrees: pitch (X, positive turns a hanging limb back),
+/// yaw (Y), roll (Z, positive turns a hanging limb toward +X).
+Quat turn(float pitch, float yaw = 0, float roll = 0);
+
+/// Keys every bone of `pose` at `time` into `clip` (rotations, and the hips' position).
+void keyPose(Clip& clip, float time, const KeyPose& pose, Ease ease);
+
+}  // namespace tov::kit

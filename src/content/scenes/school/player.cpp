@@ -1,0 +1,82 @@
+// Kyoko: her figure and motions, the capsule she walks on, her footsteps and where her camera looks.
+#include "content/kit/figure.h"
+#include "content/kit/motions.h"
+#include "content/scenes/school/setup.h"
+#include "core/names.h"
+#include "core/player/player_parts.h"
+#include "core/player/vyn_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/effects.h"
+#include "platform/audio/source.h"
+#include "platform/physics/character_controller.h"
+#include "platform/render/renderers.h"
+
+namespace tov::school {
+
+namespace {
+
+Object& anchor(Object& player, const std::string& name, Vec3 local) {
+    Object& a = player.scene().create(name, &player);
+    a.setLocalPosition(local);
+    return a;
+}
+
+std::vector<AudioClipPtr> steps(synth::Surface surface, uint64_t seed) {
+    // Element 0 is the clip a source starts with; the steps choose among the rest.
+    std::vector<AudioClipPtr> out;
+    for (uint64_t i = 0; i < 5; ++i) out.push_back(synth::makeFootstep(surface, seed * 31 + i));
+    return out;
+}
+
+void footsteps(Object& player) {
+    auto& source = player.add<AudioSource>();
+    source.spatialBlend = 1;
+    source.minDistance = 2;
+    source.maxDistance = 25;
+    auto& walk = player.add<WalkAudio>();
+    walk._audioSource = &source;
+    walk._defaultWalk = steps(synth::Surface::Tile, 1);
+    walk._grassWalk = steps(synth::Surface::Grass, 2);
+    walk._woodWalk = steps(synth::Surface::Wood, 3);
+    if (auto* a = player.get<Animator>()) a->bindEvent("Walk", [&walk] { walk.Walk(); });
+}
+
+}  // namespace
+
+PlayerSetup addPlayer(Scene& s, Vec3 at, float yaw) {
+    PlayerSetup out;
+    Object& player = s.create("Player");
+    player.setTag(names::kPlayer);
+    player.setLayer(kPlayerLayer);
+    player.setPosition(at);
+    player.setRotation(euler(0, yaw, 0));
+    kit::Figure figure = kit::buildFigure(player, kit::kyokoLook());
+    if (figure.renderer) figure.renderer->blobShadow = 0.42f;  // where the sun casts no real shadow
+    auto& animator = player.add<Animator>();
+    animator.setController(kit::playerController());
+
+    auto& capsule = player.add<CharacterController>();
+    capsule.center = {0, 0.83f, 0};
+    capsule.radius = 0.23f;
+    capsule.height = 1.56f;
+    capsule.stepOffset = 0.3f;
+
+    auto& legs = player.add<VynController>();
+    legs.crouchHeight = 1.0f;
+    legs.crouchCenterY = 0.55f;
+    legs.angle = yaw;
+    out.look = &anchor(player, "Camera Look", {0, 1.45f, 0});
+    out.lookCrouch = &anchor(player, "Camera Look Crouched", {0, 0.95f, 0});
+    anchor(player, "First Person", {0, 1.42f, 0.12f});
+    anchor(player, "Selfie", {0, 1.45f, 0.6f});
+    // Footsteps are read from the floor under the player's child 8.
+    while (player.childCount() < 8)
+        anchor(player, "Anchor " + std::to_string(player.childCount()), {0, 1, 0});
+    anchor(player, "Feet", {0, 0.3f, 0}).setSiblingIndex(8);
+    player.add<PlayerHeadIk>();
+    footsteps(player);
+    out.player = &player;
+    return out;
+}
+
+}  // namespace tov::school

@@ -1,0 +1,216 @@
+// The passes of one camera: sky, opaque surfaces, scenery, outlines, ground shadows, decals,
+// transparent surfaces and particles.
+#include <algorithm>
+
+#include "platform/render/detail/frame_renderer.h"
+#include "platform/render/effects.h"
+#include "platform/scene/engine.h"
+#include "platform/scene/object.h"
+
+namespace tov {
+
+namespace {
+constexpr float kSunTintShare = 0.45f;
+}  // namespace
+
+namespace {
+// Not a shader variant: asks drawItems for the transparent ranges.
+constexpr int kTransparentPass = 0x100;
+
+bool seesLayer(const Camera& c, int layer) { return (c.cullingMask >> (layer & 31)) & 1u; }
+
+Vec3 sunDirection(const Light* light) {
+    return light ? normalized(light->direction()) : normalized({0.4f, -0.8f, 0.45f});
+}
+
+void drawRanges(Painter& painter, DrawItem item, const Mesh& mesh, const MeshRenderer& r, int variant,
+                bool outlines, bool transparentPass) {
+    std::vector<Mesh::SubMesh> one{{0, uint32_t(mesh.indices.size())}};
+    const auto& ranges = mesh.submeshes.empty() ? one : mesh.submeshes;
+    for (size_t s = 0; s < ranges.size(); ++s) {
+        const Material* m = r.material(int(s));
+        if (!m || (outlines && !m->outline) || (!outlines && m->transparent != transparentPass)) continue;
+        item.material = m, item.start = ranges[s].start, item.count = ranges[s].count;
+        glDisable(GL_CULL_FACE);
+        if (outlines || !m->doubleSided) glEnable(GL_CULL_FACE);
+        painter.draw(item, variant);
+    }
+}
+}  // namespace
+
+void FrameRenderer::shadowPass(const Camera& camera, const Light& light, const QualityRanges& q,
+                               RenderSystem::Stats& stats) {
+    shadow_.fit(camera, sunDirection(&light), q.shadow, q.shadowSize);
+    PassState pass;
+    pass.viewProj = shadow_.viewProj();
+    pass.serial = ++pass_.serial;
+    painter_.beginPass(pass);
+    shadow_.begin();
+    glFrontFace(GL_CW);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    Vec3 eye = camera.object().position();
+    for (MeshRenderer* r : renderers_) {
+        if (!r->castShadows || !r->object().active() || statics_.merged(r)) continue;
+        Bounds b = r->worldBounds();
+        if (distance(b.center(), eye) > q.shadow + glm::length(b.extents())) continue;
+        const Mesh* mesh = meshFor(*r, &camera);
+        if (!mesh) continue;
+        auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r);
+        DrawItem item{vaoFor(*r, mesh),
+                      0,
+                      0,
+                      nullptr,
+                      sk ? Mat4{1} : r->object().worldMatrix(),
+                      sk ? &skins_[sk].rows : nullptr};
+        drawRanges(painter_, item, *mesh, *r, kDepth, false, false);
+        stats.shadowCasters++;
+    }
+    for (const StaticBatches::Batch& b : statics_.batches()) {
+        if (!b.castShadows || distance(b.bounds.center(), eye) > q.shadow + glm::length(b.bounds.extents()))
+            continue;
+        const GpuMesh* g = gpu_.mesh(b.mesh);
+        if (!g) continue;
+        painter_.draw({g->vao, 0, uint32_t(g->indexCount), b.material.get()}, kDepth);
+    }
+    shadow_.end();
+    gl::check("shadow map");
+}
+
+void FrameRenderer::drawItems(const std::vector<Visible>& list, int variant, bool outlines,
+                              float outlineRange) {
+    bool transparentPass = (variant & kTransparentPass) != 0;
+    variant &= ~kTransparentPass;
+    for (const Visible& v : list) {
+        if (outlines && v.distance > outlineRange) continue;
+        bool skinned = v.bones != nullptr;
+        DrawItem item{v.vao,
+                      0,
+                      0,
+                      nullptr,
+                      skinned ? Mat4{1} : v.renderer->object().worldMatrix(),
+                      v.bones,
+                      v.renderer->receiveShadows,
+                      v.distance};
+        drawRanges(painter_, item, *v.mesh, *v.renderer, variant, outlines, transparentPass);
+    }
+}
+
+Mat4 FrameRenderer::beginView(const Camera& camera, Rect px, float outlineScale, const Environment& env,
+                              float far) {
+    glViewport(GLint(px.x), GLint(px.y), GLsizei(px.w), GLsizei(px.h));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(GLint(px.x), GLint(px.y), GLsizei(px.w), GLsizei(px.h));
+    glDepthMask(GL_TRUE);
+    Color bg = camera.clear == Camera::Clear::Color ? camera.clearColor : env.fogColor;
+    glClearColor(bg.r, bg.g, bg.b, 1);
+    if (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color)
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    else if (camera.clear == Camera::Clear::DepthOnly)
+        glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+
+    Mat4 proj = glm::perspective(camera.fieldOfView * kDeg2Rad, camera.aspect(), camera.nearClip, far);
+    pass_.viewProj = proj * camera.view();
+    pass_.camPos = camera.object().position();
+    pass_.sunDir = sunDirection(light_);
+    Color sun = light_ ? light_->color : Color{1, 0.985f, 0.96f};
+    // The light tints the lit tone only part of the way, so the palette stays pastel: a warm morning
+    // sun warms the pinks without turning them salmon.
+    Vec3 tint = glm::mix(Vec3{1}, sun.rgb() * env.sunTint.rgb(), kSunTintShare);
+    pass_.sunColor = tint * (light_ ? light_->intensity : 1.0f);
+    pass_.ambient = env.ambient.rgb();
+    pass_.fogColor = env.fogColor.rgb();
+    pass_.fog = {std::min(env.fogStart, far * 0.6f), std::min(env.fogEnd, far), env.fogAmount};
+    pass_.viewport = {px.w, px.h};
+    pass_.outlineScale = outlineScale;
+    pass_.shadowVP = shadow_.viewProj();
+    pass_.shadowMap = shadow_.texture();
+    pass_.serial++;
+    painter_.beginPass(pass_);
+    return proj;
+}
+
+void FrameRenderer::collect(const Camera& camera, float far, const QualityRanges& q,
+                            std::vector<Visible>& opaque, std::vector<Visible>& clear,
+                            RenderSystem::Stats& stats) {
+    Camera* lodCamera = Camera::main(scene_);
+    Vec3 eye = camera.object().position();
+    for (MeshRenderer* r : renderers_) {
+        if (statics_.merged(r)) continue;  // drawn in its cell's buffer
+        Bounds b = r->worldBounds();
+        float d = distance(b.center(), eye);
+        bool inRange = r->object().active() && seesLayer(camera, r->object().layer()) &&
+                       d - glm::length(b.extents()) <= far;
+        const Mesh* mesh = inRange ? meshFor(*r, lodCamera ? lodCamera : &camera) : nullptr;
+        if (!mesh || !camera.inFrustum(b)) {
+            stats.culled++;
+            continue;
+        }
+        auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r);
+        Visible v{r, mesh, vaoFor(*r, mesh), sk ? &skins_[sk].rows : nullptr, d};
+        opaque.push_back(v);
+        stats.drawn++;
+        bool anyClear = false, anyOutline = false;
+        for (const auto& m : r->materials) {
+            anyClear = anyClear || (m && m->transparent);
+            anyOutline = anyOutline || (m && m->outline);
+        }
+        if (anyClear) clear.push_back(v);
+        if (anyOutline && d <= q.outline) stats.outlined++;
+    }
+    // Nearest first, so that the depth test spares the shading of what they hide; the transparent
+    // ones farthest first, so that they blend over one another in order.
+    std::sort(opaque.begin(), opaque.end(),
+              [](const Visible& a, const Visible& b) { return a.distance < b.distance; });
+    std::sort(clear.begin(), clear.end(),
+              [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
+}
+
+void FrameRenderer::drawStatics(const Camera& camera, int variant, RenderSystem::Stats& stats) {
+    for (const StaticBatches::Batch& b : statics_.batches()) {
+        if (!seesLayer(camera, b.layer) || !camera.inFrustum(b.bounds)) continue;
+        const GpuMesh* g = gpu_.mesh(b.mesh);
+        if (!g) continue;
+        glDisable(GL_CULL_FACE);
+        if (!b.material->doubleSided) glEnable(GL_CULL_FACE);
+        painter_.draw(
+            {g->vao, 0, uint32_t(g->indexCount), b.material.get(), Mat4{1}, nullptr, b.receiveShadows},
+            variant);
+        stats.staticBatches++;
+    }
+}
+
+void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, const Environment& env,
+                               const QualityRanges& q, RenderSystem::Stats& stats) {
+    float far = std::min(camera.farClip, q.draw);
+    Mat4 proj = beginView(camera, px, outlineScale, env, far);
+    std::vector<Visible> opaque, clear;
+    collect(camera, far, q, opaque, clear, stats);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);  // meshes wind clockwise seen from the front, in a left-handed space
+    glCullFace(GL_BACK);
+    int lit = shadowsOn_ ? kShadow : 0;
+    drawItems(opaque, lit, false, 0);
+    drawStatics(camera, lit, stats);
+    gl::check("surfaces");
+    // Outlines: the back faces of a hull a little larger, so only its rim shows around the figure.
+    glCullFace(GL_FRONT);
+    drawItems(opaque, kHull, true, q.outline);
+    glCullFace(GL_BACK);
+    gl::check("outlines");
+    // The sky last of the opaque things, at the far plane: only where nothing stands in front.
+    if (camera.clear == Camera::Clear::Sky)
+        sky_.draw(env, proj * Mat4(Mat3(camera.view())), Vec3{0}, scene_.time().now);
+    drawEffects(camera, env, q);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    drawItems(clear, lit | kTransparentPass, false, 0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    gl::check("transparent surfaces");
+}
+
+}  // namespace tov

@@ -1,0 +1,84 @@
+#pragma once
+// Internal to the renderer: one scene's drawing on the card — what RenderSystem runs each frame.
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/render/detail/painter.h"
+#include "platform/render/detail/quads.h"
+#include "platform/render/detail/shadow_map.h"
+#include "platform/render/detail/sky.h"
+#include "platform/render/detail/static_batch.h"
+#include "platform/render/display.h"
+#include "platform/render/light.h"
+#include "platform/render/render_system.h"
+#include "platform/render/renderers.h"
+
+namespace tov {
+
+/// How far things are drawn, outlined and shadowed at each quality level (metres).
+struct QualityRanges {
+    float draw, outline, shadow;
+    int shadowSize, samples;
+    static QualityRanges of(int quality);
+};
+
+class FrameRenderer {
+public:
+    FrameRenderer(Scene& scene, GpuContext& gpu);
+    ~FrameRenderer();
+    void draw(Display& display, const Environment& env, float staticCell, RenderSystem::Stats& stats);
+    void invalidateStatic() { statics_.invalidate(); }
+    GpuContext& gpu() const { return gpu_; }
+
+private:
+    struct Skin {
+        std::vector<Vec4> rows;
+        GLuint stream0 = 0, vao = 0;
+        uint32_t blendVersion = ~0u, meshVersion = ~0u;
+        uint64_t meshId = 0;
+        bool blended = false;
+        Ref<SkinnedMeshRenderer> owner;
+    };
+    struct Visible {
+        MeshRenderer* renderer;
+        const Mesh* mesh;
+        GLuint vao;
+        const std::vector<Vec4>* bones;
+        float distance;
+    };
+    void gather();
+    void prepareSkin(SkinnedMeshRenderer& r);
+    void mixBlendShapes(SkinnedMeshRenderer& r, Skin& s, const GpuMesh& g);
+    const Mesh* meshFor(MeshRenderer& r, const Camera* lodCamera) const;
+    GLuint vaoFor(MeshRenderer& r, const Mesh* mesh);
+    void shadowPass(const Camera& camera, const Light& light, const QualityRanges& q,
+                    RenderSystem::Stats& stats);
+    /// Viewport, clearing and the pass's uniforms; gives the projection.
+    Mat4 beginView(const Camera& camera, Rect pixels, float outlineScale, const Environment& env, float far);
+    void collect(const Camera& camera, float far, const QualityRanges& q, std::vector<Visible>& opaque,
+                 std::vector<Visible>& clear, RenderSystem::Stats& stats);
+    void drawStatics(const Camera& camera, int variant, RenderSystem::Stats& stats);
+    void drawCamera(Camera& camera, Rect pixels, float outlineScale, const Environment& env,
+                    const QualityRanges& q, RenderSystem::Stats& stats);
+    void drawItems(const std::vector<Visible>& list, int variant, bool outlineOnly, float outlineRange);
+    void drawEffects(const Camera& camera, const Environment& env, const QualityRanges& q);
+
+    Scene& scene_;
+    GpuContext& gpu_;
+    Painter painter_;
+    Sky sky_;
+    ShadowMap shadow_;
+    QuadBatch quads_;
+    StaticBatches statics_;
+    std::unordered_map<const SkinnedMeshRenderer*, Skin> skins_;
+    std::vector<MeshRenderer*> renderers_;
+    const Light* light_ = nullptr;
+    bool shadowsOn_ = false;
+    PassState pass_;
+    int quality_ = 0;
+};
+
+}  // namespace tov

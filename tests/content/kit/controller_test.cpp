@@ -1,0 +1,111 @@
+// The player's controller: every parameter the game sets is there with its type, the game's layer
+// index exists, the base layer follows the switches with a cross-fade, steps sound twice a stride,
+// and at rest she stands relaxed rather than in her bind pose.
+#include "content/kit/motions_gait.h"
+#include "figure_fixture.h"
+
+namespace tov::test {
+namespace {
+
+TEST(PlayerController, DefinesEveryParameterTheGameSets) {
+    ControllerRef c = kit::playerController();
+    const std::pair<const char*, ParamType> expected[] = {
+        {"Walk", ParamType::Bool},         {"Run", ParamType::Bool},
+        {"Crouch", ParamType::Bool},       {"Shy", ParamType::Bool},
+        {"Sit", ParamType::Bool},          {"Hi", ParamType::Bool},
+        {"Compliment", ParamType::Bool},   {"Sorry", ParamType::Bool},
+        {"Drag", ParamType::Bool},         {"Carry", ParamType::Bool},
+        {"GuitarAttack", ParamType::Bool}, {"Kill", ParamType::Bool},
+        {"Chainsaw", ParamType::Bool},     {"CloseHand", ParamType::Bool},
+        {"HeavyWeapon", ParamType::Bool},  {"Tray", ParamType::Bool},
+        {"PushOff", ParamType::Bool},      {"Throwing", ParamType::Bool},
+        {"Phone", ParamType::Bool},        {"Selfie", ParamType::Bool},
+        {"Hold", ParamType::Bool},         {"Laugh", ParamType::Bool},
+        {"SanityHead", ParamType::Bool},   {"SanityArms", ParamType::Bool},
+        {"Fall", ParamType::Bool},         {"ChainsawKill", ParamType::Int},
+        {"Pose", ParamType::Int},          {"SanityHeadFloat", ParamType::Float},
+    };
+    for (auto [name, type] : expected) {
+        int i = c->parameterIndex(name);
+        ASSERT_GE(i, 0) << name;
+        EXPECT_EQ(c->parameters()[size_t(i)].type, type) << name;
+    }
+    EXPECT_EQ(c->parameters().size(), std::size(expected)) << "no parameter the game does not know";
+    EXPECT_GE(c->layerCount(), 7);
+}
+
+class Locomotion : public FigureTest {};
+
+TEST_F(Locomotion, SwitchesLeadToTheirStatesThroughACrossFade) {
+    openWithKyoko();
+    animator->setLayerWeight(6, 0.5f);  // the game weighs the sanity layer; no error
+    frames(10);
+    ASSERT_TRUE(animator->isInState(kit::states::Idle));
+    struct Step {
+        std::vector<std::pair<const char*, bool>> set;
+        const char* state;
+    };
+    const Step steps[] = {
+        {{{"Walk", true}}, kit::states::Walk},
+        {{{"Run", true}}, kit::states::Run},
+        {{{"Run", false}}, kit::states::Walk},
+        {{{"Crouch", true}}, kit::states::CrouchWalk},
+        {{{"Walk", false}}, kit::states::CrouchIdle},
+        {{{"Crouch", false}}, kit::states::Idle},
+        {{{"Walk", true}, {"Run", true}}, kit::states::Run},
+        {{{"Walk", false}, {"Run", false}}, kit::states::Idle},
+    };
+    for (const Step& s : steps) {
+        for (auto [name, on] : s.set) animator->setBool(name, on);
+        frames(1);
+        // The first frame starts the fade; the new state is the one being faded into.
+        EXPECT_TRUE(animator->isInTransition()) << s.state;
+        EXPECT_EQ(animator->nextState().name, s.state);
+        frames(3);
+        EXPECT_FALSE(animator->isInState(s.state)) << s.state << ": a fade, not a cut";
+        frames(20);  // a third of a second: past any of the fades
+        EXPECT_TRUE(animator->isInState(s.state)) << s.state;
+        EXPECT_FALSE(animator->isInTransition()) << s.state;
+    }
+}
+
+TEST_F(Locomotion, FootfallsTwiceAStride) {
+    openWithKyoko();
+    const std::pair<const char*, kit::Gait> gaits[] = {{"Walk", kit::walkGait()}, {"Run", kit::runGait()}};
+    for (auto& [param, gait] : gaits) {
+        animator->setBool("Walk", true);
+        animator->setBool("Run", std::string(param) == "Run");
+        frames(30);
+        footfalls = 0;
+        const int strides = 5;
+        frames(int(std::lround(strides * gait.period * 60)));
+        EXPECT_NEAR(footfalls, 2 * strides, 1) << param;
+        animator->setBool("Walk", false);
+        animator->setBool("Run", false);
+        frames(30);
+        footfalls = 0;
+        frames(120);
+        EXPECT_EQ(footfalls, 0) << "no steps while standing";
+    }
+}
+
+TEST_F(Locomotion, StandsRelaxedNotInTheBindPose) {
+    Scene& s = openWithKyoko();
+    frames(45);
+    Object& root = *s.find("Kyoko");
+    for (const char* side : {"Left", "Right"}) {
+        Object& lower = *root.findDeep(std::string(side) + "LowerArm");
+        Object& hand = *root.findDeep(std::string(side) + "Hand");
+        // Arms hang at her sides with the elbows a little bent, the hands below the hips.
+        EXPECT_GT(angleBetween(lower.localRotation() * kUp, kUp), 5.0f) << side;
+        EXPECT_LT(hand.position().y, 0.85f) << side;
+        EXPECT_GT(std::abs(hand.position().x), 0.15f) << side << ": clear of the skirt";
+    }
+    // She breathes and shifts her weight: the chest is not still.
+    Quat before = root.findDeep("Chest")->localRotation();
+    frames(60);
+    EXPECT_GT(angleBetween(root.findDeep("Chest")->localRotation() * kForward, before * kForward), 0.2f);
+}
+
+}  // namespace
+}  // namespace tov::test
