@@ -65,10 +65,13 @@ void wall(Sitework& w, Vec3 a, Vec3 b, float height, const WallStyle& st, std::v
 void slab(Sitework& w, Surface s, float x0, float x1, float z0, float z1, float top, float thickness,
           Color c) {
     Face f{c, surfaceTiling(s), 0};
-    w.on(s).box({x0, top - thickness, z0}, {x1, top, z1}, f, true);
+    w.on(s).box({x0, top - thickness, z0}, {x1, top, z1}, f, false);
+    float y = top - thickness;
+    Face ceiling{Color::hex("#FBF7EF"), surfaceTiling(Surface::Plaster), 0};
+    w.on(Surface::Plaster).quad({x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}, -kUp, ceiling);
 }
 
-void railing(Sitework& w, Vec3 a, Vec3 b, float height, Color color) {
+void railing(Sitework& w, Vec3 a, Vec3 b, float height, Color color, float bars) {
     Vec3 d = b - a;
     float length = glm::length(flat(d));
     Vec3 dir = normalized(flat(d));
@@ -80,6 +83,10 @@ void railing(Sitework& w, Vec3 a, Vec3 b, float height, Color color) {
     }
     wallBox(w.painted, a, dir, {}, 0, length, height - 0.06f, height, 0.08f, f);
     wallBox(w.painted, a, dir, {}, 0, length, height * 0.5f - 0.03f, height * 0.5f + 0.03f, 0.05f, f);
+    if (bars <= 0) return;
+    wallBox(w.painted, a, dir, {}, 0, length, 0.08f, 0.13f, 0.05f, f);
+    for (float s = bars; s < length - bars * 0.5f; s += bars)
+        wallBox(w.painted, a, dir, {}, s - 0.012f, s + 0.012f, 0.1f, height - 0.03f, 0.024f, f);
 }
 
 std::vector<Opening> windows(float length, int count, float width, float sill, float head, float margin) {

@@ -22,6 +22,7 @@ struct Sitework {
     std::map<Surface, MeshBuilder> textured;
     MeshBuilder painted;  ///< vertex colours only
     MeshBuilder glass;    ///< see-through panes
+    MeshBuilder glow;     ///< drawn as they are, unlit: lamps, clock faces, signs
     MeshBuilder& on(Surface s) { return textured[s]; }
 };
 
@@ -37,11 +38,13 @@ struct WallStyle {
 /// measured from `a`.
 void wall(Sitework& w, Vec3 a, Vec3 b, float height, const WallStyle& style,
           std::vector<Opening> openings = {});
-/// A floor slab: top face at `top`, `thickness` deep, over the rectangle [x0,x1] x [z0,z1].
+/// A floor slab: top face at `top`, `thickness` deep, over the rectangle [x0,x1] x [z0,z1]. Its
+/// underside is the room's ceiling below: plain plaster whatever the floor above.
 void slab(Sitework& w, Surface s, float x0, float x1, float z0, float z1, float top, float thickness = 0.2f,
           Color color = {1, 1, 1, 1});
-/// A railing of posts and two rails from `a` to `b`, `height` tall.
-void railing(Sitework& w, Vec3 a, Vec3 b, float height, Color color);
+/// A railing of posts and two rails from `a` to `b`, `height` tall; `bars` apart, upright bars
+/// between the posts (none when zero) make it a fence.
+void railing(Sitework& w, Vec3 a, Vec3 b, float height, Color color, float bars = 0);
 /// Evenly spaced windows along a wall `length` long: `count` of `width`, sill and head heights.
 std::vector<Opening> windows(float length, int count, float width, float sill, float head, float margin = 1);
 

@@ -42,19 +42,52 @@ void MeshBuilder::tri(uint32_t a, uint32_t b, uint32_t c, Vec3 normal) {
 void MeshBuilder::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n, const Face& f) {
     n = normalized(n);
     bool vertical = std::abs(n.y) < 0.5f;
-    float low = std::min({a.y, b.y, c.y, d.y});
+    float low = std::min({a.y, b.y, c.y, d.y}), high = std::max({a.y, b.y, c.y, d.y});
+    // Darker toward the foot of a wall, fading out over the lowest part. Colours blend linearly
+    // between corners, so a tall face is cut where the fade ends: above it the colour is even.
+    constexpr float kFade = 0.6f;
+    if (vertical && f.darken > 0 && high - low > kFade + 0.05f) {
+        std::vector<Vec3> below, above;
+        splitAt({a, b, c, d}, low + kFade, below, above);
+        polygon(below, n, f, low);
+        polygon(above, n, f, low);
+        return;
+    }
+    polygon({a, b, c, d}, n, f, low);
+}
+
+void MeshBuilder::splitAt(const std::vector<Vec3>& loop, float y, std::vector<Vec3>& below,
+                          std::vector<Vec3>& above) {
+    constexpr float e = 1e-5f;
+    for (size_t i = 0; i < loop.size(); ++i) {
+        Vec3 p = loop[i], q = loop[(i + 1) % loop.size()];
+        if (p.y < y - e) {
+            below.push_back(p);
+        } else if (p.y > y + e) {
+            above.push_back(p);
+        } else {
+            below.push_back(p);
+            above.push_back(p);
+        }
+        if ((p.y < y - e && q.y > y + e) || (p.y > y + e && q.y < y - e)) {
+            Vec3 cut = p + (q - p) * ((y - p.y) / (q.y - p.y));
+            below.push_back(cut);
+            above.push_back(cut);
+        }
+    }
+}
+
+void MeshBuilder::polygon(const std::vector<Vec3>& pts, Vec3 n, const Face& f, float low) {
+    if (pts.size() < 3) return;
+    bool vertical = std::abs(n.y) < 0.5f;
     auto colorAt = [&](Vec3 p) {
         if (!vertical || f.darken <= 0) return f.color;
-        // Darker toward the foot of a wall, fading out over half a metre.
         float t = clamp01((p.y - low) / 0.6f);
         return shade(f.color, 1 - f.darken * (1 - t));
     };
-    uint32_t i0 = add(a, n, colorAt(a), planarUv(a, n, f.tile));
-    uint32_t i1 = add(b, n, colorAt(b), planarUv(b, n, f.tile));
-    uint32_t i2 = add(c, n, colorAt(c), planarUv(c, n, f.tile));
-    uint32_t i3 = add(d, n, colorAt(d), planarUv(d, n, f.tile));
-    tri(i0, i1, i2, n);
-    tri(i0, i2, i3, n);
+    std::vector<uint32_t> ids;
+    for (Vec3 p : pts) ids.push_back(add(p, n, colorAt(p), planarUv(p, n, f.tile)));
+    for (size_t i = 1; i + 1 < ids.size(); ++i) tri(ids[0], ids[i], ids[i + 1], n);
 }
 
 void MeshBuilder::triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 n, Color color) {
@@ -110,6 +143,33 @@ void MeshBuilder::cylinder(Vec3 base, float r0, float r1, float height, int side
         tri(a, b, c, normalized(n0 + n1));
         tri(a, c, d, normalized(n0 + n1));
     }
+}
+
+void MeshBuilder::beam(Vec3 a, Vec3 b, float width, Color color) {
+    Vec3 along = normalized(b - a);
+    Vec3 side = normalized(glm::cross(std::abs(along.y) > 0.9f ? kRight : kUp, along));
+    Vec3 up = glm::cross(along, side);
+    Vec3 s = side * (width / 2), u = up * (width / 2);
+    Face f{color, 1, 0};
+    const Vec3 corners[4] = {s + u, -s + u, -s - u, s - u};
+    for (int i = 0; i < 4; ++i) {
+        Vec3 p = corners[i], q = corners[(i + 1) % 4];
+        quad(a + p, a + q, b + q, b + p, normalized(p + q), f);
+    }
+}
+
+void MeshBuilder::disc(Vec3 center, Vec3 n, float radius, int sides, Color color) {
+    n = normalized(n);
+    Vec3 u = normalized(glm::cross(std::abs(n.y) > 0.9f ? kRight : kUp, n)), v = glm::cross(n, u);
+    uint32_t mid = add(center, n, color, {0.5f, 0.5f});
+    std::vector<uint32_t> rim;
+    for (int i = 0; i < sides; ++i) {
+        float a = 2 * kPi * float(i) / float(sides);
+        Vec3 d = u * std::cos(a) + v * std::sin(a);
+        rim.push_back(
+            add(center + d * radius, n, color, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}));
+    }
+    for (int i = 0; i < sides; ++i) tri(mid, rim[size_t(i)], rim[size_t((i + 1) % sides)], n);
 }
 
 void MeshBuilder::blob(Vec3 center, Vec3 radii, float bumps, uint32_t seed, Color color, int rings,

@@ -18,6 +18,8 @@ class MeshBuilder {
 public:
     /// A four-cornered face with the given outward normal; corners in order around it.
     void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, const Face& face);
+    /// A flat convex face through `pts` in order, darkened toward `low` if it stands upright.
+    void polygon(const std::vector<Vec3>& pts, Vec3 n, const Face& f, float low);
     /// One triangle, facing along `normal`.
     void triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, Color color);
     /// An axis-aligned box between two corners; `bottom` false leaves out the face underneath.
@@ -28,6 +30,10 @@ public:
     void stairs(Vec3 start, float yaw, float width, int steps, float rise, float run, const Face& face);
     /// A vertical cylinder or cone from `base`, with `sides` flat sides and smooth normals.
     void cylinder(Vec3 base, float radiusBottom, float radiusTop, float height, int sides, Color color);
+    /// A square bar `width` thick from `a` to `b`, at any slope (handrails, braces).
+    void beam(Vec3 a, Vec3 b, float width, Color color);
+    /// A flat round face of `sides` sides, facing along `normal` (clock faces, signs).
+    void disc(Vec3 center, Vec3 normal, float radius, int sides, Color color);
     /// A lumpy ball of smooth normals (tree crowns, bushes): `bumps` varies the radius.
     void blob(Vec3 center, Vec3 radii, float bumps, uint32_t seed, Color color, int rings = 8,
               int segments = 12);
@@ -38,6 +44,9 @@ public:
 
 private:
     uint32_t add(Vec3 p, Vec3 n, Color c, Vec2 uv);
+    /// Cuts a flat loop by the level `y` into the parts below and above it.
+    static void splitAt(const std::vector<Vec3>& loop, float y, std::vector<Vec3>& below,
+                        std::vector<Vec3>& above);
     void tri(uint32_t a, uint32_t b, uint32_t c, Vec3 normal);
 
     std::vector<Vec3> positions_, normals_;

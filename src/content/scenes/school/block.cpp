@@ -2,6 +2,9 @@
 // roof itself with its fence.
 #include "content/scenes/school/parts.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace tov::school {
 
 using namespace kit;
@@ -13,18 +16,11 @@ const WallStyle inside{Surface::Plaster, Color::hex("#FBF5EA"), 0.15f};
 
 void outerWalls(Sitework& w, float y) {
     float h = kStorey - 0.1f;
-    float len = kEast - kWest;
-    auto south = windows(len, 7, 2.0f, 1.0f, 2.6f, 1.2f);
-    if (y == 0) {
-        // The entrance: a wide door in the middle of the south face instead of the middle window.
-        south.erase(south.begin() + 3);
-        south.push_back({len / 2 - 1.2f, len / 2 + 1.2f, 0, 2.4f, false});
-    }
-    wall(w, {kWest, y, kSouth}, {kEast, y, kSouth}, h, outside, south);
-    wall(w, {kWest, y, kNorth}, {kEast, y, kNorth}, h, outside, windows(len, 7, 2.0f, 1.0f, 2.6f, 1.2f));
-    float depth = kNorth - kSouth;
-    wall(w, {kWest, y, kSouth}, {kWest, y, kNorth}, h, outside, windows(depth, 2, 1.6f, 1.0f, 2.6f, 1.5f));
-    wall(w, {kEast, y, kSouth}, {kEast, y, kNorth}, h, outside, windows(depth, 2, 1.6f, 1.0f, 2.6f, 1.5f));
+    bool ground = y == 0;
+    wall(w, {kWest, y, kSouth}, {kEast, y, kSouth}, h, outside, southWindows(ground));
+    wall(w, {kWest, y, kNorth}, {kEast, y, kNorth}, h, outside, northWindows(ground));
+    wall(w, {kWest, y, kSouth}, {kWest, y, kNorth}, h, outside, westWindows());
+    wall(w, {kEast, y, kSouth}, {kEast, y, kNorth}, h, outside, eastWindows());
 }
 
 void innerWalls(Sitework& w, float y) {
@@ -56,12 +52,46 @@ void floors(Sitework& w) {
     slab(w, Surface::Roof, kWest, kStairWest, kFlight2South, kNorth, r, 0.3f);
     slab(w, Surface::Roof, kStairEast, kEast, kFlight2South, kNorth, r, 0.3f);
     slab(w, Surface::Roof, kStairWest, kStairEast, kFlight2North, kNorth, r, 0.3f);
-    // A parapet round the roof's edge, so it reads as a roof from below.
-    Face cap{Color::hex("#E8DFD0"), 1, 0};
-    w.painted.box({kWest - 0.1f, r, kSouth - 0.1f}, {kEast + 0.1f, r + 0.25f, kSouth + 0.2f}, cap);
-    w.painted.box({kWest - 0.1f, r, kNorth - 0.2f}, {kEast + 0.1f, r + 0.25f, kNorth + 0.1f}, cap);
-    w.painted.box({kWest - 0.1f, r, kSouth}, {kWest + 0.2f, r + 0.25f, kNorth}, cap);
-    w.painted.box({kEast - 0.2f, r, kSouth}, {kEast + 0.1f, r + 0.25f, kNorth}, cap);
+}
+
+void stairSides(Sitework& w) {
+    // Plaster sides on the flights so they read as built stairs, not stacked blocks, and
+    // handrails that climb with them.
+    MeshBuilder& m = w.on(Surface::Plaster);
+    Face side{Color::hex("#F1E7D8"), surfaceTiling(Surface::Plaster), 0.2f};
+    Face under{Color::hex("#FBF7EF"), surfaceTiling(Surface::Plaster), 0};
+    float z = kFlight1South - 0.01f;
+    for (int i = 0; i < kSteps; ++i) {
+        float x0 = kStairWest + kRun * float(i), x1 = x0 + kRun, top = 0.05f + kRise * float(i + 1);
+        m.quad({x0, 0.05f, z}, {x1, 0.05f, z}, {x1, top, z}, {x0, top, z}, -kForward, side);
+    }
+    // The second flight hangs: a sloping underside and a side each way, from it up to the steps.
+    float slope = kRise / kRun;
+    auto soffit = [&](float x) { return kStorey - 0.26f + slope * (kStairEast - x); };
+    float xLow = kStairEast - 0.26f / slope;
+    float zs[2] = {kFlight2South - 0.01f, kFlight2North + 0.01f};
+    m.quad({xLow, kStorey, zs[0]}, {xLow, kStorey, zs[1]}, {kStairWest, soffit(kStairWest), zs[1]},
+           {kStairWest, soffit(kStairWest), zs[0]}, {-slope, -1, 0}, under);
+    for (int i = 0; i < kSteps; ++i) {
+        float x1 = kStairEast - kRun * float(i), x0 = x1 - kRun, top = kStorey + kRise * float(i + 1);
+        float y0 = std::max(kStorey, soffit(x0)), y1 = std::max(kStorey, soffit(x1));
+        for (int k = 0; k < 2; ++k)
+            m.polygon({{x0, y0, zs[k]}, {x1, y1, zs[k]}, {x1, top, zs[k]}, {x0, top, zs[k]}},
+                      k ? kForward : -kForward, side, std::min(y0, y1));
+    }
+    Color rail = Color::hex("#6F7C99");
+    auto handrail = [&](Vec3 a, Vec3 b) {
+        w.painted.beam(a + Vec3(0, 0.9f, 0), b + Vec3(0, 0.9f, 0), 0.05f, rail);
+        for (int i = 0; i <= 4; ++i) {
+            Vec3 p = a + (b - a) * (float(i) / 4);
+            w.painted.box(p - Vec3(0.025f, 0, 0.025f), p + Vec3(0.025f, 0.9f, 0.025f), {rail, 1, 0});
+        }
+    };
+    // The first flight's foot is left open on its south side: that is where people step on.
+    handrail({kStairWest + kRun * 4.5f, 0.05f + kRise * 5, z - 0.05f},
+             {kStairEast - kRun * 0.5f, kStorey, z - 0.05f});
+    handrail({kStairEast - kRun * 0.5f, kStorey + kRise, zs[0] - 0.05f},
+             {kStairWest + kRun * 0.5f, kRoof, zs[0] - 0.05f});
 }
 
 void stairs(Sitework& w) {
@@ -75,6 +105,7 @@ void stairs(Sitework& w) {
         float top = kStorey + kRise * float(i + 1);
         w.on(Surface::Tiles).box({x0, top - 0.25f, kFlight2South}, {x1, top, kFlight2North}, step, true);
     }
+    stairSides(w);
     Color rail = Color::hex("#6F7C99");
     railing(w, {kStairWest, kStorey, kFlight1South}, {kStairEast, kStorey, kFlight1South}, 1.0f, rail);
     railing(w, {kStairWest, kStorey, kFlight1South}, {kStairWest, kStorey, kNorth - kWallT}, 1.0f, rail);
@@ -83,44 +114,51 @@ void stairs(Sitework& w) {
     railing(w, {kStairWest + 0.6f, kRoof, kFlight2North}, {kStairEast, kRoof, kFlight2North}, 1.1f, rail);
 }
 
-void roofFence(Sitework& w) {
-    Color fence = Color::hex("#7E8BA8");
-    float r = kRoof + 0.25f;
-    railing(w, {kWest + 0.1f, r, kSouth + 0.1f}, {kEast - 0.1f, r, kSouth + 0.1f}, 1.2f, fence);
-    railing(w, {kWest + 0.1f, r, kSouth + 0.1f}, {kWest + 0.1f, r, kNorth - 0.1f}, 1.2f, fence);
-    railing(w, {kEast - 0.1f, r, kSouth + 0.1f}, {kEast - 0.1f, r, kNorth - 0.1f}, 1.2f, fence);
-    // The north fence has a gap where a section has come away.
-    railing(w, {kWest + 0.1f, r, kNorth - 0.1f}, {-2.0f, r, kNorth - 0.1f}, 1.2f, fence);
-    railing(w, {0.0f, r, kNorth - 0.1f}, {kEast - 0.1f, r, kNorth - 0.1f}, 1.2f, fence);
-}
-
-void classroom(Sitework& w, float x0, float x1, float y) {
-    Face desk{Color::hex("#D9B48A"), 1, 0.1f}, leg{Color::hex("#8E9AAF"), 1, 0};
-    float z0 = kCorridorNorth + 2.2f;
-    for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) {
-            float x = x0 + 1.6f + float(col) * ((x1 - x0 - 3.2f) / 3), z = z0 + float(row) * 1.4f;
-            w.painted.box({x - 0.3f, y + 0.68f, z - 0.22f}, {x + 0.3f, y + 0.72f, z + 0.22f}, desk, true);
-            w.painted.box({x - 0.26f, y, z - 0.18f}, {x + 0.26f, y + 0.68f, z - 0.14f}, leg);
-        }
-    // The blackboard on the west wall and the teacher's desk before it.
-    Face board{Color::hex("#3F6B57"), 1, 0}, wood{Color::hex("#B98E63"), 1, 0.1f};
-    w.painted.box({x0 + 0.08f, y + 0.9f, z0 - 0.4f}, {x0 + 0.14f, y + 2.2f, z0 + 4.6f}, board);
-    w.painted.box({x0 + 0.9f, y, z0 + 1.5f}, {x0 + 1.6f, y + 0.8f, z0 + 2.9f}, wood);
-}
-
 }  // namespace
+
+std::vector<Opening> southWindows(bool ground) {
+    auto south = windows(kEast - kWest, 7, 2.0f, 1.0f, 2.6f, 1.2f);
+    // The entrance: a wide door in the middle of the south face instead of the middle window.
+    if (ground) south[3] = {(kEast - kWest) / 2 - 1.2f, (kEast - kWest) / 2 + 1.2f, 0, 2.4f, false};
+    return south;
+}
+
+std::vector<Opening> northWindows(bool ground) {
+    // Two a classroom's length apart, clear of the walls between rooms; the stairwell's only
+    // upstairs, where the first flight does not stand against them.
+    std::vector<float> middles = {-11.6f, -8.2f, -4.8f, -1.9f, 1.7f, 4.7f};
+    if (!ground) middles.insert(middles.end(), {8.7f, 11.6f});
+    std::vector<Opening> out;
+    for (float x : middles) out.push_back({x - 1 - kWest, x + 1 - kWest, 1.0f, 2.6f, true});
+    return out;
+}
+
+// The west classroom's board stands on the end wall, so only the corridor has a window there.
+std::vector<Opening> westWindows() { return {{0.9f, 2.5f, 1.0f, 2.6f, true}}; }
+std::vector<Opening> eastWindows() {
+    return {{0.9f, 2.5f, 1.0f, 2.6f, true}, {5.0f, 6.6f, 1.0f, 2.6f, true}};
+}
+
+void addMarkers(Scene& s, Object& parent) {
+    // Empty places on the way in and up, for routes and scripts to walk to.
+    const std::pair<const char*, Vec3> spots[] = {{"Entrance", {0, 0.05f, kSouth + 1.8f}},
+                                                  {"Stairs", {7.6f, 0.05f, 18.6f}},
+                                                  {"Landing", {13.2f, kStorey, 18.8f}},
+                                                  {"Stair head", {4.4f, kRoof, 18.9f}},
+                                                  {"Roof", {0, kRoof, 15}}};
+    for (const auto& [name, at] : spots) s.create(name, &parent).setPosition(at);
+}
 
 void buildBlock(Sitework& w) {
     for (float y : {0.0f, kStorey}) {
         outerWalls(w, y);
         innerWalls(w, y);
-        classroom(w, kWest + kWallT, -0.25f, y + 0.05f);
-        classroom(w, 0.05f, kStairwellWest - 0.15f, y + 0.05f);
     }
     floors(w);
     stairs(w);
-    roofFence(w);
+    buildFacade(w);
+    furnishBlock(w);
+    buildRoof(w);
 }
 
 }  // namespace tov::school

@@ -2,6 +2,7 @@
 // the wall round it all, and benches under the trees.
 #include <cmath>
 
+#include "content/kit/furniture.h"
 #include "content/scenes/school/parts.h"
 
 namespace tov::school {
@@ -41,18 +42,17 @@ void boundary(Sitework& w) {
     wall(w, {kGroundWest, 0, kGroundSouth}, {kGroundWest, 0, kGroundNorth}, h, st);
     wall(w, {kGroundEast, 0, kGroundSouth}, {kGroundEast, 0, kGroundNorth}, h, st);
     wall(w, {kGroundWest, 0, kGroundNorth}, {kGroundEast, 0, kGroundNorth}, h, st);
-    // Gate posts with caps.
-    Face post{Color::hex("#CFC3B2"), 1, 0.2f};
-    for (float x : {-3.2f, 2.6f})
-        w.painted.box({x, 0, kGroundSouth - 0.4f}, {x + 0.6f, 2.3f, kGroundSouth + 0.4f}, post);
-}
-
-void bench(Sitework& w, Vec3 at, float yaw) {
-    Face wood{Color::hex("#C9965F"), 1, 0.1f}, iron{Color::hex("#5D6478"), 1, 0};
-    w.painted.box(at + Vec3(0, 0.45f, 0), {1.6f, 0.06f, 0.45f}, yaw, wood);
-    w.painted.box(at + euler(0, yaw, 0) * Vec3(0, 0.75f, 0.2f), {1.6f, 0.3f, 0.05f}, yaw, wood);
-    for (float s : {-0.7f, 0.7f})
-        w.painted.box(at + euler(0, yaw, 0) * Vec3(s, 0.22f, 0), {0.06f, 0.44f, 0.4f}, yaw, iron);
+    // A coping along the wall's top.
+    Face cap{Color::hex("#D6C9B7"), 1, 0};
+    float t = st.thickness / 2 + 0.05f;
+    w.painted.box({kGroundWest - t, h, kGroundSouth - t}, {-3.2f, h + 0.08f, kGroundSouth + t}, cap);
+    w.painted.box({3.2f, h, kGroundSouth - t}, {kGroundEast + t, h + 0.08f, kGroundSouth + t}, cap);
+    w.painted.box({kGroundWest - t, h, kGroundNorth - t}, {kGroundEast + t, h + 0.08f, kGroundNorth + t},
+                  cap);
+    w.painted.box({kGroundWest - t, h, kGroundSouth + t}, {kGroundWest + t, h + 0.08f, kGroundNorth - t},
+                  cap);
+    w.painted.box({kGroundEast - t, h, kGroundSouth + t}, {kGroundEast + t, h + 0.08f, kGroundNorth - t},
+                  cap);
 }
 
 }  // namespace
@@ -61,12 +61,14 @@ std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
     lawn(w, beyond);
     paving(w);
     boundary(w);
+    buildYard(w, kGroundSouth);
+    buildTown(beyond);
     std::vector<TreeSpot> trees;
     for (int i = 0; i < 5; ++i) {
         float z = kGroundSouth + 4 + float(i) * 6;
         trees.push_back({{-5.0f, 0, z}, 5.2f + float(i % 2) * 0.6f, true});
         trees.push_back({{5.0f, 0, z + 3}, 5.0f + float((i + 1) % 2) * 0.7f, true});
-        bench(w, {-3.6f, 0, z + 2}, 90);
+        bench(w.painted, {-3.6f, 0, z + 2}, 90);
     }
     // The courtyard's own cherry tree, and greener trees along the walls.
     trees.push_back({{-10, 0, 4}, 6.5f, true});
@@ -78,21 +80,24 @@ std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
 void buildTree(Sitework& w, const TreeSpot& t, uint32_t seed) {
     Color bark = Color::hex("#6E5247");
     float trunk = t.height * 0.5f;
-    w.painted.cylinder(t.at, 0.2f, 0.13f, trunk, 8, bark);
-    // Two boughs lean out of the trunk and carry the crown.
+    w.painted.cylinder(t.at, 0.22f, 0.12f, trunk, 7, bark);
+    // The crown: a ring of lumpy clusters round a taller middle one, lighter toward the top.
     Vec3 fork = t.at + Vec3(0, trunk, 0);
     Color crown = t.cherry ? Color::hex("#F9C1D4") : Color::hex("#86C46B");
     float r = t.height * 0.3f;
-    Vec3 top = fork + Vec3(0, r * 0.75f, 0);
-    w.painted.blob(top, {r * 1.15f, r * 0.8f, r * 1.15f}, 0.12f, seed, crown, 10, 16);
-    for (int i = 0; i < 6; ++i) {
-        float a = float(i) * 1.047f + float(seed % 5) * 0.4f;
-        float lift = (i % 2 ? 0.35f : -0.05f) * r;
-        Vec3 off{std::sin(a) * r * 0.85f, lift, std::cos(a) * r * 0.85f};
-        Color tint = shade(crown, i % 3 == 0 ? 1.06f : 0.98f);
-        w.painted.blob(top + off, Vec3(r * (0.5f + 0.08f * float(i % 3))), 0.15f, seed * 7 + uint32_t(i),
-                       tint, 8, 12);
+    Vec3 top = fork + Vec3(0, r * 0.8f, 0);
+    w.painted.blob(top + Vec3(0, r * 0.25f, 0), {r * 0.8f, r * 0.7f, r * 0.8f}, 0.3f, seed,
+                   shade(crown, 1.04f), 7, 11);
+    for (int i = 0; i < 7; ++i) {
+        float a = float(i) * 0.898f + float(seed % 5) * 0.4f;
+        bool upper = i >= 5;
+        float reach = (upper ? 0.45f : 0.85f) * r, lift = (upper ? 0.55f : -0.05f + 0.15f * float(i % 2)) * r;
+        Vec3 off{std::sin(a) * reach, lift, std::cos(a) * reach};
+        Color tint = shade(crown, upper ? 1.06f : (i % 2 ? 0.97f : 1.0f));
+        float size = r * (upper ? 0.5f : 0.55f + 0.06f * float(i % 3));
+        w.painted.blob(top + off, {size, size * 0.85f, size}, 0.32f, seed * 7 + uint32_t(i), tint, 6, 10);
     }
+    if (t.cherry) scatterPetals(w, t.at, r * 1.6f, seed);
 }
 
 }  // namespace tov::school

@@ -5,6 +5,7 @@
 
 #include "content/kit/architecture.h"
 #include "content/scenes/school/layout.h"
+#include "platform/scene/scene.h"
 
 namespace tov::school {
 
@@ -17,9 +18,30 @@ struct TreeSpot {
 
 /// The classroom block, its stairs and roof.
 void buildBlock(kit::Sitework& w);
+/// Its outside: plinth, bands, parapet, sills, drainpipes, the entrance canopy and the clock.
+void buildFacade(kit::Sitework& w);
+/// Desks, boards, lockers, lamps and curtains in its rooms and corridors.
+void furnishBlock(kit::Sitework& w);
+/// The roof's fence, benches and tank, and the housing over the stair's head.
+void buildRoof(kit::Sitework& w);
+/// The block's windows, measured from the west (or south) end of each outer wall.
+std::vector<kit::Opening> southWindows(bool ground);
+std::vector<kit::Opening> northWindows(bool ground = true);
+std::vector<kit::Opening> westWindows();
+std::vector<kit::Opening> eastWindows();
+/// Named empty places on the way from the entrance up to the roof.
+void addMarkers(Scene& s, Object& parent);
 /// The yard: ground, paving, the avenue and the walls round the grounds, and the fields beyond them
 /// (which nobody walks on). Returns where trees go.
 std::vector<TreeSpot> buildGrounds(kit::Sitework& w, kit::Sitework& beyond);
+/// Planters, hedge, flagpole, lamps and the gate, for a boundary wall whose south face is at `gateZ`.
+void buildYard(kit::Sitework& w, float gateZ);
+/// Houses beyond the walls.
+void buildTown(kit::Sitework& beyond);
+/// Whether a point of the yard is paved (things lying there sit on the paving, not the lawn).
+bool onPaving(float x, float z);
+/// Fallen petals on the ground round `at`, out to `reach` metres.
+void scatterPetals(kit::Sitework& w, Vec3 at, float reach, uint32_t seed);
 /// A tree of trunk and lumpy crown.
 void buildTree(kit::Sitework& w, const TreeSpot& t, uint32_t seed);
 

@@ -78,6 +78,12 @@ void emitScenery(Scene& scene, Object& parent, const Sitework& work, Ground* gro
         auto m = std::make_shared<Material>("Painted");
         emit(scene, parent, work.painted, "Fittings", m, "Untagged", ground);
     }
+    if (!work.glow.empty()) {
+        // Lamps, clock faces and signs keep their colour in any light.
+        auto m = std::make_shared<Material>("Glow");
+        m->unlit = true;
+        emit(scene, parent, work.glow, "Lamps", m, "Untagged", ground);
+    }
     if (!work.glass.empty()) {
         auto m = std::make_shared<Material>("Glass", Color(1, 1, 1, 1));
         m->transparent = true;

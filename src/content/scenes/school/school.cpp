@@ -39,6 +39,7 @@ LoadTask build(Scene& s) {
     Ground ground;
     emitScenery(s, scenery, work, &ground);
     emitScenery(s, scenery, beyond, nullptr);
+    addMarkers(s, scenery);
     co_await progress(0.6f);
     NavBuildInput walkable{ground.vertices, ground.indices, {}};
     // No higher than the player's capsule steps, so no way leads where she cannot follow it.

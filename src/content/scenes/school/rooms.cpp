@@ -1,0 +1,100 @@
+// The rooms inside the block, furnished for their use: classrooms with desks in rows facing the
+// board, cubbies along the back, lamps, curtains, posters and a clock; the corridor with shoe
+// lockers by the entrance, notice boards and benches.
+#include <cmath>
+
+#include "content/kit/furniture.h"
+#include "content/scenes/school/parts.h"
+
+namespace tov::school {
+
+using namespace kit;
+
+namespace {
+
+constexpr float kRoomSouth = kCorridorNorth + 0.075f;  // the classrooms' inner faces
+constexpr float kRoomNorth = kNorth - kWallT / 2;
+constexpr float kCeiling = kStorey - 0.3f;  // a storey's ceiling over its floor
+
+void desks(Sitework& w, float x0, float x1, float y) {
+    // Pupils face the board on the west wall: rows run back toward the east wall.
+    for (float x = x0 + 2.6f; x < x1 - 1.3f; x += 1.3f)
+        for (int col = 0; col < 5; ++col) {
+            float z = kRoomSouth + 1.5f + float(col) * 1.25f;
+            desk(w.painted, {x, y, z}, -90);
+            chair(w.painted, {x + 0.42f, y, z}, -90);
+        }
+}
+
+void frontOfRoom(Sitework& w, float x0, float y, uint32_t seed) {
+    float mid = (kRoomSouth + kRoomNorth) / 2 + 0.3f;
+    blackboard(w.painted, {x0 + 0.005f, y, mid}, 90, 4.2f);
+    teacherDesk(w.painted, {x0 + 1.4f, y, mid}, 90);
+    wallClock(w, {x0 + 0.03f, y + 2.55f, mid}, 90, 0.2f);
+    // A raised step for the teacher along the board.
+    w.on(Surface::Boards)
+        .box({x0, y, mid - 2.6f}, {x0 + 0.9f, y + 0.12f, mid + 2.6f}, {{1, 1, 1, 1}, 0.5f, 0.2f});
+    poster(w.painted, {x0 + 0.01f, y + 1.2f, mid - 3.0f}, 90, 0.5f, 0.7f, seed);
+}
+
+void backOfRoom(Sitework& w, float x1, float y, uint32_t seed) {
+    float width = std::min(5.6f, kRoomNorth - kRoomSouth - 2.4f);
+    float mid = (kRoomSouth + kRoomNorth) / 2 + 0.4f;
+    cubbies(w.painted, {x1, y, mid}, -90, width, 1.1f, int(width / 0.4f), 3, seed);
+    noticeBoard(w.painted, {x1 - 0.01f, y + 1.45f, mid}, -90, width * 0.7f, 0.9f, seed + 1);
+    poster(w.painted, {x1 - 0.01f, y + 1.5f, mid + width / 2 + 0.5f}, -90, 0.5f, 0.7f, seed + 2);
+}
+
+float ceilingOver(float floor) { return (floor < 1 ? 0.0f : kStorey) + kCeiling; }
+
+void lampsAndCurtains(Sitework& w, float x0, float x1, float y) {
+    for (float x = x0 + 1.8f; x < x1 - 0.8f; x += 2.6f)
+        for (float z : {kRoomSouth + 2.2f, kRoomNorth - 2.2f})
+            ceilingLight(w, {x, ceilingOver(y), z}, 0, 1.3f);
+    Color cloth = Color::hex("#FFF1D6");
+    for (const Opening& o : northWindows())
+        if (kWest + o.from > x0 && kWest + o.to < x1)
+            for (float s : {o.from - 0.05f, o.to + 0.05f})
+                curtain(w.painted, {kWest + s, y, kRoomNorth}, 180, 0.5f, o.bottom - 0.15f, o.top + 0.2f,
+                        cloth);
+}
+
+void classroom(Sitework& w, float x0, float x1, float y, uint32_t seed) {
+    desks(w, x0, x1, y);
+    frontOfRoom(w, x0, y, seed);
+    backOfRoom(w, x1, y, seed + 3);
+    lampsAndCurtains(w, x0, x1, y);
+}
+
+void corridor(Sitework& w, float y, bool ground) {
+    float south = kSouth + kWallT / 2, north = kCorridorNorth - 0.075f;
+    float mid = (south + north) / 2;
+    for (float x = kWest + 1.5f; x < kEast - 1; x += 3) ceilingLight(w, {x, ceilingOver(y), mid}, 90, 1.3f);
+    if (ground) {
+        // Shoe lockers either side of the entrance, under the windows' sills.
+        Color blue = Color::hex("#A9B8D6");
+        for (float x : {-5.6f, 5.6f}) lockers(w.painted, {x, y, south}, 0, 3.2f, 0.95f, 8, 3, blue);
+    }
+    // Notice boards between the classroom doors on the corridor's north wall, with benches under
+    // them wherever the lockers across the way leave the corridor 3 m clear.
+    uint32_t seed = ground ? 11 : 23;
+    for (float x : {-7.5f, -0.8f, 5.0f}) {
+        noticeBoard(w.painted, {x, y + 1.2f, north - 0.01f}, 180, 2.0f, 1.0f, seed++);
+        if (!ground || std::abs(x) < 2) bench(w.painted, {x, y, north - 0.2f}, 180, 1.4f, false);
+    }
+    poster(w.painted, {-12.5f, y + 1.3f, north - 0.01f}, 180, 0.55f, 0.75f, seed + 4);
+    poster(w.painted, {12.5f, y + 1.3f, north - 0.01f}, 180, 0.55f, 0.75f, seed + 5);
+    wallClock(w, {0.0f, y + 2.8f, north - 0.01f}, 180, 0.22f);
+}
+
+}  // namespace
+
+void furnishBlock(Sitework& w) {
+    for (float y : {0.05f, kStorey}) {
+        classroom(w, kWest + kWallT / 2, -0.175f, y, y > 1 ? 41 : 7);
+        classroom(w, -0.025f, kStairwellWest - 0.075f, y, y > 1 ? 53 : 19);
+        corridor(w, y, y < 1);
+    }
+}
+
+}  // namespace tov::school

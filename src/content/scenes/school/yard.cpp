@@ -1,0 +1,124 @@
+// Things in the yard: planters of bushes along the block's front, a low hedge round the courtyard,
+// the flagpole, lamp posts along the avenue, the gate's posts and name plate, and fallen petals.
+#include <cmath>
+
+#include "content/kit/furniture.h"
+#include "content/scenes/school/parts.h"
+
+namespace tov::school {
+
+using namespace kit;
+
+namespace {
+
+const Color kLeaf = Color::hex("#74B35A"), kLeafDark = Color::hex("#5E9E4E");
+
+void planters(Sitework& w) {
+    Face box{Color::hex("#D6B49A"), 1, 0.2f}, soil{Color::hex("#7A5A46"), 1, 0};
+    float z0 = kSouth - 1.35f, z1 = kSouth - 0.45f;
+    for (float side : {-1.0f, 1.0f}) {
+        float a = side * 3.3f, b = side * 13.4f;
+        float x0 = std::min(a, b), x1 = std::max(a, b);
+        w.painted.box({x0, 0.04f, z0}, {x1, 0.55f, z1}, box);
+        w.painted.box({x0 + 0.08f, 0.45f, z0 + 0.08f}, {x1 - 0.08f, 0.56f, z1 - 0.08f}, soil);
+        int n = int((x1 - x0) / 0.95f);
+        for (int i = 0; i < n; ++i) {
+            float x = x0 + 0.5f + (x1 - x0 - 1) * (float(i) + 0.5f) / float(n);
+            Color c = i % 3 == 1 ? kLeafDark : kLeaf;
+            if (i % 4 == 2) c = Color::hex("#F2A7C3");  // azaleas in flower among the green
+            w.painted.blob({x, 0.85f, (z0 + z1) / 2}, {0.52f, 0.42f, 0.45f}, 0.3f,
+                           uint32_t(i + 40 * (side > 0)), c, 6, 10);
+        }
+    }
+}
+
+void hedge(Sitework& w, float x0, float x1, float z) {
+    // A clipped hedge: a block with a row of soft lumps along its top.
+    Face f{kLeafDark, 1, 0.25f};
+    w.painted.box({x0, 0, z - 0.3f}, {x1, 0.55f, z + 0.3f}, f);
+    int n = int((x1 - x0) / 0.9f);
+    for (int i = 0; i < n; ++i) {
+        float x = x0 + (x1 - x0) * (float(i) + 0.5f) / float(n);
+        w.painted.blob({x, 0.58f, z}, {0.55f, 0.2f, 0.33f}, 0.2f, uint32_t(i * 3 + int(z)), kLeaf, 4, 8);
+    }
+}
+
+void flagpole(Sitework& w, Vec3 at) {
+    Face stone{Color::hex("#CFC3B2"), 1, 0.15f};
+    w.painted.box(at + Vec3(-0.6f, 0, -0.6f), at + Vec3(0.6f, 0.3f, 0.6f), stone);
+    w.painted.cylinder(at + Vec3(0, 0.3f, 0), 0.07f, 0.04f, 8.5f, 8, Color::hex("#DDE3EC"));
+    w.painted.blob(at + Vec3(0, 8.85f, 0), Vec3(0.09f), 0, 3, Color::hex("#F6C85F"), 4, 6);
+    // The flag: white with a round pink mark, both sides.
+    Vec3 f0 = at + Vec3(0.05f, 7.6f, 0);
+    w.painted.box(f0, f0 + Vec3(1.5f, 1.0f, 0.02f), {Color::hex("#FFFDF7"), 1, 0});
+    for (float s : {-1.0f, 1.0f})
+        w.painted.disc(f0 + Vec3(0.75f, 0.5f, 0.01f + s * 0.012f), {0, 0, s}, 0.28f, 16,
+                       Color::hex("#F0568F"));
+}
+
+void lampPost(Sitework& w, Vec3 at, float toward) {
+    Color iron = palette::iron;
+    w.painted.cylinder(at, 0.09f, 0.06f, 3.4f, 8, iron);
+    Vec3 arm = at + Vec3(toward * 0.35f, 3.4f, 0);
+    w.painted.box(at + Vec3(std::min(0.0f, toward * 0.45f), 3.35f, -0.03f),
+                  at + Vec3(std::max(0.0f, toward * 0.45f), 3.42f, 0.03f), {iron, 1, 0});
+    w.painted.box(arm + Vec3(-0.2f, -0.05f, -0.2f), arm + Vec3(0.2f, 0.12f, 0.2f), {iron, 1, 0});
+    w.glow.box(arm + Vec3(-0.15f, -0.3f, -0.15f), arm + Vec3(0.15f, -0.05f, 0.15f),
+               {Color::hex("#FFF3D1"), 1, 0});
+}
+
+void gate(Sitework& w, float south) {
+    // Two stone posts with caps; the school's name runs down a plate on the west one.
+    Face post{Color::hex("#CFC3B2"), 1, 0.2f}, cap{Color::hex("#B9AE9F"), 1, 0};
+    for (float x : {-3.2f, 2.6f}) {
+        w.painted.box({x, 0, south - 0.4f}, {x + 0.6f, 2.3f, south + 0.4f}, post);
+        w.painted.box({x - 0.08f, 2.3f, south - 0.48f}, {x + 0.68f, 2.45f, south + 0.48f}, cap);
+        w.glow.box({x + 0.18f, 2.0f, south - 0.47f}, {x + 0.42f, 2.2f, south - 0.4f},
+                   {Color::hex("#FFF3D1"), 1, 0});
+    }
+    nameBoard(w, {-2.9f, 1.25f, south - 0.41f}, 180, 0.34f, 1.3f);
+    // The sliding gate stands open, pushed back along the wall's inside.
+    Face bar{Color::hex("#8E9AAF"), 1, 0};
+    float x0 = 3.3f, x1 = 8.4f, z = south + 0.45f;
+    w.painted.box({x0, 0.05f, z - 0.03f}, {x1, 0.12f, z + 0.03f}, bar);
+    w.painted.box({x0, 1.4f, z - 0.03f}, {x1, 1.47f, z + 0.03f}, bar);
+    for (float x = x0; x <= x1; x += 0.25f)
+        w.painted.box({x, 0.05f, z - 0.02f}, {x + 0.03f, 1.47f, z + 0.02f}, bar);
+}
+
+}  // namespace
+
+bool onPaving(float x, float z) {
+    bool avenue = std::abs(x) < 2.5f && z < 1, courtyard = std::abs(x) < 16 && z >= 1 && z < kSouth;
+    return avenue || courtyard || (std::abs(x) < 16 && z > kNorth && z < kNorth + 3);
+}
+
+void buildYard(Sitework& w, float gateZ) {
+    planters(w);
+    hedge(w, -15.5f, -3.3f, 0.6f);
+    hedge(w, 6.3f, 15.5f, 0.6f);
+    flagpole(w, {7.5f, 0.04f, 4.5f});
+    for (int i = 0; i < 4; ++i) {
+        float z = gateZ + 9 + float(i) * 7.5f;
+        lampPost(w, {-3.1f, 0, z}, 1);
+        lampPost(w, {3.1f, 0, z + 3.5f}, -1);
+    }
+    gate(w, gateZ);
+}
+
+void scatterPetals(Sitework& w, Vec3 at, float reach, uint32_t seed) {
+    // Small flat pink shapes on the ground under a cherry, thicker near the trunk.
+    Color pink = Color::hex("#F9C1D4");
+    for (int i = 0; i < 26; ++i) {
+        uint32_t k = seed * 97u + uint32_t(i) * 13u;
+        float a = float(k % 628) * 0.01f, d = reach * std::sqrt(float((k / 7) % 100) * 0.01f);
+        float x = at.x + std::sin(a) * d, z = at.z + std::cos(a) * d;
+        float y = onPaving(x, z) ? 0.046f : 0.012f;
+        float s = 0.05f + 0.03f * float(k % 3), t = float(k % 90) * 0.035f;
+        Vec3 u{std::cos(t) * s, 0, std::sin(t) * s}, v{-std::sin(t) * s * 0.7f, 0, std::cos(t) * s * 0.7f};
+        Vec3 c{x, y, z};
+        w.painted.quad(c - u, c - v, c + u, c + v, kUp, {shade(pink, 0.95f + 0.1f * float(k % 2)), 1, 0});
+    }
+}
+
+}  // namespace tov::school
