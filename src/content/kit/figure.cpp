@@ -51,7 +51,7 @@ MeshPtr figureMesh(const FigureLook& look, const std::vector<BoneSpec>& bones, i
         addHand(b, c, s);
         addShoe(b, c, s);
     }
-    addSkirt(b, c);
+    if (look.skirt) addSkirt(b, c);
     addCollar(b, c);
     addRibbon(b, c);
     addHair(b, c);

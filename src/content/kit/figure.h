@@ -37,6 +37,8 @@ struct FigureLook {
     Color ribbon = Color::hex("#D6283F");
     Color socks = Color::hex("#2A3158");
     Color shoes = Color::hex("#7A4A31");
+    /// A pleated skirt with shorts under it; otherwise trousers of the uniform's colour.
+    bool skirt = true;
 };
 
 /// The player: long dark hair in a high ponytail tied with a red ribbon.

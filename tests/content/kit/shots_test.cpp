@@ -80,6 +80,36 @@ TEST_F(Shots, KyokoFromEverySide) {
     EXPECT_LT(figureShare(*far), 0.05f);
 }
 
+TEST_F(Shots, OtherLooksOnTheSameKit) {
+    // Students built from the same kit: a boy in trousers with short hair, a girl with a bob,
+    // a tall girl with long hair.
+    openWithKyoko([this](Scene& s) {
+        stage(s);
+        kit::FigureLook boy;
+        boy.build = kit::Build::Boy;
+        boy.height = 1.7f;
+        boy.hairStyle = kit::HairStyle::Short;
+        boy.skirt = false;
+        boy.hair = Color::hex("#5A3A2A");
+        kit::FigureLook bob;
+        bob.hair = Color::hex("#C9865A");
+        bob.hairHighlight = Color::hex("#F0C090");
+        kit::FigureLook longHair;
+        longHair.height = 1.64f;
+        longHair.hairStyle = kit::HairStyle::Long;
+        const std::pair<kit::FigureLook, float> others[] = {{boy, -0.8f}, {bob, 0.8f}, {longHair, 1.6f}};
+        for (auto& [look, x] : others) {
+            Object& o = s.create("Student");
+            o.setPosition({x, 0, 0});
+            kit::buildFigure(o, look);
+            o.add<Animator>().setController(kit::playerController());
+        }
+    });
+    frames(20);
+    shoot("others_front", {0.4f, 1.1f, 4.2f}, {0.4f, 0.85f, 0}, 40);
+    shoot("others_back", {0.4f, 1.1f, -4.2f}, {0.4f, 0.85f, 0}, 40);
+}
+
 TEST_F(Shots, CoarserLevelsCloseUp) {
     // What the coarser meshes look like, drawn close so that their faults show.
     openWithKyoko([this](Scene& s) { stage(s); });
