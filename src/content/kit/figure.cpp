@@ -2,6 +2,7 @@
 
 #include "content/kit/face.h"
 #include "content/kit/figure_parts.h"
+#include "content/kit/motions.h"
 #include "platform/animation/spring.h"
 #include "platform/render/renderers.h"
 #include "platform/scene/scene.h"
@@ -87,6 +88,16 @@ void addHairSpring(Object& root, const Figure& f, float k) {
     };
 }
 
+/// Stands the bones in the first pose of the idle, so that a figure no motion has reached yet is
+/// relaxed rather than in the pose it was bound in.
+void standRelaxed(Object& root) {
+    for (const BoneTrack& t : motions().idle->bones())
+        if (Object* bone = root.find(t.path)) {
+            if (!t.rotation.empty()) bone->setLocalRotation(sample(t.rotation, 0));
+            if (!t.position.empty()) bone->setLocalPosition(sample(t.position, 0));
+        }
+}
+
 }  // namespace
 
 Figure buildFigure(Object& root, const FigureLook& look) {
@@ -114,6 +125,7 @@ Figure buildFigure(Object& root, const FigureLook& look) {
     r.receiveShadows = false;
     for (Object* bone : f.bones) r.bones.push_back(Ref<Object>(bone));
     r.bindToCurrentPose();
+    standRelaxed(root);
     f.renderer = &r;
     if (bones.size() > size_t(BoneCount)) addHairSpring(root, f, look.height / 1.6f);
     return f;

@@ -62,7 +62,7 @@ struct Figure {
 };
 
 /// Builds the armature and body under `root` (which stands on the ground facing its forward).
-/// The bones are left at rest; an Animator on `root` poses them.
+/// The bones stand in the idle's first pose; an Animator on `root` moves them from there.
 Figure buildFigure(Object& root, const FigureLook& look);
 
 }  // namespace tov::kit

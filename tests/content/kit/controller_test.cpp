@@ -107,5 +107,16 @@ TEST_F(Locomotion, StandsRelaxedNotInTheBindPose) {
     EXPECT_GT(angleBetween(root.findDeep("Chest")->localRotation() * kForward, before * kForward), 0.2f);
 }
 
+TEST_F(Locomotion, AFigureNoMotionHasReachedStandsRelaxed) {
+    engine.addScene("Bare", [this](Scene& s) -> LoadTask {
+        figure = kit::buildFigure(s.create("Student"), kit::kyokoLook());
+        co_return;
+    });
+    engine.loadSceneNow("Bare");
+    frames(1);
+    Object& lower = *figure.bones[kit::LLowerArm];
+    EXPECT_GT(angleBetween(lower.localRotation() * kUp, kUp), 5.0f) << "elbows bent, not the bind pose";
+}
+
 }  // namespace
 }  // namespace tov::test
