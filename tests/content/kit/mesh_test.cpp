@@ -86,7 +86,7 @@ TEST(FigureMesh, SizeAndBudget) {
     EXPECT_LT(size.x, 0.5f);
     // Close up a figure may take about 5,000 triangles, at a few metres 1,500; the software driver
     // pays by the vertex, so each level must stay near its share.
-    const int most[kit::kFigureLevels] = {6200, 1700, 1400};
+    const int most[kit::kFigureLevels] = {6000, 1700, 1400};
     int before = 1 << 30;
     for (int level = 0; level < kit::kFigureLevels; ++level) {
         MeshPtr lod = kyokoMesh(level);
