@@ -8,6 +8,7 @@
 #include "platform/log/log.h"
 #include "platform/storage/preferences.h"
 #include "runner.h"
+#include "script.h"
 #include "view.h"
 
 namespace tov::playtest {
@@ -16,9 +17,45 @@ namespace {
 constexpr float kDegreesPerPixel = 0.15f;  // how far the camera rig turns for a pixel of mouse
 constexpr int kStuckFrames = 5 * 60;
 constexpr int kWalkLimitFrames = 180 * 60;
+constexpr int kReplanFrames = 90;  // without progress for this long, the way is found again
 }  // namespace
 
 // ---- Steering ---------------------------------------------------------------------------------
+
+namespace {
+/// A target more than this far above or below is on another floor, however near it looks from above.
+constexpr float kSameFloor = 1.8f;
+/// How far a finger pushes the touch joystick, as a share of its width: a walk, and a run.
+constexpr float kStickWalk = 0.12f, kStickRun = 0.45f;
+
+/// Metres left along a way from its corner `next` on.
+float wayLeft(Vec3 at, const std::vector<Vec3>& way, size_t next, Vec3 goal) {
+    if (next >= way.size()) return distance(at, goal);
+    float left = 0;
+    for (size_t i = next; i < way.size(); ++i) {
+        left += distance(at, way[i]);
+        at = way[i];
+    }
+    return left;
+}
+}  // namespace
+
+bool Runner::locate(const std::string& name, Vec3& at, Object*& object) {
+    float p[3];
+    object = nullptr;
+    if (parsePoint(name, p)) {
+        at = {p[0], p[1], p[2]};
+        return true;
+    }
+    object = resolve(name);
+    if (object) at = object->position();
+    return object != nullptr;
+}
+
+float Runner::cameraYaw() {
+    Object* cam = mainCamera(*engine_);
+    return cam ? yawOf(flat(cam->forward())) : 0;
+}
 
 void Runner::steerCamera(float yawError) {
     // Turn as a mouse hand does: a bounded number of pixels a frame toward the heading.
@@ -26,11 +63,37 @@ void Runner::steerCamera(float yawError) {
     engine_->service<Input>().feedMouseMove(pointer_, {px, 0});
 }
 
+void Runner::steer(Vec3 toward, bool running) {
+    Input& in = engine_->service<Input>();
+    float err = deltaAngle(cameraYaw(), yawOf(flat(toward)));
+    auto stick = options_.touch ? shownRectOf(*engine_, "TouchJoystick") : std::nullopt;
+    if (!stick) {
+        // Keys and mouse: the camera turns toward the way and W walks along it.
+        steerCamera(err);
+        in.feedKey("W", std::abs(err) < 50);
+        in.feedKey("Left Shift", running);
+        return;
+    }
+    // A phone: a thumb on the joystick pushes toward the way, wherever the camera looks.
+    Vec2 centre = stick->center();
+    if (stickFinger_ < 0) {
+        stickFinger_ = in.freeFingerId();
+        in.feedTouch(stickFinger_, centre, TouchPhase::Began);
+        stickAt_ = centre;
+        return;
+    }
+    float reach = stick->w * (running ? kStickRun : kStickWalk), a = err * kDeg2Rad;
+    stickAt_ = centre + Vec2(std::sin(a), std::cos(a)) * reach;
+    in.feedTouch(stickFinger_, stickAt_, TouchPhase::Moved);
+}
+
 void Runner::releaseSteering() {
     Input& in = engine_->service<Input>();
     in.feedKey("W", false);
     in.feedKey("Left Shift", false);
     in.feedMouseMove(pointer_, {0, 0});
+    if (stickFinger_ >= 0) in.feedTouch(stickFinger_, stickAt_, TouchPhase::Ended);
+    stickFinger_ = -1;
 }
 
 bool Runner::walk(const Step& s, bool running) {
@@ -38,41 +101,45 @@ bool Runner::walk(const Step& s, bool running) {
     if (s.args.size() == 3) within = std::stof(s.args[2]);
     const std::string& name = s.args[0];
     std::string scene = engine_->scene()->name();
-    float bestDistance = INFINITY;
+    float best = INFINITY;
     int sinceProgress = 0;
+    std::vector<Vec3> way;
+    Vec3 wayGoal{0};
+    size_t next = 0;
     for (int f = 0; f < kWalkLimitFrames; ++f) {
         Object* me = player();
-        Object* target = resolve(name);
+        Object* target = nullptr;
+        Vec3 goal;
         if (!me) return fail("there is no player to walk with");
-        if (!target) return fail("nothing called '" + name + "' to walk to");
-        Vec3 at = me->position(), goal = target->position();
-        float d = distance(flat(at), flat(goal));
-        auto inside = insideTrigger(*target, at);
-        if (inside ? *inside : d <= within) {
+        if (!locate(name, goal, target)) return fail("nothing called '" + name + "' to walk to");
+        Vec3 at = me->position();
+        auto inside = target ? insideTrigger(*target, at) : std::nullopt;
+        bool near = distance(flat(at), flat(goal)) <= within && std::abs(at.y - goal.y) < kSameFloor;
+        if (inside ? *inside : near) {
             releaseSteering();
-            return frame() && lookAt(*target);
+            return frame() && lookAt(name);
         }
-        if (d < bestDistance - 0.1f) {
-            bestDistance = d;
+        // The way is found once and followed corner by corner: found afresh every frame it may flip
+        // between two ways when the start lies between two floors, and she would turn to and fro.
+        if (way.empty() || distance(goal, wayGoal) > 0.5f || sinceProgress == kReplanFrames) {
+            way = wayBetween(*engine_, at, goal);
+            wayGoal = goal;
+            next = way.size() > 1 ? 1 : 0;  // the first corner is where she stands
+        }
+        while (next < way.size() && distance(flat(way[next]), flat(at)) < 0.35f) ++next;
+        // Progress is measured along the way, so that a long way round a wall or up the stairs is
+        // not mistaken for being stuck.
+        float left = wayLeft(at, way, next, goal);
+        if (left < best - 0.1f) {
+            best = left;
             sinceProgress = 0;
         } else if (++sinceProgress > kStuckFrames) {
             releaseSteering();
-            return fail("stuck on the way to '" + name + "' for 5 s, " + std::to_string(d) + " m away");
+            char buf[64];
+            std::snprintf(buf, sizeof buf, " for 5 s, %.1f m of the way left", left);
+            return fail("stuck on the way to '" + name + "'" + buf);
         }
-        auto way = wayBetween(*engine_, at, goal);
-        Vec3 next = goal;
-        for (Vec3 c : way)
-            if (distance(flat(c), flat(at)) > 0.35f) {
-                next = c;
-                break;
-            }
-        Object* cam = mainCamera(*engine_);
-        float camYaw = cam ? yawOf(flat(cam->forward())) : 0;
-        float err = deltaAngle(camYaw, yawOf(flat(next - at)));
-        steerCamera(err);
-        Input& in = engine_->service<Input>();
-        in.feedKey("W", std::abs(err) < 50);
-        in.feedKey("Left Shift", running);
+        steer((next < way.size() ? way[next] : goal) - at, running);
         if (!frame()) return false;
         if (engine_->scene()->name() != scene) {
             releaseSteering();
@@ -83,18 +150,33 @@ bool Runner::walk(const Step& s, bool running) {
     return fail("did not reach '" + name + "' in 180 s");
 }
 
-bool Runner::lookAt(Object& target) {
-    Ref<Object> t(&target);
-    for (int f = 0; f < 60 && t; ++f) {
+bool Runner::lookAt(const std::string& name) {
+    Input& in = engine_->service<Input>();
+    auto panel = options_.touch ? shownRectOf(*engine_, "TouchField") : std::nullopt;
+    if (!panel && options_.touch) panel = shownRectOf(*engine_, "LookPanel");
+    int finger = -1;
+    Vec2 at = panel ? panel->center() : pointer_;
+    for (int f = 0; f < 90; ++f) {
         Object* cam = mainCamera(*engine_);
-        Object* me = player();
-        if (!cam || !me) break;
-        float err = deltaAngle(yawOf(flat(cam->forward())), yawOf(flat(t->position() - cam->position())));
+        Object* target = nullptr;
+        Vec3 goal;
+        if (!cam || !locate(name, goal, target)) break;
+        float err = deltaAngle(cameraYaw(), yawOf(flat(goal - cam->position())));
         if (std::abs(err) < 3) break;
-        steerCamera(err);
+        if (!panel) {
+            steerCamera(err);
+        } else if (finger < 0) {
+            // A finger drags across the look panel until the camera faces the target.
+            finger = in.freeFingerId();
+            in.feedTouch(finger, at, TouchPhase::Began);
+        } else {
+            at.x += std::clamp(err * 1.5f, -25.0f, 25.0f);
+            in.feedTouch(finger, at, TouchPhase::Moved);
+        }
         if (!frame()) return false;
     }
-    engine_->service<Input>().feedMouseMove(pointer_, {0, 0});
+    if (finger >= 0) in.feedTouch(finger, at, TouchPhase::Ended);
+    in.feedMouseMove(pointer_, {0, 0});
     return frame();
 }
 
@@ -102,6 +184,7 @@ bool Runner::lookAt(Object& target) {
 
 bool Runner::click(const std::string& name) {
     Input& in = engine_->service<Input>();
+    std::string covered;  // what lay over the control when it was last seen
     for (int f = 0; f < 5 * 60; ++f) {
         auto c = findControl(*engine_, name);
         if (c && c->enabled) {
@@ -111,26 +194,38 @@ bool Runner::click(const std::string& name) {
             Object* top = topmostAt(*engine_, mid);
             bool ours = false;
             for (Object* o = top; o; o = o->parent()) ours |= o == c->object;
-            if (!ours) return fail("'" + name + "' is covered by '" + (top ? top->name() : "nothing") + "'");
-            Vec2 delta = mid - pointer_;
-            pointer_ = mid;
-            if (options_.touch) {
-                in.feedTouch(0, mid, TouchPhase::Began);
+            // Something over it (a banner sliding past, a closing dialog) may yet move away.
+            if (!ours) {
+                covered = top ? top->name() : "nothing";
                 if (!frame()) return false;
-                in.feedTouch(0, mid, TouchPhase::Ended);
-                return frame() && frame();
+                continue;
             }
-            in.feedMouseMove(mid, delta);
-            if (!frame()) return false;
-            in.feedMouseMove(mid, {0, 0});
-            in.feedMouseButton(0, true);
-            if (!frame()) return false;
-            in.feedMouseButton(0, false);
-            return frame();
+            return press(mid);
         }
         if (!frame()) return false;
     }
+    if (!covered.empty()) return fail("'" + name + "' is covered by '" + covered + "'");
     return fail("no visible, enabled control called '" + name + "' within 5 s");
+}
+
+bool Runner::press(Vec2 at) {
+    Input& in = engine_->service<Input>();
+    Vec2 delta = at - pointer_;
+    pointer_ = at;
+    if (options_.touch) {
+        int finger = in.freeFingerId();
+        in.feedTouch(finger, at, TouchPhase::Began);
+        if (!frame()) return false;
+        in.feedTouch(finger, at, TouchPhase::Ended);
+        return frame() && frame();
+    }
+    in.feedMouseMove(at, delta);
+    if (!frame()) return false;
+    in.feedMouseMove(at, {0, 0});
+    in.feedMouseButton(0, true);
+    if (!frame()) return false;
+    in.feedMouseButton(0, false);
+    return frame();
 }
 
 bool Runner::typeText(const std::string& text) {
@@ -227,7 +322,7 @@ bool Runner::monkey(double seconds) {
     };
     Input& in = engine_->service<Input>();
     while (f < end) {
-        int pick = dice.range(0, 10);
+        int pick = dice.range(0, 11);
         if (pick < 4) {
             const char* k = moves[dice.range(0, 4)];
             in.feedKey(k, true);
@@ -258,8 +353,35 @@ bool Runner::monkey(double seconds) {
                 in.feedMouseButton(0, false);
             }
             if (!frames(dice.range(5, 30))) return false;
+        } else if (pick < 10) {
+            Object* me = player();
+            if (!me) continue;
+            Vec3 near = me->position() + Vec3(dice.range(-12.0f, 12.0f), 0, dice.range(-12.0f, 12.0f));
+            auto place = nearbyWalkable(*engine_, near);
+            int limit = dice.range(60, 240);
+            if (place && !strollToward(*place, limit, frames)) return false;
         } else {
             if (!frames(dice.range(10, 60))) return false;
+        }
+    }
+    releaseSteering();
+    return true;
+}
+
+bool Runner::strollToward(Vec3 place, int limit, const std::function<bool(int)>& frames) {
+    // A monkey's walk: along the way for a while, and no complaint when it does not get there.
+    auto way = wayBetween(*engine_, player()->position(), place);
+    size_t next = way.size() > 1 ? 1 : 0;
+    for (int i = 0; i < limit; ++i) {
+        Object* me = player();
+        if (!me) break;
+        Vec3 at = me->position();
+        while (next < way.size() && distance(flat(way[next]), flat(at)) < 0.35f) ++next;
+        if (next >= way.size() && distance(flat(at), flat(place)) < 0.7f) break;
+        steer((next < way.size() ? way[next] : place) - at, false);
+        if (!frames(1)) {
+            releaseSteering();
+            return false;
         }
     }
     releaseSteering();

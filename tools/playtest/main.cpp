@@ -11,6 +11,9 @@ int main(int argc, char** argv) {
     using namespace tov::playtest;
     CLI::App app{
         "Plays Tovrin by script. Exit 0: all held; 1: a line failed; 2: the script or flags are wrong."};
+    app.footer(
+        "A TARGET is an object's name, Parent/Descendant, @Component, student, body, or a point X,Y,Z in\n"
+        "metres; a walk to a point ends only on the point's own floor.");
     Options o;
     std::string size = "1280x720", path;
     app.add_flag("--render", o.render, "draw every frame off screen");

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a script through the input layer and the pointer, frame by frame (1/60 s each).
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,23 +36,30 @@ private:
     bool wait(double seconds);
     bool press(const std::string& input, double seconds);
     bool walk(const Step& step, bool running);
-    bool lookAt(Object& target);
+    bool lookAt(const std::string& target);
     bool click(const std::string& name);
+    /// A click (or on a phone a tap) at a point of the screen.
+    bool press(Vec2 at);
     bool typeText(const std::string& text);
     bool check(const std::vector<std::string>& words, bool& holds, std::string& what);
     bool expect(const Step& step);
     bool until(const Step& step);
     bool shot(const std::string& file);
     bool monkey(double seconds);
+    bool strollToward(Vec3 place, int frames, const std::function<bool(int)>& step);
 
     // Frames and input.
     bool frame();
     void feedInput(const std::string& input, bool down);
     void steerCamera(float yawError);
+    void steer(Vec3 toward, bool running);
+    float cameraYaw();
     void releaseSteering();
 
     // Reading the game.
     Object* resolve(const std::string& target);
+    /// Where a TARGET is: an object (then `object` is set) or a point \"X,Y,Z\".
+    bool locate(const std::string& target, Vec3& at, Object*& object);
     Object* player();
     bool fail(const std::string& what);
     std::string report() const;
@@ -67,6 +75,8 @@ private:
     int padId_ = 9000;
     bool padPlugged_ = false;
     Vec2 pointer_{0};
+    int stickFinger_ = -1;  ///< the thumb on the touch joystick while walking, or -1
+    Vec2 stickAt_{0};
     std::vector<double> simMs_, renderMs_;
     std::vector<int> drawCalls_, triangles_;
     bool measuring_ = true;

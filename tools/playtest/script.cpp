@@ -1,5 +1,6 @@
 #include "script.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
@@ -47,6 +48,29 @@ bool checkArgs(const Step& s, std::string& why) {
         why = "write '" + s.command + " TARGET within METRES'";
         return false;
     }
+    if (s.command == "expect" || s.command == "until") {
+        std::vector<std::string> w = s.args;
+        if (!w.empty() && w[0] == "no") w.erase(w.begin());
+        if (s.command == "until" && w.size() >= 3 && w[w.size() - 2] == "within") {
+            if (!parseSeconds(w.back(), secs)) {
+                why = "'" + w.back() + "' is not a number of seconds";
+                return false;
+            }
+            w.resize(w.size() - 2);
+        }
+        if (!isCheck(w)) {
+            why = "a check is 'scene NAME', 'text TEXT', 'pref KEY [VALUE]' or 'object TARGET'";
+            return false;
+        }
+    }
+    if (s.command == "start" && s.args.size() == 2) {
+        char* end = nullptr;
+        std::strtol(s.args[1].c_str(), &end, 10);
+        if (s.args[1].empty() || *end) {
+            why = "the chapter is a whole number";
+            return false;
+        }
+    }
     if (s.command == "repeat") {
         char* end = nullptr;
         long n = std::strtol(s.args[0].c_str(), &end, 10);
@@ -64,6 +88,24 @@ bool parseSeconds(const std::string& word, double& out) {
     char* end = nullptr;
     out = std::strtod(word.c_str(), &end);
     return !word.empty() && end && *end == 0 && out >= 0;
+}
+
+bool parsePoint(const std::string& word, float out[3]) {
+    const char* p = word.c_str();
+    for (int i = 0; i < 3; ++i) {
+        char* end = nullptr;
+        out[i] = std::strtof(p, &end);
+        if (end == p || !std::isfinite(out[i])) return false;
+        if (i < 2 && *end != ',') return false;
+        p = end + (i < 2 ? 1 : 0);
+    }
+    return *p == 0;
+}
+
+bool isCheck(const std::vector<std::string>& w) {
+    if (w.empty()) return false;
+    if (w[0] == "scene" || w[0] == "text" || w[0] == "object") return w.size() == 2;
+    return w[0] == "pref" && (w.size() == 2 || w.size() == 3);
 }
 
 std::vector<std::string> splitWords(const std::string& line, std::string& error) {

@@ -25,5 +25,9 @@ std::vector<std::string> splitWords(const std::string& line, std::string& error)
 std::optional<Script> parseScript(const std::string& text, const std::string& path, std::string& error);
 /// Seconds from a word such as "0.3"; false when it is not a number >= 0.
 bool parseSeconds(const std::string& word, double& out);
+/// A place given as "X,Y,Z" in metres (a TARGET that is no object); false for any other word.
+bool parsePoint(const std::string& word, float out[3]);
+/// Whether the words after `expect` or `until` (without "no" and "within S") make a CHECK.
+bool isCheck(const std::vector<std::string>& words);
 
 }  // namespace tov::playtest

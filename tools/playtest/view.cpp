@@ -50,6 +50,12 @@ std::vector<Vec3> wayBetween(Engine& e, Vec3 from, Vec3 to) {
     return p.corners;
 }
 
+std::optional<Vec3> nearbyWalkable(Engine& e, Vec3 point) {
+    auto* nav = e.scene() ? e.scene()->findSystem<Navigation>() : nullptr;
+    if (!nav || !nav->baked()) return std::nullopt;
+    return nav->samplePosition(point, 4);
+}
+
 std::optional<bool> insideTrigger(Object& target, Vec3 point) {
     bool any = false, inside = false;
     for (Collider* c : target.getAll<Collider>()) {
@@ -60,6 +66,20 @@ std::optional<bool> insideTrigger(Object& target, Vec3 point) {
     }
     if (!any) return std::nullopt;
     return inside;
+}
+
+std::optional<Rect> shownRectOf(Engine& e, const std::string& type) {
+    UiSystem* u = ui(e);
+    if (!u) return std::nullopt;
+    for (Object* o : e.scene()->objects()) {
+        if (!o->active()) continue;
+        for (auto& c : o->components()) {
+            if (c->typeName() != type || !c->enabled()) continue;
+            Rect r = u->controlRect(*o);
+            if (r.w > 0 && r.h > 0) return r;
+        }
+    }
+    return std::nullopt;
 }
 
 Object* mainCamera(Engine& e) {

@@ -29,8 +29,13 @@ std::optional<Control> findControl(Engine& engine, const std::string& name);
 Object* topmostAt(Engine& engine, Vec2 point);
 /// Corners of a walkable way between two points; empty when there is none.
 std::vector<Vec3> wayBetween(Engine& engine, Vec3 from, Vec3 to);
+/// The walkable point nearest to `point`, within a few metres.
+std::optional<Vec3> nearbyWalkable(Engine& engine, Vec3 point);
 /// Whether `point` lies inside one of `target`'s trigger volumes. Null when it has none.
 std::optional<bool> insideTrigger(Object& target, Vec3 point);
+/// Where on screen the first shown object carrying a component of class `type` lies (the touch
+/// joystick, the look panel); empty when none is shown.
+std::optional<Rect> shownRectOf(Engine& engine, const std::string& type);
 /// The camera the player looks through, or null.
 Object* mainCamera(Engine& engine);
 /// Draws the current frame (opening an off-screen picture when nothing is drawn yet) into a PNG.

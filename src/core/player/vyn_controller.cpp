@@ -32,6 +32,7 @@ void VynController::onFirstFrame() {
         c.center = {0, 0.83f, 0};
         c.radius = 0.23f;
         c.height = 1.56f;
+        c.refresh();  // it joined the world with its defaults when it was added
     }
     controller = get<CharacterController>();
     speed = WalkSpeed;

@@ -182,7 +182,8 @@ unsigned CharacterController::move(Vec3 displacement) {
     bool walking = grounded_ && length(horizontal) > 1e-6f;
     float lift = walking ? stepOffset : 0;
     float fall = -displacement.y;  // negative: a rise
-    float snap = grounded_ && displacement.y <= 0 ? stepOffset : 0;
+    // Only a walk keeps to the ground down steps; a move that goes nowhere moves nothing.
+    float snap = walking && displacement.y <= 0 ? stepOffset : 0;
     bool steep = false;
     Vec3 end = attempt(m, start, horizontal, lift, fall, snap, steep);
     if (steep && lift > 0) end = attempt(m, start, horizontal, 0, fall, snap, steep);

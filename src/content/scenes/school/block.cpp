@@ -35,20 +35,21 @@ void innerWalls(Sitework& w, float y) {
     wall(w, {kWest, y, kCorridorNorth}, {kEast, y, kCorridorNorth}, h, inside, doors);
     // Between the two classrooms, and between the east classroom and the stairwell.
     wall(w, {-0.1f, y, kCorridorNorth}, {-0.1f, y, kNorth}, h, inside);
-    wall(w, {kStairWest - 0.3f, y, kCorridorNorth}, {kStairWest - 0.3f, y, kNorth}, h, inside);
+    wall(w, {kStairwellWest, y, kCorridorNorth}, {kStairwellWest, y, kNorth}, h, inside);
 }
 
 void floors(Sitework& w) {
     // Ground floor: boards in the classrooms, tiles in the corridor and stairwell.
     slab(w, Surface::Tiles, kWest, kEast, kSouth, kCorridorNorth, 0.05f, 0.15f);
-    slab(w, Surface::Boards, kWest, kStairWest - 0.3f, kCorridorNorth, kNorth, 0.05f, 0.15f);
-    slab(w, Surface::Tiles, kStairWest - 0.3f, kEast, kCorridorNorth, kNorth, 0.05f, 0.15f);
+    slab(w, Surface::Boards, kWest, kStairwellWest, kCorridorNorth, kNorth, 0.05f, 0.15f);
+    slab(w, Surface::Tiles, kStairwellWest, kEast, kCorridorNorth, kNorth, 0.05f, 0.15f);
     // First floor, open above the first flight.
     float f = kStorey;
     slab(w, Surface::Tiles, kWest, kEast, kSouth, kCorridorNorth, f, 0.3f);
-    slab(w, Surface::Boards, kWest, kStairWest - 0.3f, kCorridorNorth, kNorth, f, 0.3f);
-    slab(w, Surface::Tiles, kStairWest - 0.3f, kEast, kCorridorNorth, kFlight1South, f, 0.3f);
+    slab(w, Surface::Boards, kWest, kStairwellWest, kCorridorNorth, kNorth, f, 0.3f);
+    slab(w, Surface::Tiles, kStairwellWest, kEast, kCorridorNorth, kFlight1South, f, 0.3f);
     slab(w, Surface::Tiles, kStairEast, kEast, kFlight1South, kNorth, f, 0.3f);
+    slab(w, Surface::Tiles, kStairwellWest, kStairWest, kFlight1South, kNorth, f, 0.3f);  // over the landing
     // The roof, open above the second flight.
     float r = kRoof;
     slab(w, Surface::Roof, kWest, kEast, kSouth, kFlight2South, r, 0.3f);
@@ -76,6 +77,7 @@ void stairs(Sitework& w) {
     }
     Color rail = Color::hex("#6F7C99");
     railing(w, {kStairWest, kStorey, kFlight1South}, {kStairEast, kStorey, kFlight1South}, 1.0f, rail);
+    railing(w, {kStairWest, kStorey, kFlight1South}, {kStairWest, kStorey, kNorth - kWallT}, 1.0f, rail);
     railing(w, {kStairWest, kRoof, kFlight2South}, {kStairEast, kRoof, kFlight2South}, 1.1f, rail);
     railing(w, {kStairEast, kRoof, kFlight2South}, {kStairEast, kRoof, kFlight2North}, 1.1f, rail);
     railing(w, {kStairWest + 0.6f, kRoof, kFlight2North}, {kStairEast, kRoof, kFlight2North}, 1.1f, rail);
@@ -114,7 +116,7 @@ void buildBlock(Sitework& w) {
         outerWalls(w, y);
         innerWalls(w, y);
         classroom(w, kWest + kWallT, -0.25f, y + 0.05f);
-        classroom(w, 0.05f, kStairWest - 0.45f, y + 0.05f);
+        classroom(w, 0.05f, kStairwellWest - 0.15f, y + 0.05f);
     }
     floors(w);
     stairs(w);

@@ -16,6 +16,8 @@ inline constexpr float kWallT = 0.25f;
 
 // The stairwell in the block's east end: two flights, one above the other's landing.
 inline constexpr float kStairWest = 6.8f, kStairEast = 12.4f;  // 20 steps of 0.28 m
+// The stairwell's west wall, leaving a landing before the first flight's foot.
+inline constexpr float kStairwellWest = 5.2f;
 inline constexpr float kFlight1South = 19.9f, kFlight1North = 21.75f;
 inline constexpr float kFlight2South = 17.9f, kFlight2North = 19.7f;
 inline constexpr int kSteps = 20;

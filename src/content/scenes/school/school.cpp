@@ -41,6 +41,8 @@ LoadTask build(Scene& s) {
     emitScenery(s, scenery, beyond, nullptr);
     co_await progress(0.6f);
     NavBuildInput walkable{ground.vertices, ground.indices, {}};
+    // No higher than the player's capsule steps, so no way leads where she cannot follow it.
+    walkable.settings.maxClimb = 0.28f;
     s.system<Navigation>().bake(walkable);
     co_await progress(0.8f);
     Hud hud = addInterface(s);
