@@ -3,6 +3,7 @@
 #include "content/kit/face.h"
 #include "content/kit/figure_parts.h"
 #include "content/kit/motions.h"
+#include "platform/animation/properties.h"
 #include "platform/animation/spring.h"
 #include "platform/render/renderers.h"
 #include "platform/scene/scene.h"
@@ -59,6 +60,11 @@ MeshPtr figureMesh(const FigureLook& look, const std::vector<BoneSpec>& bones, i
     // Everything but the face takes its colour from the picture's white corner.
     for (Vec2& uv : mesh->uvs) uv = kPlainUv;
     addHead(b, c);
+    std::vector<std::pair<uint32_t, Vec3>> closing;
+    if (!b.far()) addLids(b, c, closing);  // too small to see blink from far off
+    BlendShape blink{kBlinkShape, std::vector<Vec3>(mesh->positions.size(), Vec3{0}), {}};
+    for (auto [v, by] : closing) blink.positions[v] = by;
+    mesh->blendShapes.push_back(std::move(blink));
     mesh->recalculateBounds();
     return mesh;
 }
@@ -88,6 +94,15 @@ void addHairSpring(Object& root, const Figure& f, float k) {
     };
 }
 
+/// Lets clips shut a figure's eyes by name, whichever level of detail its body shows.
+void registerBlink(Engine& engine) {
+    engine.service<AnimatedProperties>().add(kBlinkProperty, [](Object& body, float weight) {
+        auto* r = body.get<SkinnedMeshRenderer>();
+        int shape = r && r->mesh ? r->mesh->blendShapeIndex(kBlinkShape) : -1;
+        if (shape >= 0) r->setBlendShapeWeight(shape, clamp01(weight));
+    });
+}
+
 /// Stands the bones in the first pose of the idle, so that a figure no motion has reached yet is
 /// relaxed rather than in the pose it was bound in.
 void standRelaxed(Object& root) {
@@ -102,6 +117,7 @@ void standRelaxed(Object& root) {
 
 Figure buildFigure(Object& root, const FigureLook& look) {
     Scene& scene = root.scene();
+    registerBlink(scene.engine());
     Figure f;
     std::vector<BoneSpec> bones = figureBones(look);
     f.armature = &scene.create("Armature", &root);

@@ -50,6 +50,10 @@ FigureLook kyokoLook();
 /// and far off.
 MeshPtr figureMesh(const FigureLook& look, const std::vector<BoneSpec>& bones, int level = 0);
 inline constexpr int kFigureLevels = 3;
+/// The blend shape that shuts both eyes (weight 1).
+inline constexpr const char* kBlinkShape = "Blink";
+/// The animated number that sets it on a figure's body: clips key it on the path "Body".
+inline constexpr const char* kBlinkProperty = "figure.blink";
 /// The bones a figure of this look is skinned to: the shared skeleton (in the order of Bone), then
 /// the chain its ponytail swings on, if it has one ("Ponytail1".."Ponytail4" under the head).
 std::vector<BoneSpec> figureBones(const FigureLook& look);

@@ -66,6 +66,15 @@ TEST_F(Shots, KyokoFromEverySide) {
     frames(30);
     ImagePtr front = shoot("front", {0, 0.95f, 3.4f}, {0, 0.82f, 0}, 32);
     shoot("face", {0, 1.47f, 0.75f}, {0, 1.46f, 0}, 28);
+    {
+        // The same face with the eyes shut, as in the middle of a blink.
+        auto* body = figure.renderer;
+        animator->setEnabled(false);
+        body->setBlendShapeWeight(body->mesh->blendShapeIndex(kit::kBlinkShape), 1);
+        shoot("face_blink", {0, 1.47f, 0.75f}, {0, 1.46f, 0}, 28);
+        body->setBlendShapeWeight(body->mesh->blendShapeIndex(kit::kBlinkShape), 0);
+        animator->setEnabled(true);
+    }
     shoot("three_quarter", {1.6f, 1.3f, 1.7f}, {0, 1.2f, 0}, 30);
     shoot("side", {3.4f, 0.95f, 0}, {0, 0.82f, 0}, 32);
     shoot("back", {0.4f, 1.2f, -3.2f}, {0, 0.9f, 0}, 32);
