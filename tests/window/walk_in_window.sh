@@ -26,7 +26,14 @@ for _ in $(seq 100); do
 done
 [ -n "$win" ] || { echo "no window appeared"; cat "$work/out.log"; exit 1; }
 xdotool windowfocus --sync "$win" >/dev/null 2>&1 || true
-sleep 2
+# Wait until the school is on screen (a slow build can take a while to draw its first frame).
+for _ in $(seq 120); do
+    import -display "$display" -window root "$work/before.png"
+    spread=$(convert "$work/before.png" -colorspace gray -format '%[fx:standard_deviation]' info:)
+    awk -v s="$spread" 'BEGIN { exit !(s > 0.05) }' && break
+    sleep 0.5
+done
+sleep 1
 import -display "$display" -window root "$work/before.png"
 
 # Walk forward and turn the camera.
@@ -39,9 +46,10 @@ sleep 0.5
 import -display "$display" -window root "$work/after.png"
 
 "$close" "$win"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then
     echo "the game did not close"
+    cat "$work/out.log"
     kill "$pid"
     exit 1
 fi
