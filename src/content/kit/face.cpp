@@ -12,8 +12,8 @@ std::string hex(Color c) {
     return fmt::format("#{:02X}{:02X}{:02X}", b(c.r), b(c.g), b(c.b));
 }
 
-/// One eye centred at (x, y); `s` is -1 for the figure's right eye (on the picture's left), +1
-/// for its left, so that the lash's heavy end and the highlights sit the same way on both.
+/// One eye centred at (x, y); `s` is +1 for the eye on the picture's left (the figure's right) and
+/// -1 for the other, so that each lash is heaviest at its outer corner and the highlights mirror.
 std::string eye(const FigureLook& l, float x, float y, float s, int id) {
     std::string out;
     Color iris = l.eyes, deep = shade(l.eyes, 0.45f), light = lerp(l.eyes, Color{1, 1, 1}, 0.45f);
@@ -72,8 +72,8 @@ std::string faceSvg(const FigureLook& l) {
         svg += fmt::format(R"s(<ellipse cx="{}" cy="{}" rx="17" ry="9" fill="url(#blush{})"/>)s", bx, ey + 28,
                            side + 1);
     }
-    svg += eye(l, cx - 37, ey, -1, 0);
-    svg += eye(l, cx + 37, ey, 1, 1);
+    svg += eye(l, cx - 37, ey, 1, 0);
+    svg += eye(l, cx + 37, ey, -1, 1);
     // A hint of a nose and a small mouth.
     Color line = shade(l.skin, 0.72f);
     svg += fmt::format(

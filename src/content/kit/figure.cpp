@@ -2,6 +2,8 @@
 
 #include "content/kit/face.h"
 #include "content/kit/figure_parts.h"
+#include "content/kit/motions.h"
+#include "platform/animation/properties.h"
 #include "platform/animation/spring.h"
 #include "platform/render/renderers.h"
 #include "platform/scene/scene.h"
@@ -51,13 +53,18 @@ MeshPtr figureMesh(const FigureLook& look, const std::vector<BoneSpec>& bones, i
         addHand(b, c, s);
         addShoe(b, c, s);
     }
-    addSkirt(b, c);
+    if (look.skirt) addSkirt(b, c);
     addCollar(b, c);
     addRibbon(b, c);
     addHair(b, c);
     // Everything but the face takes its colour from the picture's white corner.
     for (Vec2& uv : mesh->uvs) uv = kPlainUv;
     addHead(b, c);
+    std::vector<std::pair<uint32_t, Vec3>> closing;
+    if (!b.far()) addLids(b, c, closing);  // too small to see blink from far off
+    BlendShape blink{kBlinkShape, std::vector<Vec3>(mesh->positions.size(), Vec3{0}), {}};
+    for (auto [v, by] : closing) blink.positions[v] = by;
+    mesh->blendShapes.push_back(std::move(blink));
     mesh->recalculateBounds();
     return mesh;
 }
@@ -87,10 +94,30 @@ void addHairSpring(Object& root, const Figure& f, float k) {
     };
 }
 
+/// Lets clips shut a figure's eyes by name, whichever level of detail its body shows.
+void registerBlink(Engine& engine) {
+    engine.service<AnimatedProperties>().add(kBlinkProperty, [](Object& body, float weight) {
+        auto* r = body.get<SkinnedMeshRenderer>();
+        int shape = r && r->mesh ? r->mesh->blendShapeIndex(kBlinkShape) : -1;
+        if (shape >= 0) r->setBlendShapeWeight(shape, clamp01(weight));
+    });
+}
+
+/// Stands the bones in the first pose of the idle, so that a figure no motion has reached yet is
+/// relaxed rather than in the pose it was bound in.
+void standRelaxed(Object& root) {
+    for (const BoneTrack& t : motions().idle->bones())
+        if (Object* bone = root.find(t.path)) {
+            if (!t.rotation.empty()) bone->setLocalRotation(sample(t.rotation, 0));
+            if (!t.position.empty()) bone->setLocalPosition(sample(t.position, 0));
+        }
+}
+
 }  // namespace
 
 Figure buildFigure(Object& root, const FigureLook& look) {
     Scene& scene = root.scene();
+    registerBlink(scene.engine());
     Figure f;
     std::vector<BoneSpec> bones = figureBones(look);
     f.armature = &scene.create("Armature", &root);
@@ -114,6 +141,7 @@ Figure buildFigure(Object& root, const FigureLook& look) {
     r.receiveShadows = false;
     for (Object* bone : f.bones) r.bones.push_back(Ref<Object>(bone));
     r.bindToCurrentPose();
+    standRelaxed(root);
     f.renderer = &r;
     if (bones.size() > size_t(BoneCount)) addHairSpring(root, f, look.height / 1.6f);
     return f;

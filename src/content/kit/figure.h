@@ -37,6 +37,8 @@ struct FigureLook {
     Color ribbon = Color::hex("#D6283F");
     Color socks = Color::hex("#2A3158");
     Color shoes = Color::hex("#7A4A31");
+    /// A pleated skirt with shorts under it; otherwise trousers of the uniform's colour.
+    bool skirt = true;
 };
 
 /// The player: long dark hair in a high ponytail tied with a red ribbon.
@@ -48,6 +50,10 @@ FigureLook kyokoLook();
 /// and far off.
 MeshPtr figureMesh(const FigureLook& look, const std::vector<BoneSpec>& bones, int level = 0);
 inline constexpr int kFigureLevels = 3;
+/// The blend shape that shuts both eyes (weight 1).
+inline constexpr const char* kBlinkShape = "Blink";
+/// The animated number that sets it on a figure's body: clips key it on the path "Body".
+inline constexpr const char* kBlinkProperty = "figure.blink";
 /// The bones a figure of this look is skinned to: the shared skeleton (in the order of Bone), then
 /// the chain its ponytail swings on, if it has one ("Ponytail1".."Ponytail4" under the head).
 std::vector<BoneSpec> figureBones(const FigureLook& look);
@@ -60,7 +66,7 @@ struct Figure {
 };
 
 /// Builds the armature and body under `root` (which stands on the ground facing its forward).
-/// The bones are left at rest; an Animator on `root` poses them.
+/// The bones stand in the idle's first pose; an Animator on `root` moves them from there.
 Figure buildFigure(Object& root, const FigureLook& look);
 
 }  // namespace tov::kit

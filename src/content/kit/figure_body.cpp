@@ -35,10 +35,11 @@ struct TorsoSection {
 
 const TorsoSection kTorso[] = {
     {0.735f, 0.100f, 0.080f, 0.0f},    {0.78f, 0.138f, 0.094f, -0.004f},  {0.86f, 0.150f, 0.100f, -0.008f},
-    {0.93f, 0.136f, 0.090f, -0.006f},  {0.99f, 0.118f, 0.080f, -0.002f},  {1.06f, 0.124f, 0.085f, 0.002f},
-    {1.13f, 0.134f, 0.094f, 0.006f},   {1.20f, 0.140f, 0.090f, 0.002f},   {1.25f, 0.146f, 0.080f, -0.004f},
-    {1.285f, 0.118f, 0.068f, -0.008f}, {1.305f, 0.072f, 0.055f, -0.010f}, {1.325f, 0.048f, 0.045f, -0.010f},
-    {1.38f, 0.043f, 0.043f, -0.006f},  {1.44f, 0.040f, 0.040f, 0.0f},
+    {0.898f, 0.142f, 0.094f, -0.007f}, {0.902f, 0.141f, 0.094f, -0.007f}, {0.93f, 0.136f, 0.090f, -0.006f},
+    {0.99f, 0.118f, 0.080f, -0.002f},  {1.06f, 0.124f, 0.085f, 0.002f},   {1.13f, 0.134f, 0.094f, 0.006f},
+    {1.20f, 0.140f, 0.090f, 0.002f},   {1.25f, 0.146f, 0.080f, -0.004f},  {1.285f, 0.118f, 0.068f, -0.008f},
+    {1.305f, 0.072f, 0.055f, -0.010f}, {1.325f, 0.048f, 0.045f, -0.010f}, {1.38f, 0.043f, 0.043f, -0.006f},
+    {1.44f, 0.040f, 0.040f, 0.0f},
 };
 
 Skin torsoSkin(const PartContext& c, float y) {
@@ -100,8 +101,10 @@ void addLeg(FigureMeshBuilder& b, const PartContext& c, Side side) {
     for (const auto& s : sections) {
         Ring r;
         r.center = c.p(x, s.y, s.z);
-        r.radii = Vec2{s.r, s.r * 1.04f} * c.girth * c.k;
-        r.color = s.col;
+        // Trousers hang straight from the thigh to the shoe.
+        float r0 = l.skirt ? s.r : std::max(s.r, s.y < 0.5f ? 0.05f : s.r * 1.08f);
+        r.radii = Vec2{r0, r0 * 1.04f} * c.girth * c.k;
+        r.color = l.skirt ? s.col : l.uniform;
         float y = s.y * c.k;
         Skin sk = blend(Hips, upper, ramp(c.at(upper).y + 0.05f * c.k, c.at(upper).y - 0.03f * c.k, y));
         sk = mix(sk, rigid(lower), ramp(knee + 0.035f * c.k, knee - 0.035f * c.k, y));

@@ -5,7 +5,7 @@
 namespace tov::kit {
 
 void addSkirt(FigureMeshBuilder& b, const PartContext& c) {
-    const int pleats = b.scaled(14, 8), around = pleats * b.scaled(3, 2);
+    const int pleats = b.scaled(12, 8), around = pleats * b.scaled(3, 2);
     struct S {
         float y, rx, rz, scale;  // scale: of the radius, for the hem folded inside
     };
@@ -60,7 +60,7 @@ Vec2 collarEdges(float angle) {
 }  // namespace
 
 void addCollar(FigureMeshBuilder& b, const PartContext& c) {
-    const int cols = b.scaled(28, 12);
+    const int cols = b.scaled(24, 12);
     // Close rows near the neckline, where the collar bends over the shoulders' round.
     const float rows[] = {0, 0.12f, 0.26f, 0.42f, 0.58f, 0.70f, 0.73f, 0.84f, 0.87f, 1.0f, 1.0f};
     const int nRows = int(std::size(rows));

@@ -46,7 +46,7 @@ float hairline(float lon) {
 }
 
 void addCap(FigureMeshBuilder& b, const PartContext& c) {
-    const int cols = b.scaled(24, 10), rows = b.scaled(8, 4);
+    const int cols = b.scaled(20, 10), rows = b.scaled(8, 4);
     uint32_t first = b.vertexCount();
     size_t firstIndex = b.indexCount();
     for (int r = 0; r < rows; ++r)

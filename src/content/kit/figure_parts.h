@@ -47,6 +47,8 @@ Vec3 headNormal(const PartContext& c, float lon, float lat);
 /// The head, its vertices mapped to the face picture on its front.
 void addHead(FigureMeshBuilder& b, const PartContext& c);
 void addHair(FigureMeshBuilder& b, const PartContext& c);
+/// The eyelids, open; `closing` gets each lid vertex and how far it moves as the eye shuts.
+void addLids(FigureMeshBuilder& b, const PartContext& c, std::vector<std::pair<uint32_t, Vec3>>& closing);
 /// What gives the style its silhouette from behind: a ponytail, a bob, long hair.
 void addHairBack(FigureMeshBuilder& b, const PartContext& c);
 /// The hair's colour at a point, with its lighter band.

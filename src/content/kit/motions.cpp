@@ -1,5 +1,6 @@
 #include "content/kit/motions.h"
 
+#include "content/kit/figure.h"
 #include "content/kit/motions_gait.h"
 
 namespace tov::kit {
@@ -42,6 +43,15 @@ KeyPose stancePose(const Stance& s, float t) {
     return pose;
 }
 
+/// Shuts and opens the eyes quickly at each of `times` (seconds): a tenth of a second down, a
+/// little longer back up.
+void addBlinks(Clip& clip, std::initializer_list<float> times) {
+    FloatTrack& lids = clip.curve("Body", kBlinkProperty);
+    lids.key(0, 0);
+    for (float t : times)
+        lids.key(t, 0, Ease::In).key(t + 0.07f, 1, Ease::Step).key(t + 0.1f, 1, Ease::Out).key(t + 0.22f, 0);
+}
+
 ClipRef stanceClip(const Stance& s) {
     auto clip = std::make_shared<Clip>(s.name, s.period, true);
     const int keys = 16;
@@ -49,6 +59,7 @@ ClipRef stanceClip(const Stance& s) {
         float t = float(i) / keys;
         keyPose(*clip, t * s.period, stancePose(s, t), Ease::Linear);
     }
+    addBlinks(*clip, {s.period * 0.3f, s.period * 0.82f});
     return clip;
 }
 

@@ -52,8 +52,11 @@ Vec3 gaitAnkle(const Gait& g, float t, bool& planted, float& pitch, float& toePi
     return ankle;
 }
 
-KeyPose gaitPose(const Gait& g, float t) {
-    KeyPose pose;
+namespace {
+
+/// Hips, spine and head: sway over the standing foot, the pelvis turning with the stride and the
+/// chest turning against it, the head kept level and looking ahead.
+void bodyPose(const Gait& g, float t, KeyPose& pose) {
     float mid = g.contact / 2;    // the left foot's mid-stance
     float onLeft = wave(t, mid);  // 1 while the weight is on the left foot, -1 on the right
     pose.hips = {-g.sway * onLeft, -g.drop + g.bob * wave(2 * t, 2 * mid), 0};
@@ -63,24 +66,35 @@ KeyPose gaitPose(const Gait& g, float t) {
     pose.rotation[Chest] = turn(g.lean * 0.4f, -twist * 1.1f, g.hipRoll * 0.3f * onLeft);
     pose.rotation[Neck] = turn(-g.lean * 0.4f, twist * 0.3f, 0);
     pose.rotation[Head] = turn(-g.lean * 0.5f + g.headPitch, twist * 0.3f, -g.hipRoll * 0.3f * onLeft);
-    for (int side = 0; side < 2; ++side) {
-        float sign = side == 0 ? -1.0f : 1.0f, shift = side == 0 ? 0.0f : 0.5f;
-        int upper = side == 0 ? LUpperLeg : RUpperLeg;
-        bool planted;
-        float pitch, toePitch;
-        Vec3 ankle = gaitAnkle(g, t - shift, planted, pitch, toePitch);
-        ankle.x = sign * g.width;
-        reachLeg(pose, upper, ankle, pitch);
-        pose.rotation[size_t(upper + 3)] = turn(toePitch);
-        // The arm on this side swings forward as the other foot does; the forearm follows late.
-        int arm = side == 0 ? LUpperArm : RUpperArm;
-        float swing = g.armSwing * wave(t, shift), late = wave(t - g.lag, shift);
-        pose.rotation[size_t(arm)] = turn(swing - g.armForward, 0, sign * g.armOut);
-        pose.rotation[size_t(arm + 1)] = turn(-g.elbow - g.elbowSwing * 0.5f * (1 - late), 0, 0);
-        pose.rotation[size_t(arm + 2)] = turn(4 * late, 0, sign * 2);
-        pose.rotation[size_t(arm + 3)] = turn(0, 0, -sign * g.curl);
-        pose.rotation[size_t(arm - 1)] = turn(swing * 0.1f, 0, 0);
-    }
+}
+
+/// One side's leg, reaching for where its foot must be, and arm, swinging against the leg.
+void sidePose(const Gait& g, float t, bool left, KeyPose& pose) {
+    float sign = left ? -1.0f : 1.0f, shift = left ? 0.0f : 0.5f;
+    int upper = left ? LUpperLeg : RUpperLeg;
+    bool planted;
+    float pitch, toePitch;
+    Vec3 ankle = gaitAnkle(g, t - shift, planted, pitch, toePitch);
+    ankle.x = sign * g.width;
+    reachLeg(pose, upper, ankle, pitch);
+    pose.rotation[size_t(upper + 3)] = turn(toePitch);
+    // The arm swings forward as the other foot does; the forearm follows late.
+    int arm = left ? LUpperArm : RUpperArm;
+    float swing = g.armSwing * wave(t, shift), late = wave(t - g.lag, shift);
+    pose.rotation[size_t(arm - 1)] = turn(swing * 0.1f, 0, 0);
+    pose.rotation[size_t(arm)] = turn(swing - g.armForward, 0, sign * g.armOut);
+    pose.rotation[size_t(arm + 1)] = turn(-g.elbow - g.elbowSwing * 0.5f * (1 - late), 0, 0);
+    pose.rotation[size_t(arm + 2)] = turn(4 * late, 0, sign * 2);
+    pose.rotation[size_t(arm + 3)] = turn(0, 0, -sign * g.curl);
+}
+
+}  // namespace
+
+KeyPose gaitPose(const Gait& g, float t) {
+    KeyPose pose;
+    bodyPose(g, t, pose);  // first: the legs reach from where the hips are
+    sidePose(g, t, true, pose);
+    sidePose(g, t, false, pose);
     return pose;
 }
 

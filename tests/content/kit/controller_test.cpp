@@ -107,5 +107,32 @@ TEST_F(Locomotion, StandsRelaxedNotInTheBindPose) {
     EXPECT_GT(angleBetween(root.findDeep("Chest")->localRotation() * kForward, before * kForward), 0.2f);
 }
 
+TEST_F(Locomotion, SheBlinksWhileStanding) {
+    openWithKyoko();
+    SkinnedMeshRenderer& body = *figure.renderer;
+    int shape = body.mesh->blendShapeIndex(kit::kBlinkShape);
+    ASSERT_GE(shape, 0);
+    int shut = 0, open = 0;
+    for (int i = 0; i < 8 * 60; ++i) {  // two loops of the idle
+        frames(1);
+        float w = body.blendShapeWeight(shape);
+        shut += w > 0.9f;
+        open += w < 0.05f;
+    }
+    EXPECT_GE(shut, 4) << "the eyes close now and then";
+    EXPECT_GT(open, 8 * 60 * 9 / 10) << "and are open nearly all the time";
+}
+
+TEST_F(Locomotion, AFigureNoMotionHasReachedStandsRelaxed) {
+    engine.addScene("Bare", [this](Scene& s) -> LoadTask {
+        figure = kit::buildFigure(s.create("Student"), kit::kyokoLook());
+        co_return;
+    });
+    engine.loadSceneNow("Bare");
+    frames(1);
+    Object& lower = *figure.bones[kit::LLowerArm];
+    EXPECT_GT(angleBetween(lower.localRotation() * kUp, kUp), 5.0f) << "elbows bent, not the bind pose";
+}
+
 }  // namespace
 }  // namespace tov::test

@@ -86,7 +86,7 @@ TEST(FigureMesh, SizeAndBudget) {
     EXPECT_LT(size.x, 0.5f);
     // Close up a figure may take about 5,000 triangles, at a few metres 1,500; the software driver
     // pays by the vertex, so each level must stay near its share.
-    const int most[kit::kFigureLevels] = {6200, 1700, 1400};
+    const int most[kit::kFigureLevels] = {6000, 1700, 1400};
     int before = 1 << 30;
     for (int level = 0; level < kit::kFigureLevels; ++level) {
         MeshPtr lod = kyokoMesh(level);
@@ -129,11 +129,11 @@ TEST(FacePicture, DrawsEyesOnSkin) {
     EXPECT_GT(corner.r + corner.g + corner.b, 2.95f) << "the white corner that everything else samples";
     EXPECT_NEAR(cheek.r, look.skin.r, 0.02f);
     EXPECT_NEAR(cheek.g, look.skin.g, 0.02f);
-    // Each eye: a dark pupil in its middle and a white highlight above it.
+    // Each eye: a dark pupil in its middle and a white highlight above it, toward its outer corner.
     for (float side : {-37.0f, 37.0f}) {
         Color pupil = at(kit::kFaceCenterX + side + (side < 0 ? -1.0f : 1.0f), kit::kFaceEyeLine + 2);
         EXPECT_LT(pupil.r + pupil.g + pupil.b, 0.8f) << side;
-        Color glint = at(kit::kFaceCenterX + side + (side < 0 ? 4.5f : -4.5f), kit::kFaceEyeLine - 6);
+        Color glint = at(kit::kFaceCenterX + side + (side < 0 ? -4.5f : 4.5f), kit::kFaceEyeLine - 6);
         EXPECT_GT(glint.r + glint.g + glint.b, 2.8f) << side;
     }
 }

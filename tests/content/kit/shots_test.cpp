@@ -66,6 +66,15 @@ TEST_F(Shots, KyokoFromEverySide) {
     frames(30);
     ImagePtr front = shoot("front", {0, 0.95f, 3.4f}, {0, 0.82f, 0}, 32);
     shoot("face", {0, 1.47f, 0.75f}, {0, 1.46f, 0}, 28);
+    {
+        // The same face with the eyes shut, as in the middle of a blink.
+        auto* body = figure.renderer;
+        animator->setEnabled(false);
+        body->setBlendShapeWeight(body->mesh->blendShapeIndex(kit::kBlinkShape), 1);
+        shoot("face_blink", {0, 1.47f, 0.75f}, {0, 1.46f, 0}, 28);
+        body->setBlendShapeWeight(body->mesh->blendShapeIndex(kit::kBlinkShape), 0);
+        animator->setEnabled(true);
+    }
     shoot("three_quarter", {1.6f, 1.3f, 1.7f}, {0, 1.2f, 0}, 30);
     shoot("side", {3.4f, 0.95f, 0}, {0, 0.82f, 0}, 32);
     shoot("back", {0.4f, 1.2f, -3.2f}, {0, 0.9f, 0}, 32);
@@ -78,6 +87,36 @@ TEST_F(Shots, KyokoFromEverySide) {
     // 1.6 m at 15 m through a 50 degree lens is about a tenth of the picture's height.
     EXPECT_GT(figureShare(*far), 0.001f);
     EXPECT_LT(figureShare(*far), 0.05f);
+}
+
+TEST_F(Shots, OtherLooksOnTheSameKit) {
+    // Students built from the same kit: a boy in trousers with short hair, a girl with a bob,
+    // a tall girl with long hair.
+    openWithKyoko([this](Scene& s) {
+        stage(s);
+        kit::FigureLook boy;
+        boy.build = kit::Build::Boy;
+        boy.height = 1.7f;
+        boy.hairStyle = kit::HairStyle::Short;
+        boy.skirt = false;
+        boy.hair = Color::hex("#5A3A2A");
+        kit::FigureLook bob;
+        bob.hair = Color::hex("#C9865A");
+        bob.hairHighlight = Color::hex("#F0C090");
+        kit::FigureLook longHair;
+        longHair.height = 1.64f;
+        longHair.hairStyle = kit::HairStyle::Long;
+        const std::pair<kit::FigureLook, float> others[] = {{boy, -0.8f}, {bob, 0.8f}, {longHair, 1.6f}};
+        for (auto& [look, x] : others) {
+            Object& o = s.create("Student");
+            o.setPosition({x, 0, 0});
+            kit::buildFigure(o, look);
+            o.add<Animator>().setController(kit::playerController());
+        }
+    });
+    frames(20);
+    shoot("others_front", {0.4f, 1.1f, 4.2f}, {0.4f, 0.85f, 0}, 40);
+    shoot("others_back", {0.4f, 1.1f, -4.2f}, {0.4f, 0.85f, 0}, 40);
 }
 
 TEST_F(Shots, CoarserLevelsCloseUp) {
