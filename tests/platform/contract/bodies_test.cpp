@@ -65,9 +65,10 @@ TEST_F(Game, ATriggerNoticesAnAgentWalkingThroughIt) {
     EXPECT_EQ(heard, (std::vector<std::string>{"enter Walker", "exit Walker"}));
 }
 
-// The ground is baked in tiles of 12 m, so four of them meet at the origin. A walker whose way
-// runs straight through that point circles it instead of going on.
-TEST_F(Game, DISABLED_AnAgentWalksOnThroughThePointWhereFourTilesMeet) {
+// The ground is baked in tiles of 12 m, so four of them meet at the origin, where the way from one
+// tile to the one across only touches it. A walker whose way runs straight through that point must
+// go on rather than circle it.
+TEST_F(Game, AnAgentWalksOnThroughThePointWhereFourTilesMeet) {
     Scene& s = open(groundWithZone);
     Vec3 end = walkThroughZone(s, 0, 300, [this](int n) { frames(n); });
     EXPECT_GT(end.x, 5.5f);
