@@ -88,7 +88,9 @@ void OrbitRig::step() {
     float yaw = xValue * kDeg2Rad;
     Vec3 centre = follow->position();
     Vec3 wanted = centre + Vec3(-std::sin(yaw) * o.radius, o.height, -std::cos(yaw) * o.radius);
-    camPos_ = unblocked(lookPoint_, wanted);
+    // Walls are looked for from the point itself, not the smoothed one that trails it: round a
+    // corner or through a door, the trailing point lies behind a wall the player has left behind.
+    camPos_ = unblocked(target, wanted);
     camRot_ = lookRotation(lookPoint_ - camPos_);
 }
 

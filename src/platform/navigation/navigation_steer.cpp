@@ -124,8 +124,15 @@ void Navigation::Crowd::steer(Impl& impl, NavAgent& agent, Vec3 pos) {
 void Navigation::Crowd::followRoute(Impl& impl, NavAgent& agent, Vec3 pos) {
     nav::Route& r = impl.route(agent);
     if (!r.planned) return;
+    int before = r.corridor.getPathCount();
+    std::copy_n(r.corridor.getPath(), before, impl.pathBuffer.data());
     r.corridor.movePosition(nav::raw(pos), impl.query.get(), &impl.filter);
     if (distance(nav::vec(r.corridor.getPos()), pos) > kLostRoute && agent.moving_) r.pending = true;
+    // Stepped onto a polygon off its way (past a point where the way only touches the next polygon,
+    // as where four tiles meet): the way would lead back through where it was, so it plans again.
+    const dtPolyRef* old = impl.pathBuffer.data();
+    if (agent.moving_ && std::find(old, old + before, r.corridor.getFirstPoly()) == old + before)
+        r.pending = true;
 }
 
 }  // namespace tov

@@ -71,7 +71,8 @@ public:
     void batch(const std::function<void()>& build);
     void destroy(Object& o) { o.destroy(); }
 
-    // Look-ups. They see active objects only, in creation order.
+    // Look-ups. They see active objects only, in creation order; an object marked for destruction
+    // is already gone to them, whether asked by name, tag or type.
     Object* find(const std::string& name) const;
     /// An object by a path from the root, "Canvas/Panel/Button".
     Object* findPath(const std::string& path) const;
@@ -84,7 +85,7 @@ public:
         auto it = byType_.find(typeid(T));
         if (it == byType_.end()) return out;
         for (Component* c : it->second)
-            if (!c->destroying_ && c->object().active()) out.push_back(static_cast<T*>(c));
+            if (seen(*c)) out.push_back(static_cast<T*>(c));
         return out;
     }
     template <class T>
@@ -92,7 +93,7 @@ public:
         auto it = byType_.find(typeid(T));
         if (it == byType_.end()) return nullptr;
         for (Component* c : it->second)
-            if (!c->destroying_ && c->object().active()) return static_cast<T*>(c);
+            if (seen(*c)) return static_cast<T*>(c);
         return nullptr;
     }
     /// Components of type T or derived from it, active or not when asked. Slower: scans everything.
@@ -100,7 +101,7 @@ public:
     std::vector<T*> findAllDerived(bool includeInactive = false) const {
         std::vector<T*> out;
         for (Component* c : components_)
-            if (!c->destroying_ && (includeInactive || c->object().active()))
+            if (includeInactive ? !c->destroying_ : seen(*c))
                 if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         return out;
     }
@@ -157,6 +158,11 @@ private:
         bool stopped = false;
     };
     enum class SeqPass { Frame, EndOfFrame };
+
+    /// Whether type look-ups see this component: not being destroyed, on an active object that is not.
+    static bool seen(const Component& c) {
+        return !c.destroying_ && c.object().active() && !c.object().destroying();
+    }
 
     void registerComponent(Component& c, const std::type_info& type);
     void wake(Component& c);
