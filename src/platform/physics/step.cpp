@@ -161,6 +161,13 @@ void PhysicsWorld::Impl::pushPose(BodyBinding& b, float dt) {
             btVector3 lo, hi;
             rb.getCollisionShape()->getAabb(t, lo, hi);
             wakeIn(lo, hi);
+            if (!b.trigger) {
+                // A collider the game moves (a walker's, steered by its agent) is scenery no more:
+                // from now on it moves as a kinematic body, so triggers notice it.
+                b.mover = true;
+                extract(b);
+                insert(b);
+            }
         }
         rb.setWorldTransform(t);
         // A kinematic body moving by steps pushes what it meets; a jump or a static collider does not.

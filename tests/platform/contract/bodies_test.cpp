@@ -30,7 +30,7 @@ void ground(Scene& s) {
 
 /// A walker from (-6, 0, z) to (6, 0, z) over a ground baked for walking, with a capsule and a
 /// kinematic body that follows it, through a trigger zone at the middle. Returns where it ended.
-Vec3 walkThroughZone(Scene& s, float z, int frames, const std::function<void(int)>& run) {
+Vec3 walkThroughZone(Scene& s, float z, int frames, const std::function<void(int)>& run, bool body = true) {
     NavBuildInput level;
     s.system<PhysicsWorld>().collectStaticTriangles(level.vertices, level.indices);
     EXPECT_TRUE(s.system<Navigation>().bake(level));
@@ -41,7 +41,7 @@ Vec3 walkThroughZone(Scene& s, float z, int frames, const std::function<void(int
     capsule.radius = 0.25f;
     capsule.height = 1.6f;
     capsule.center = {0, 0.8f, 0};
-    walker.add<Rigidbody>().isKinematic = true;
+    if (body) walker.add<Rigidbody>().isKinematic = true;
     EXPECT_TRUE(walker.get<NavAgent>()->setDestination({6, 0, z}));
     run(frames);
     return walker.position();
@@ -58,11 +58,15 @@ void groundWithZone(Scene& s) {
 }
 
 TEST_F(Game, ATriggerNoticesAnAgentWalkingThroughIt) {
-    heard.clear();
-    Scene& s = open(groundWithZone);
-    Vec3 end = walkThroughZone(s, 1, 300, [this](int n) { frames(n); });
-    EXPECT_GT(end.x, 5.5f);
-    EXPECT_EQ(heard, (std::vector<std::string>{"enter Walker", "exit Walker"}));
+    // With a kinematic body, and with a bare collider that only its agent moves.
+    for (bool body : {true, false}) {
+        heard.clear();
+        Scene& s = open(groundWithZone);
+        Vec3 end = walkThroughZone(
+            s, 1, 300, [this](int n) { frames(n); }, body);
+        EXPECT_GT(end.x, 5.5f);
+        EXPECT_EQ(heard, (std::vector<std::string>{"enter Walker", "exit Walker"})) << "body " << body;
+    }
 }
 
 // The ground is baked in tiles of 12 m, so four of them meet at the origin, where the way from one
