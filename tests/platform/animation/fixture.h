@@ -9,9 +9,9 @@
 
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
-#include "platform/animation/skeleton.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
+#include "skeleton.h"
 
 namespace tov::testing {
 

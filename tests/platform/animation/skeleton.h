@@ -1,6 +1,7 @@
 #pragma once
-// The one skeleton every figure shares: bone names, hierarchy and rest pose for a figure of a
-// given height and build. The figure's own object is the Root bone; the rest hang below it.
+// A humanoid test skeleton for the animation module's tests: bone names, hierarchy and rest pose.
+// (The game's figures are built on the content kit's skeleton.) The figure's own object is the
+// Root bone; the rest hang below it.
 // In the rest pose every bone's rotation is the identity: the figure faces +Z, its right is +X,
 // arms stretched out sideways, so a clip's rotations read the same on every bone.
 //

@@ -1,4 +1,4 @@
-#include "platform/animation/skeleton.h"
+#include "skeleton.h"
 
 #include <fmt/format.h>
 
