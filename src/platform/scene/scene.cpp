@@ -99,9 +99,16 @@ Object& Scene::instantiate(const Template& t, Vec3 position, Quat rotation, Obje
 }
 
 void Scene::batch(const std::function<void()>& build) {
+    size_t first = pendingWake_.size();
     ++batchDepth_;
     build();
-    if (--batchDepth_ == 0) wakePending();
+    if (--batchDepth_ > 0 || !open_ || closing_) return;
+    first = std::min(first, pendingWake_.size());  // a wake inside the build may have taken them
+    // Wake what this batch made, in order, and only that: an instance built inside another's
+    // onCreate wakes at once, as it would anywhere else, without waking the scene's other sleepers.
+    std::vector<Component*> made(pendingWake_.begin() + std::ptrdiff_t(first), pendingWake_.end());
+    pendingWake_.resize(first);
+    for (Component* c : made) wake(*c);
 }
 
 Object* Scene::find(const std::string& name) const {

@@ -234,3 +234,23 @@ TEST_F(Fixture, AsyncLoadReportsTrueProgressWhileTheOldSceneRuns) {
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_EQ(engine.scene()->findFirst<Probe>(), nullptr);
 }
+
+TEST_F(Fixture, AnInstanceBuiltInsideAnotherOnCreateWakesAtOnceAndAloneInOrder) {
+    class Builder : public Component {
+    protected:
+        void onCreate() override {
+            calls.push_back("builder.create");
+            Template t{"Made", [](Object& root) { root.add<Probe>().tag = "made"; }};
+            object().scene().instantiate(t);
+            calls.push_back("builder.after");
+        }
+    };
+    engine.addScene("A", [](Scene& s) -> LoadTask {
+        s.create("b").add<Builder>();
+        s.create("later").add<Probe>().tag = "later";
+        co_return;
+    });
+    engine.loadSceneNow("A");
+    EXPECT_EQ(calls, (std::vector<std::string>{"builder.create", "made.create", "made.enable",
+                                               "builder.after", "later.create", "later.enable"}));
+}
