@@ -6,41 +6,10 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect.h"
 #include "school_fixture.h"
+#include "support/virtual_pad.h"
 
 namespace tov::testing {
 namespace {
-
-/// A pad laid out as SDL's game controllers are: buttons in SDL's order, then the six axes.
-int plugInPad() {
-    SDL_VirtualJoystickDesc desc{};
-    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-    desc.nbuttons = 15;
-    desc.name = "School pad";
-    int index = SDL_JoystickAttachVirtualEx(&desc);
-    if (index < 0) return index;
-    char guid[64];
-    SDL_JoystickGetGUIDString(SDL_JoystickGetDeviceGUID(index), guid, sizeof guid);
-    std::string mapping =
-        std::string(guid) +
-        ",School pad,a:b0,b:b1,x:b2,y:b3,back:b4,guide:b5,start:b6,leftstick:b7,rightstick:b8,"
-        "leftshoulder:b9,rightshoulder:b10,dpup:b11,dpdown:b12,dpleft:b13,dpright:b14,"
-        "leftx:a0,lefty:a1,rightx:a2,righty:a3,lefttrigger:a4,righttrigger:a5,";
-    EXPECT_GE(SDL_GameControllerAddMapping(mapping.c_str()), 0) << SDL_GetError();
-    return index;
-}
-
-SDL_Joystick* openedPad() {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_JoystickIsVirtual(i)) return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
-    return nullptr;
-}
-
-void pullOutPad() {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_JoystickIsVirtual(i)) SDL_JoystickDetachVirtual(i);
-}
 
 /// A prompt as the school's interactables will show it: a button picture the manager dresses.
 UiImage& addPrompt(Scene& scene, const std::string& button) {
@@ -61,7 +30,7 @@ TEST_F(SchoolTest, TheLeftStickWalksTheRightStickTurnsAndThePromptsShowThePad) {
     EXPECT_EQ(interact.image, config->_interactButtonKeyboard) << "the desktop starts with the keys";
     EXPECT_EQ(kill.image, config->_killButtonKeyboard);
 
-    ASSERT_GE(plugInPad(), 0) << SDL_GetError();
+    ASSERT_GE(plugInPad("School pad"), 0) << SDL_GetError();
     play(2);
     SDL_Joystick* pad = openedPad();
     ASSERT_NE(pad, nullptr) << "the pump opens the pad";
