@@ -26,7 +26,7 @@ public:
     Color baseColor{1, 1, 1, 1};
     TexturePtr texture;  ///< null: the base colour alone
     /// Multiplies the lit colour where the sun does not reach: a cool violet, never grey.
-    Color shadeColor{0.79f, 0.73f, 0.94f, 1};
+    Color shadeColor{0.84f, 0.79f, 0.96f, 1};
     /// Figures and held things: an inverted hull in a dark tint of the surface colour.
     bool outline = false;
     /// The tint of the outline; its alpha 0 means "derived from the base colour".
