@@ -218,6 +218,14 @@ class Runner : public Component {
 public:
     int steps = 0;
     Strings said;
+    int* tally = nullptr;  ///< counted outside the runner, so it can be read after it is gone
+
+    Sequence tallyEveryFrame() {
+        for (;;) {
+            ++*tally;
+            co_await nextFrame();
+        }
+    }
 
     Sequence everyFrame() {
         for (;;) {
@@ -272,11 +280,15 @@ TEST_F(Game, ASequenceEndsWithItsObjectOrByItselfAndKeepsItsArguments) {
         r->start(r->say(word + "!", 2));
     }
     r->start(r->untilThree());
-    doomed->start(doomed->everyFrame());
+    int doomedSteps = 0;
+    doomed->tally = &doomedSteps;
+    doomed->start(doomed->tallyEveryFrame());
     EXPECT_EQ(scene().sequenceCount(), 3);
+    Ref<Runner> gone(doomed);
     doomed->object().destroy();
     frames(1);
-    EXPECT_EQ(doomed->steps, 1) << "not stepped once its object was marked";
+    EXPECT_FALSE(gone);
+    EXPECT_EQ(doomedSteps, 1) << "not stepped once its object was marked";
     EXPECT_EQ(scene().sequenceCount(), 2);
     frames(3);
     EXPECT_EQ(r->steps, 3);
