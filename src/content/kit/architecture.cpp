@@ -37,7 +37,7 @@ void wall(Sitework& w, Vec3 a, Vec3 b, float height, const WallStyle& st, std::v
     Vec3 dir = normalized(flat(d));
     std::sort(openings.begin(), openings.end(), [](auto& x, auto& y) { return x.from < y.from; });
     MeshBuilder& m = w.on(st.surface);
-    Face f{st.color, surfaceTiling(st.surface), 0.25f};
+    Face f{st.color, surfaceTiling(st.surface), 0.25f, 0.1f};
     float at = 0;
     for (const Opening& o : openings) {
         if (o.from > at) wallBox(m, a, dir, {}, at, o.from, 0, height, st.thickness, f);
