@@ -229,6 +229,15 @@ void curtain(MeshBuilder& m, Vec3 at, float yaw, float width, float bottom, floa
     p.box({-width / 2 - 0.05f, top, 0.02f}, {width / 2 + 0.05f, top + 0.04f, 0.1f}, {iron, 1, 0});
 }
 
+void pottedPlant(MeshBuilder& m, Vec3 at, float height, uint32_t seed) {
+    float pot = height * 0.35f, r = height * 0.3f;
+    m.cylinder(at, r * 0.6f, r * 0.8f, pot, 10, Color::hex("#C98E6F"));
+    m.cylinder(at + Vec3(0, pot - 0.04f, 0), r * 0.85f, r * 0.85f, 0.06f, 10, Color::hex("#B97D60"));
+    Color leaf = unit(seed) < 0.5f ? Color::hex("#7DB85E") : Color::hex("#68A655");
+    m.blob(at + Vec3(0, pot + (height - pot) * 0.45f, 0), {r * 1.1f, (height - pot) * 0.55f, r * 1.1f}, 0.35f,
+           seed, leaf, 6, 9);
+}
+
 void ceilingLight(Sitework& w, Vec3 at, float yaw, float length) {
     Placer frame{w.painted, at, yaw}, panel{w.glow, at, yaw};
     float h = length / 2;

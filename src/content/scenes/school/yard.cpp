@@ -86,6 +86,41 @@ void gate(Sitework& w, float south) {
         w.painted.box({x, 0.05f, z - 0.02f}, {x + 0.03f, 1.47f, z + 0.02f}, bar);
 }
 
+void washTrough(Sitework& w, Vec3 at, float length) {
+    // The long outdoor sink pupils wash at, a row of taps along a back board; it faces east.
+    Face stone{Color::hex("#D9D4CC"), 1, 0.2f}, inside{Color::hex("#B9C3CC"), 1, 0};
+    float h = length / 2;
+    w.painted.box(at + Vec3(-0.35f, 0, -h), at + Vec3(0.35f, 0.8f, h), stone);
+    w.painted.box(at + Vec3(-0.27f, 0.62f, -h + 0.08f), at + Vec3(0.27f, 0.805f, h - 0.08f), inside);
+    w.painted.box(at + Vec3(-0.42f, 0, -h), at + Vec3(-0.32f, 1.3f, h), stone);
+    Color tap = Color::hex("#C7CCD6");
+    for (float z = -h + 0.5f; z < h - 0.3f; z += 0.7f) {
+        Vec3 base = at + Vec3(-0.32f, 1.1f, z);
+        w.painted.beam(base, base + Vec3(0.18f, 0, 0), 0.04f, tap);
+        w.painted.beam(base + Vec3(0.18f, 0.02f, 0), base + Vec3(0.18f, -0.1f, 0), 0.035f, tap);
+    }
+}
+
+void bikeShelter(Sitework& w, Vec3 at, float length) {
+    // A lean-to roof on posts over rows of bicycle stands, behind the block.
+    Face post{Color::hex("#8E9AAF"), 1, 0}, roof{Color::hex("#9FB3C9"), 1, 0};
+    float h = length / 2;
+    for (float x = -h; x <= h + 0.01f; x += length / 3)
+        for (float z : {0.0f, 2.2f})
+            w.painted.box(at + Vec3(x - 0.05f, 0, z - 0.05f),
+                          at + Vec3(x + 0.05f, z > 0 ? 2.2f : 2.5f, z + 0.05f), post);
+    Vec3 a = at + Vec3(-h - 0.2f, 2.5f, -0.3f), b = at + Vec3(h + 0.2f, 2.5f, -0.3f);
+    Vec3 c = at + Vec3(h + 0.2f, 2.15f, 2.5f), d = at + Vec3(-h - 0.2f, 2.15f, 2.5f);
+    w.painted.quad(a, b, c, d, {0, 1, 0.13f}, roof);
+    w.painted.quad(a, b, c, d, {0, -1, -0.13f}, {shade(Color::hex("#9FB3C9"), 0.9f), 1, 0});
+    for (float x = -h + 0.4f; x < h - 0.2f; x += 0.6f) {
+        Vec3 s = at + Vec3(x, 0, 0.7f);
+        w.painted.beam(s, s + Vec3(0, 0.7f, 0), 0.04f, palette::metal);
+        w.painted.beam(s + Vec3(0, 0.7f, 0), s + Vec3(0, 0.7f, 0.6f), 0.04f, palette::metal);
+        w.painted.beam(s + Vec3(0, 0.7f, 0.6f), s + Vec3(0, 0, 0.6f), 0.04f, palette::metal);
+    }
+}
+
 }  // namespace
 
 bool onPaving(float x, float z) {
@@ -104,6 +139,14 @@ void buildYard(Sitework& w, float gateZ) {
         lampPost(w, {3.1f, 0, z + 3.5f}, -1);
     }
     gate(w, gateZ);
+    washTrough(w, {-15.3f, 0.04f, 5.5f}, 4.0f);
+    bikeShelter(w, {-9.0f, 0, kNorth + 4.5f}, 7.0f);
+    // Shrubs along the lawn's edge behind the block.
+    for (int i = 0; i < 9; ++i) {
+        float x = 2.0f + float(i) * 1.5f;
+        w.painted.blob({x, 0.45f, kNorth + 3.7f}, {0.75f, 0.6f, 0.6f}, 0.3f, uint32_t(i + 90),
+                       i % 2 ? kLeaf : kLeafDark, 6, 9);
+    }
 }
 
 void scatterPetals(Sitework& w, Vec3 at, float reach, uint32_t seed) {
