@@ -23,6 +23,7 @@ struct Sitework {
     MeshBuilder painted;  ///< vertex colours only
     MeshBuilder glass;    ///< see-through panes
     MeshBuilder glow;     ///< drawn as they are, unlit: lamps, clock faces, signs
+    MeshBuilder shadows;  ///< soft see-through patches on the ground, not solid
     MeshBuilder& on(Surface s) { return textured[s]; }
 };
 

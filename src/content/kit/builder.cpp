@@ -182,6 +182,24 @@ void MeshBuilder::disc(Vec3 center, Vec3 n, float radius, int sides, Color color
     for (int i = 0; i < sides; ++i) tri(mid, rim[size_t(i)], rim[size_t((i + 1) % sides)], n);
 }
 
+void MeshBuilder::softPatch(Vec3 center, Vec2 radii, float yaw, Color inner, Color outer, int sides) {
+    Quat q = euler(0, yaw, 0);
+    uint32_t mid = add(center, kUp, inner, {0.5f, 0.5f});
+    std::vector<uint32_t> half, rim;
+    for (int i = 0; i < sides; ++i) {
+        float a = 2 * kPi * float(i) / float(sides);
+        Vec3 d = q * Vec3(std::cos(a) * radii.x, 0, std::sin(a) * radii.y);
+        half.push_back(add(center + d * 0.6f, kUp, lerp(inner, outer, 0.35f), {0.5f, 0.5f}));
+        rim.push_back(add(center + d, kUp, outer, {0.5f, 0.5f}));
+    }
+    for (int i = 0; i < sides; ++i) {
+        size_t j = size_t((i + 1) % sides), k = size_t(i);
+        tri(mid, half[k], half[j], kUp);
+        tri(half[k], rim[k], rim[j], kUp);
+        tri(half[k], rim[j], half[j], kUp);
+    }
+}
+
 void MeshBuilder::blob(Vec3 center, Vec3 radii, float bumps, uint32_t seed, Color color, int rings,
                        int segs) {
     auto radiusAt = [&](int r, int s) {

@@ -35,6 +35,9 @@ public:
     void beam(Vec3 a, Vec3 b, float width, Color color);
     /// A flat round face of `sides` sides, facing along `normal` (clock faces, signs).
     void disc(Vec3 center, Vec3 normal, float radius, int sides, Color color);
+    /// A flat oval on the ground, `inner` at its middle fading to `outer` at its rim: a soft
+    /// shadow when the colours are see-through. `radii` are along X and Z before turning by `yaw`.
+    void softPatch(Vec3 center, Vec2 radii, float yaw, Color inner, Color outer, int sides = 16);
     /// A lumpy ball of smooth normals (tree crowns, bushes): `bumps` varies the radius.
     void blob(Vec3 center, Vec3 radii, float bumps, uint32_t seed, Color color, int rings = 8,
               int segments = 12);

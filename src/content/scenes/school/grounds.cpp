@@ -57,6 +57,14 @@ void boundary(Sitework& w) {
 
 }  // namespace
 
+void groundShadow(Sitework& w, Vec3 at, Vec2 radii, float strength) {
+    Color dark = Color::hex("#3A2E5A");
+    dark.a = 0.34f * strength;
+    Color clear = dark;
+    clear.a = 0;
+    w.shadows.softPatch(at + Vec3(0, 0.006f, 0), radii, yawOf(kShadowLean), dark, clear);
+}
+
 std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
     lawn(w, beyond);
     paving(w);
@@ -69,6 +77,7 @@ std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
         trees.push_back({{-5.0f, 0, z}, 5.2f + float(i % 2) * 0.6f, true});
         trees.push_back({{5.0f, 0, z + 3}, 5.0f + float((i + 1) % 2) * 0.7f, true});
         bench(w.painted, {-3.6f, 0, z + 2}, 90);
+        groundShadow(w, Vec3(-3.6f, 0.05f, z + 2) + kShadowLean * 0.4f, {0.5f, 1.0f}, 0.8f);
     }
     // The courtyard's own cherry tree, and greener trees along the walls.
     trees.push_back({{-10, 0, 4}, 6.5f, true});
@@ -105,6 +114,9 @@ void buildTree(Sitework& w, const TreeSpot& t, uint32_t seed) {
                        tint, 6, 9);
     }
     if (t.cherry) scatterPetals(w, t.at, r * 1.6f, seed);
+    Vec3 ground{t.at.x, 0.05f, t.at.z};
+    groundShadow(w, ground + kShadowLean * (trunk + r * 0.9f), {r * spread * 1.3f, r * spread * 1.6f});
+    groundShadow(w, ground, {0.6f, 0.6f}, 0.8f);
 }
 
 }  // namespace tov::school

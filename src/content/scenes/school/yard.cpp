@@ -70,10 +70,11 @@ void lampPost(Sitework& w, Vec3 at, float toward) {
 void gate(Sitework& w, float south) {
     // Two stone posts with caps; the school's name runs down a plate on the west one.
     Face post{Color::hex("#CFC3B2"), 1, 0.2f}, cap{Color::hex("#B9AE9F"), 1, 0};
-    for (float x : {-3.2f, 2.6f}) {
-        w.painted.box({x, 0, south - 0.4f}, {x + 0.6f, 2.3f, south + 0.4f}, post);
-        w.painted.box({x - 0.08f, 2.3f, south - 0.48f}, {x + 0.68f, 2.45f, south + 0.48f}, cap);
-        w.glow.box({x + 0.18f, 2.0f, south - 0.47f}, {x + 0.42f, 2.2f, south - 0.4f},
+    // The posts stand a little proud of the wall's ends, so their faces never meet in one plane.
+    for (float x : {-3.25f, 2.55f}) {
+        w.painted.box({x, 0, south - 0.4f}, {x + 0.7f, 2.3f, south + 0.4f}, post);
+        w.painted.box({x - 0.08f, 2.3f, south - 0.48f}, {x + 0.78f, 2.45f, south + 0.48f}, cap);
+        w.glow.box({x + 0.23f, 2.0f, south - 0.47f}, {x + 0.47f, 2.2f, south - 0.4f},
                    {Color::hex("#FFF3D1"), 1, 0});
     }
     nameBoard(w, {-2.9f, 1.25f, south - 0.41f}, 180, 0.34f, 1.3f);
