@@ -93,9 +93,10 @@ void entrance(Sitework& w) {
     // A metal frame round the doorway, and its glass doors slid open to either side.
     Face frame{Color::hex("#8E9AAF"), 1, 0};
     float zf = kSouth - kOut - 0.03f;
-    for (float x : {-1.28f, 1.2f})
-        w.painted.box({x, 0.04f, zf}, {x + 0.08f, 2.48f, kSouth + kOut + 0.03f}, frame);
-    w.painted.box({-1.28f, 2.4f, zf}, {1.28f, 2.48f, kSouth + kOut + 0.03f}, frame);
+    // It stands a little into the opening, so its faces never lie on the wall's own.
+    for (float x : {-1.28f, 1.17f})
+        w.painted.box({x, 0.04f, zf}, {x + 0.11f, 2.48f, kSouth + kOut + 0.03f}, frame);
+    w.painted.box({-1.28f, 2.37f, zf}, {1.28f, 2.48f, kSouth + kOut + 0.03f}, frame);
     for (float side : {-1.0f, 1.0f}) {
         float x0 = side * 1.28f, x1 = side * 2.45f;
         Vec3 lo{std::min(x0, x1), 0.06f, kSouth + kOut + 0.02f},
