@@ -111,7 +111,7 @@ void buildTree(Sitework& w, const TreeSpot& t, uint32_t seed) {
         Color tint = shade(crown, upper ? 1.04f : 0.98f + 0.06f * jitter(i, 3));
         float size = r * (upper ? 0.5f : 0.52f + 0.12f * jitter(i, 4));
         w.painted.blob(top + off, {size * 1.1f, size * 0.8f, size * 1.1f}, 0.35f, seed * 7 + uint32_t(i),
-                       tint, 6, 9);
+                       tint, 7, 11);
     }
     if (t.cherry) scatterPetals(w, t.at, r * 1.6f, seed);
     Vec3 ground{t.at.x, 0.05f, t.at.z};

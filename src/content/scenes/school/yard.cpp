@@ -122,6 +122,28 @@ void bikeShelter(Sitework& w, Vec3 at, float length) {
     }
 }
 
+void flowerBed(Sitework& w, Vec3 at, float radius, uint32_t seed) {
+    // A round bed of dark soil edged with stones, green tufts and flowers of a few colours.
+    const Color flowers[] = {Color::hex("#F9C1D4"), Color::hex("#F6C85F"), Color::hex("#FFFDF7"),
+                             Color::hex("#B7A3E0")};
+    w.painted.disc(at + Vec3(0, 0.02f, 0), kUp, radius, 18, Color::hex("#7A5A46"));
+    int stones = int(radius * 9);
+    for (int i = 0; i < stones; ++i) {
+        float a = 2 * kPi * float(i) / float(stones);
+        Vec3 p = at + Vec3(std::sin(a), 0, std::cos(a)) * radius;
+        w.painted.blob(p + Vec3(0, 0.04f, 0), {0.13f, 0.08f, 0.13f}, 0.2f, seed + uint32_t(i),
+                       Color::hex("#D9D2C6"), 3, 5);
+    }
+    for (int i = 0; i < 20; ++i) {
+        uint32_t k = (seed * 53u + uint32_t(i)) * 2654435761u;
+        k ^= k >> 15;
+        float a = float(k % 628) * 0.01f, d = (radius - 0.3f) * std::sqrt(float((k >> 10) % 100) * 0.01f);
+        Vec3 p = at + Vec3(std::sin(a) * d, 0, std::cos(a) * d);
+        w.painted.blob(p + Vec3(0, 0.12f, 0), {0.22f, 0.14f, 0.22f}, 0.3f, k, kLeaf, 4, 6);
+        w.painted.blob(p + Vec3(0, 0.27f, 0), Vec3(0.1f), 0.2f, k + 1, flowers[k % 4], 3, 6);
+    }
+}
+
 }  // namespace
 
 bool onPaving(float x, float z) {
@@ -140,6 +162,10 @@ void buildYard(Sitework& w, float gateZ) {
         lampPost(w, {3.1f, 0, z + 3.5f}, -1);
     }
     gate(w, gateZ);
+    flowerBed(w, {-9.5f, 0, -15}, 1.4f, 1);
+    flowerBed(w, {9.5f, 0, -9}, 1.4f, 2);
+    flowerBed(w, {-11, 0, -3}, 1.2f, 3);
+    flowerBed(w, {12, 0, -2.5f}, 1.2f, 4);
     washTrough(w, {-15.3f, 0.04f, 5.5f}, 4.0f);
     bikeShelter(w, {-9.0f, 0, kNorth + 4.5f}, 7.0f);
     // Shrubs along the lawn's edge behind the block.
