@@ -90,6 +90,14 @@ void buildTree(Sitework& w, const TreeSpot& t, uint32_t seed) {
     Color bark = Color::hex("#6E5247");
     float trunk = t.height * 0.5f;
     w.painted.cylinder(t.at, 0.22f, 0.12f, trunk, 7, bark);
+    // Three boughs fork out of the trunk's top into the crown.
+    Vec3 forkAt = t.at + Vec3(0, trunk * 0.92f, 0);
+    for (int i = 0; i < 3; ++i) {
+        float a = float(i) * 2.094f + float(seed % 3);
+        Vec3 tip =
+            forkAt + Vec3(std::sin(a) * t.height * 0.18f, t.height * 0.2f, std::cos(a) * t.height * 0.18f);
+        w.painted.beam(forkAt, tip, 0.11f, bark);
+    }
     // The crown: a spreading ring of lumpy clusters under a smaller ring and a top one, each a
     // little off its place so no two trees match; lighter toward the top.
     Vec3 fork = t.at + Vec3(0, trunk, 0);

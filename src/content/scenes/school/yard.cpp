@@ -48,12 +48,18 @@ void flagpole(Sitework& w, Vec3 at) {
     w.painted.box(at + Vec3(-0.6f, 0, -0.6f), at + Vec3(0.6f, 0.3f, 0.6f), stone);
     w.painted.cylinder(at + Vec3(0, 0.3f, 0), 0.07f, 0.04f, 8.5f, 8, Color::hex("#DDE3EC"));
     w.painted.blob(at + Vec3(0, 8.85f, 0), Vec3(0.09f), 0, 3, Color::hex("#F6C85F"), 4, 6);
-    // The flag: white with a round pink mark, both sides.
+    // The school's flag: pink, with a white blossom of five petals on both sides.
     Vec3 f0 = at + Vec3(0.05f, 7.6f, 0);
-    w.painted.box(f0, f0 + Vec3(1.5f, 1.0f, 0.02f), {Color::hex("#FFFDF7"), 1, 0});
-    for (float s : {-1.0f, 1.0f})
-        w.painted.disc(f0 + Vec3(0.75f, 0.5f, 0.01f + s * 0.012f), {0, 0, s}, 0.28f, 16,
-                       Color::hex("#F0568F"));
+    w.painted.box(f0, f0 + Vec3(1.5f, 1.0f, 0.02f), {Color::hex("#F0568F"), 1, 0});
+    for (float s : {-1.0f, 1.0f}) {
+        Vec3 mid = f0 + Vec3(0.75f, 0.5f, 0.01f + s * 0.012f), n{0, 0, s};
+        for (int i = 0; i < 5; ++i) {
+            float a = float(i) * 1.2566f;
+            w.painted.disc(mid + Vec3(std::sin(a), std::cos(a), 0) * 0.14f, n, 0.12f, 10,
+                           Color::hex("#FFFDF7"));
+        }
+        w.painted.disc(mid + n * 0.002f, n, 0.07f, 10, Color::hex("#F6C85F"));
+    }
 }
 
 void lampPost(Sitework& w, Vec3 at, float toward) {
