@@ -29,6 +29,16 @@ void windowFill(Sitework& w, Vec3 a, Vec3 dir, const Opening& o, const WallStyle
     wallBox(w.glass, a, dir, {}, o.from + k, o.to - k, o.bottom + k, o.top - k, 0.02f, pane);
 }
 
+// A frame round a doorway, standing proud of both faces just outside the opening, so that the
+// way through stays as wide as it was made and no face lies on the wall's own.
+void doorTrim(Sitework& w, Vec3 a, Vec3 dir, const Opening& o, const WallStyle& st) {
+    Face f{st.skirting, 1, 0.1f};
+    const float k = 0.08f, gap = 0.005f, t = st.thickness + 0.04f;
+    wallBox(w.painted, a, dir, {}, o.from - k, o.from - gap, 0, o.top + k, t, f);
+    wallBox(w.painted, a, dir, {}, o.to + gap, o.to + k, 0, o.top + k, t, f);
+    wallBox(w.painted, a, dir, {}, o.from - gap, o.to + gap, o.top + gap, o.top + k, t, f);
+}
+
 }  // namespace
 
 void wall(Sitework& w, Vec3 a, Vec3 b, float height, const WallStyle& st, std::vector<Opening> openings) {
@@ -37,16 +47,28 @@ void wall(Sitework& w, Vec3 a, Vec3 b, float height, const WallStyle& st, std::v
     Vec3 dir = normalized(flat(d));
     std::sort(openings.begin(), openings.end(), [](auto& x, auto& y) { return x.from < y.from; });
     MeshBuilder& m = w.on(st.surface);
-    Face f{st.color, surfaceTiling(st.surface), 0.25f};
+    Face f{st.color, surfaceTiling(st.surface), 0.25f, 0.1f};
     float at = 0;
     for (const Opening& o : openings) {
         if (o.from > at) wallBox(m, a, dir, {}, at, o.from, 0, height, st.thickness, f);
         if (o.bottom > 0) wallBox(m, a, dir, {}, o.from, o.to, 0, o.bottom, st.thickness, f);
-        if (o.top < height) wallBox(m, a, dir, {}, o.from, o.to, o.top, height, st.thickness, f);
+        // Over an opening the wall does not meet the floor: only its head darkens.
+        Face lintel = f;
+        lintel.darken = 0;
+        if (o.top < height) {
+            wallBox(m, a, dir, {}, o.from, o.to, o.top, height, st.thickness, lintel);
+            // Its underside, seen when looking up through a doorway.
+            Vec3 side = Vec3(dir.z, 0, -dir.x) * (st.thickness / 2), up{0, o.top, 0};
+            Vec3 p0 = a + dir * o.from + up, p1 = a + dir * o.to + up;
+            m.quad(p0 - side, p1 - side, p1 + side, p0 + side, -kUp, lintel);
+        }
         if (o.glazed) windowFill(w, a, dir, o, st);
         at = o.to;
     }
     if (at < length) wallBox(m, a, dir, {}, at, length, 0, height, st.thickness, f);
+    if (st.trimDoors)
+        for (const Opening& o : openings)
+            if (!o.glazed && o.bottom <= 0.01f) doorTrim(w, a, dir, o, st);
     // Skirting along the foot, both sides, broken by doors.
     Face sk{st.skirting, 1, 0.15f};
     at = 0;

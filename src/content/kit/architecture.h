@@ -23,6 +23,7 @@ struct Sitework {
     MeshBuilder painted;  ///< vertex colours only
     MeshBuilder glass;    ///< see-through panes
     MeshBuilder glow;     ///< drawn as they are, unlit: lamps, clock faces, signs
+    MeshBuilder shadows;  ///< soft see-through patches on the ground, not solid
     MeshBuilder& on(Surface s) { return textured[s]; }
 };
 
@@ -32,6 +33,7 @@ struct WallStyle {
     float thickness = 0.25f;
     Color frame = Color::hex("#8A6A4F");  ///< window frames
     Color skirting = Color::hex("#B98E63");
+    bool trimDoors = false;  ///< frame each doorway on both faces, outside the opening itself
 };
 
 /// A straight wall from `a` to `b` on the floor at height `base`, `height` tall, with openings

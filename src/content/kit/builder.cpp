@@ -13,6 +13,9 @@ Vec2 planarUv(Vec3 p, Vec3 n, float tile) {
     return Vec2(p.x, p.y) * tile;
 }
 
+constexpr float kFootFade = 0.6f;   // metres over which a wall's foot lightens
+constexpr float kHeadFade = 0.35f;  // and its head, under a ceiling or eaves
+
 float hash01(uint32_t x) {
     x ^= x >> 16;
     x *= 0x7feb352dU;
@@ -43,17 +46,23 @@ void MeshBuilder::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n, const Face& f) {
     n = normalized(n);
     bool vertical = std::abs(n.y) < 0.5f;
     float low = std::min({a.y, b.y, c.y, d.y}), high = std::max({a.y, b.y, c.y, d.y});
-    // Darker toward the foot of a wall, fading out over the lowest part. Colours blend linearly
-    // between corners, so a tall face is cut where the fade ends: above it the colour is even.
-    constexpr float kFade = 0.6f;
-    if (vertical && f.darken > 0 && high - low > kFade + 0.05f) {
-        std::vector<Vec3> below, above;
-        splitAt({a, b, c, d}, low + kFade, below, above);
-        polygon(below, n, f, low);
-        polygon(above, n, f, low);
+    // Colours blend linearly between corners, so a tall face is cut where the darkening at its
+    // foot (and head) fades out: between the cuts its colour is even.
+    std::vector<Vec3> rest = {a, b, c, d}, below, above;
+    if (vertical && f.darken > 0 && high - low > kFootFade + 0.05f) {
+        splitAt(rest, low + kFootFade, below, above);
+        polygon(below, n, f, low, high);
+        rest = above;
+        below.clear();
+        above.clear();
+    }
+    if (vertical && f.darkenTop > 0 && high - low > kFootFade + kHeadFade + 0.05f) {
+        splitAt(rest, high - kHeadFade, below, above);
+        polygon(below, n, f, low, high);
+        polygon(above, n, f, low, high);
         return;
     }
-    polygon({a, b, c, d}, n, f, low);
+    polygon(rest, n, f, low, high);
 }
 
 void MeshBuilder::splitAt(const std::vector<Vec3>& loop, float y, std::vector<Vec3>& below,
@@ -77,13 +86,14 @@ void MeshBuilder::splitAt(const std::vector<Vec3>& loop, float y, std::vector<Ve
     }
 }
 
-void MeshBuilder::polygon(const std::vector<Vec3>& pts, Vec3 n, const Face& f, float low) {
+void MeshBuilder::polygon(const std::vector<Vec3>& pts, Vec3 n, const Face& f, float low, float high) {
     if (pts.size() < 3) return;
     bool vertical = std::abs(n.y) < 0.5f;
     auto colorAt = [&](Vec3 p) {
-        if (!vertical || f.darken <= 0) return f.color;
-        float t = clamp01((p.y - low) / 0.6f);
-        return shade(f.color, 1 - f.darken * (1 - t));
+        if (!vertical) return f.color;
+        float foot = f.darken * (1 - clamp01((p.y - low) / kFootFade));
+        float head = f.darkenTop * (1 - clamp01((high - p.y) / kHeadFade));
+        return shade(f.color, 1 - std::max(foot, head));
     };
     std::vector<uint32_t> ids;
     for (Vec3 p : pts) ids.push_back(add(p, n, colorAt(p), planarUv(p, n, f.tile)));
@@ -170,6 +180,24 @@ void MeshBuilder::disc(Vec3 center, Vec3 n, float radius, int sides, Color color
             add(center + d * radius, n, color, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)}));
     }
     for (int i = 0; i < sides; ++i) tri(mid, rim[size_t(i)], rim[size_t((i + 1) % sides)], n);
+}
+
+void MeshBuilder::softPatch(Vec3 center, Vec2 radii, float yaw, Color inner, Color outer, int sides) {
+    Quat q = euler(0, yaw, 0);
+    uint32_t mid = add(center, kUp, inner, {0.5f, 0.5f});
+    std::vector<uint32_t> half, rim;
+    for (int i = 0; i < sides; ++i) {
+        float a = 2 * kPi * float(i) / float(sides);
+        Vec3 d = q * Vec3(std::cos(a) * radii.x, 0, std::sin(a) * radii.y);
+        half.push_back(add(center + d * 0.6f, kUp, lerp(inner, outer, 0.35f), {0.5f, 0.5f}));
+        rim.push_back(add(center + d, kUp, outer, {0.5f, 0.5f}));
+    }
+    for (int i = 0; i < sides; ++i) {
+        size_t j = size_t((i + 1) % sides), k = size_t(i);
+        tri(mid, half[k], half[j], kUp);
+        tri(half[k], rim[k], rim[j], kUp);
+        tri(half[k], rim[j], half[j], kUp);
+    }
 }
 
 void MeshBuilder::blob(Vec3 center, Vec3 radii, float bumps, uint32_t seed, Color color, int rings,

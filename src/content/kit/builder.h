@@ -12,14 +12,15 @@ struct Face {
     Color color{1, 1, 1, 1};
     float tile = 1;        ///< texture repeats per metre
     float darken = 0.22f;  ///< how much darker vertical faces are where they meet the floor
+    float darkenTop = 0;   ///< and where they meet a ceiling or the eaves above them
 };
 
 class MeshBuilder {
 public:
     /// A four-cornered face with the given outward normal; corners in order around it.
     void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, const Face& face);
-    /// A flat convex face through `pts` in order, darkened toward `low` if it stands upright.
-    void polygon(const std::vector<Vec3>& pts, Vec3 n, const Face& f, float low);
+    /// A flat convex face through `pts` in order; upright, it darkens toward `low` (and `high`).
+    void polygon(const std::vector<Vec3>& pts, Vec3 n, const Face& f, float low, float high = 1e9f);
     /// One triangle, facing along `normal`.
     void triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, Color color);
     /// An axis-aligned box between two corners; `bottom` false leaves out the face underneath.
@@ -34,6 +35,9 @@ public:
     void beam(Vec3 a, Vec3 b, float width, Color color);
     /// A flat round face of `sides` sides, facing along `normal` (clock faces, signs).
     void disc(Vec3 center, Vec3 normal, float radius, int sides, Color color);
+    /// A flat oval on the ground, `inner` at its middle fading to `outer` at its rim: a soft
+    /// shadow when the colours are see-through. `radii` are along X and Z before turning by `yaw`.
+    void softPatch(Vec3 center, Vec2 radii, float yaw, Color inner, Color outer, int sides = 16);
     /// A lumpy ball of smooth normals (tree crowns, bushes): `bumps` varies the radius.
     void blob(Vec3 center, Vec3 radii, float bumps, uint32_t seed, Color color, int rings = 8,
               int segments = 12);

@@ -173,6 +173,27 @@ void noticeBoard(MeshBuilder& m, Vec3 at, float yaw, float width, float height, 
     }
 }
 
+/// A made-up letter of a few strokes on a 3 by 3 grid, `half` wide either way of `mid`.
+static void letter(const Placer& p, Vec3 mid, float half, uint32_t seed, const Face& ink) {
+    float t = half * 0.16f;
+    auto bar = [&](float x0, float y0, float x1, float y1) {
+        p.box(mid + Vec3(x0 * half - t / 2, y0 * half - t / 2, 0.01f),
+              mid + Vec3(x1 * half + t / 2, y1 * half + t / 2, 0.02f), ink);
+    };
+    int strokes = 0;
+    for (int k = 0; k < 40 && (k < 9 || strokes < 3); ++k) {
+        uint32_t h = seed ^ (uint32_t(k) * 0x9E3779B9u);
+        if (unit(h) > 0.42f || strokes >= 5) continue;
+        ++strokes;
+        float a = float(int(unit(h + 1) * 3)) - 1;  // which row or column: -1, 0 or 1
+        float from = unit(h + 2) < 0.5f ? -1.0f : -0.3f, to = unit(h + 3) < 0.5f ? 1.0f : 0.3f;
+        if (k % 2 == 0)
+            bar(from, a * 0.8f, to, a * 0.8f);  // across
+        else
+            bar(a * 0.7f, from, a * 0.7f, to);  // down
+    }
+}
+
 void nameBoard(Sitework& w, Vec3 at, float yaw, float width, float height) {
     Placer frame{w.painted, at, yaw}, plate{w.glow, at, yaw};
     float hw = width / 2, hh = height / 2;
@@ -186,15 +207,7 @@ void nameBoard(Sitework& w, Vec3 at, float yaw, float width, float height) {
     for (int i = 0; i < letters; ++i) {
         float c = -len / 2 + len * (float(i) + 0.5f) / float(letters);
         Vec3 mid = tall ? Vec3(0, -c, 0) : Vec3(c, 0, 0);
-        float s = cell * 0.42f, t = cell * 0.07f;
-        uint32_t k = uint32_t(i) * 5u + uint32_t(letters);
-        for (int j = 0; j < 3; ++j) {
-            float y = s * (0.7f - 0.7f * float(j)) * unit(k + uint32_t(j));
-            frame.box(mid + Vec3(-s, y - t / 2, 0.01f),
-                      mid + Vec3(s * (0.4f + 0.6f * unit(k + 9)), y + t / 2, 0.02f), ink);
-        }
-        float x = s * (unit(k + 3) - 0.5f);
-        frame.box(mid + Vec3(x - t / 2, -s, 0.01f), mid + Vec3(x + t / 2, s, 0.02f), ink);
+        letter(frame, mid, cell * 0.42f, uint32_t(i) * 2654435761u + uint32_t(letters) * 40503u, ink);
     }
 }
 
@@ -214,6 +227,15 @@ void curtain(MeshBuilder& m, Vec3 at, float yaw, float width, float bottom, floa
         m.quad(a, b, c, d, -n, f);
     }
     p.box({-width / 2 - 0.05f, top, 0.02f}, {width / 2 + 0.05f, top + 0.04f, 0.1f}, {iron, 1, 0});
+}
+
+void pottedPlant(MeshBuilder& m, Vec3 at, float height, uint32_t seed) {
+    float pot = height * 0.35f, r = height * 0.3f;
+    m.cylinder(at, r * 0.6f, r * 0.8f, pot, 10, Color::hex("#C98E6F"));
+    m.cylinder(at + Vec3(0, pot - 0.04f, 0), r * 0.85f, r * 0.85f, 0.06f, 10, Color::hex("#B97D60"));
+    Color leaf = unit(seed) < 0.5f ? Color::hex("#7DB85E") : Color::hex("#68A655");
+    m.blob(at + Vec3(0, pot + (height - pot) * 0.45f, 0), {r * 1.1f, (height - pot) * 0.55f, r * 1.1f}, 0.35f,
+           seed, leaf, 6, 9);
 }
 
 void ceilingLight(Sitework& w, Vec3 at, float yaw, float length) {

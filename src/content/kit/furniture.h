@@ -45,6 +45,9 @@ void curtain(MeshBuilder& m, Vec3 at, float yaw, float width, float bottom, floa
 /// A ceiling lamp: a flat bright panel in a thin frame, hanging from a ceiling at `at`.
 void ceilingLight(Sitework& w, Vec3 at, float yaw, float length);
 
+/// A plant in a clay pot, `height` tall in all, standing at `at`.
+void pottedPlant(MeshBuilder& m, Vec3 at, float height, uint32_t seed);
+
 /// Colours the school uses for its fittings.
 namespace palette {
 inline const Color wood = Color::hex("#C9965F");

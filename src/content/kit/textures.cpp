@@ -84,9 +84,11 @@ Color tiles(float u, float v) {
 Color plaster(float u, float v) { return shade(Color::hex("#F4EBDD"), 0.97f + 0.05f * fractal(u, v, 8, 51)); }
 
 Color roof(float u, float v) {
-    float fy = v * 8 - std::floor(v * 8);
-    Color c = shade(Color::hex("#C9CCD6"), 0.95f + 0.08f * fractal(u, v, 8, 61));
-    return fy < 0.04f ? shade(c, 0.85f) : c;
+    // Square concrete pavers of half a metre, each a shade of its own, with dark joints.
+    float fx = u * 8 - std::floor(u * 8), fy = v * 8 - std::floor(v * 8);
+    int tile = int(std::floor(u * 8)) + int(std::floor(v * 8)) * 8;
+    Color c = shade(Color::hex("#CDD0D8"), 0.95f + 0.06f * rnd(tile, 5, 62) + 0.05f * fractal(u, v, 8, 61));
+    return std::min({fx, 1 - fx, fy, 1 - fy}) < 0.025f ? shade(c, 0.82f) : c;
 }
 
 Color track(float u, float v) {

@@ -12,7 +12,11 @@ using namespace kit;
 namespace {
 
 const WallStyle outside{Surface::Plaster, Color::hex("#F4EBDD"), kWallT};
-const WallStyle inside{Surface::Plaster, Color::hex("#FBF5EA"), 0.15f};
+const WallStyle inside = [] {
+    WallStyle st{Surface::Plaster, Color::hex("#FBF5EA"), 0.15f};
+    st.trimDoors = true;
+    return st;
+}();
 
 void outerWalls(Sitework& w, float y) {
     float h = kStorey - 0.1f;

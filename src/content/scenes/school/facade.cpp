@@ -90,6 +90,22 @@ void entrance(Sitework& w) {
         w.painted.cylinder({x, 0.04f, z0 + 0.25f}, 0.1f, 0.1f, 2.78f, 8, Color::hex("#E0D6C8"));
     nameBoard(w, {0, 3.28f, z0 + 0.1f}, 180, 3.4f, 0.42f);
     ceilingLight(w, {0, 2.8f, z0 + 1.2f}, 0, 1.2f);
+    // A metal frame round the doorway, and its glass doors slid open to either side.
+    Face frame{Color::hex("#8E9AAF"), 1, 0};
+    float zf = kSouth - kOut - 0.03f;
+    // It stands a little into the opening, so its faces never lie on the wall's own.
+    for (float x : {-1.28f, 1.17f})
+        w.painted.box({x, 0.04f, zf}, {x + 0.11f, 2.48f, kSouth + kOut + 0.03f}, frame);
+    w.painted.box({-1.28f, 2.37f, zf}, {1.28f, 2.48f, kSouth + kOut + 0.03f}, frame);
+    for (float side : {-1.0f, 1.0f}) {
+        float x0 = side * 1.28f, x1 = side * 2.45f;
+        Vec3 lo{std::min(x0, x1), 0.06f, kSouth + kOut + 0.02f},
+            hi{std::max(x0, x1), 2.38f, kSouth + kOut + 0.08f};
+        w.painted.box(lo, {hi.x, lo.y + 0.1f, hi.z}, frame);
+        w.painted.box({lo.x, hi.y - 0.08f, lo.z}, hi, frame);
+        w.glass.box(lo + Vec3(0.06f, 0.1f, 0.02f), hi - Vec3(0.06f, 0.08f, 0.02f),
+                    {Color(0.78f, 0.9f, 0.98f, 0.35f), 1, 0});
+    }
 }
 
 void clockPanel(Sitework& w) {

@@ -57,6 +57,14 @@ void boundary(Sitework& w) {
 
 }  // namespace
 
+void groundShadow(Sitework& w, Vec3 at, Vec2 radii, float strength) {
+    Color dark = Color::hex("#3A2E5A");
+    dark.a = 0.34f * strength;
+    Color clear = dark;
+    clear.a = 0;
+    w.shadows.softPatch(at + Vec3(0, 0.006f, 0), radii, yawOf(kShadowLean), dark, clear);
+}
+
 std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
     lawn(w, beyond);
     paving(w);
@@ -69,6 +77,7 @@ std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
         trees.push_back({{-5.0f, 0, z}, 5.2f + float(i % 2) * 0.6f, true});
         trees.push_back({{5.0f, 0, z + 3}, 5.0f + float((i + 1) % 2) * 0.7f, true});
         bench(w.painted, {-3.6f, 0, z + 2}, 90);
+        groundShadow(w, Vec3(-3.6f, 0.05f, z + 2) + kShadowLean * 0.4f, {0.5f, 1.0f}, 0.8f);
     }
     // The courtyard's own cherry tree, and greener trees along the walls.
     trees.push_back({{-10, 0, 4}, 6.5f, true});
@@ -81,23 +90,41 @@ void buildTree(Sitework& w, const TreeSpot& t, uint32_t seed) {
     Color bark = Color::hex("#6E5247");
     float trunk = t.height * 0.5f;
     w.painted.cylinder(t.at, 0.22f, 0.12f, trunk, 7, bark);
-    // The crown: a ring of lumpy clusters round a taller middle one, lighter toward the top.
+    // Three boughs fork out of the trunk's top into the crown.
+    Vec3 forkAt = t.at + Vec3(0, trunk * 0.92f, 0);
+    for (int i = 0; i < 3; ++i) {
+        float a = float(i) * 2.094f + float(seed % 3);
+        Vec3 tip =
+            forkAt + Vec3(std::sin(a) * t.height * 0.18f, t.height * 0.2f, std::cos(a) * t.height * 0.18f);
+        w.painted.beam(forkAt, tip, 0.11f, bark);
+    }
+    // The crown: a spreading ring of lumpy clusters under a smaller ring and a top one, each a
+    // little off its place so no two trees match; lighter toward the top.
     Vec3 fork = t.at + Vec3(0, trunk, 0);
     Color crown = t.cherry ? Color::hex("#F9C1D4") : Color::hex("#86C46B");
-    float r = t.height * 0.3f;
+    float r = t.height * 0.3f, spread = t.cherry ? 1.15f : 0.9f;
     Vec3 top = fork + Vec3(0, r * 0.8f, 0);
-    w.painted.blob(top + Vec3(0, r * 0.25f, 0), {r * 0.8f, r * 0.7f, r * 0.8f}, 0.3f, seed,
-                   shade(crown, 1.04f), 7, 11);
-    for (int i = 0; i < 7; ++i) {
-        float a = float(i) * 0.898f + float(seed % 5) * 0.4f;
-        bool upper = i >= 5;
-        float reach = (upper ? 0.45f : 0.85f) * r, lift = (upper ? 0.55f : -0.05f + 0.15f * float(i % 2)) * r;
+    w.painted.blob(top + Vec3(0, r * 0.45f, 0), {r * 0.7f, r * 0.6f, r * 0.7f}, 0.3f, seed,
+                   shade(crown, 1.05f), 6, 10);
+    auto jitter = [&](int i, int k) {
+        return float((seed * 131u + uint32_t(i * 17 + k)) % 100) * 0.01f - 0.5f;
+    };
+    for (int i = 0; i < 10; ++i) {
+        bool upper = i >= 6;
+        float a = (upper ? float(i - 6) * 1.571f + 0.785f : float(i) * 1.047f) + float(seed % 7) * 0.5f +
+                  jitter(i, 0) * 0.5f;
+        float reach = (upper ? 0.5f : 0.9f) * r * spread * (1 + 0.2f * jitter(i, 1));
+        float lift = (upper ? 0.4f : -0.1f + 0.25f * jitter(i, 2)) * r;
         Vec3 off{std::sin(a) * reach, lift, std::cos(a) * reach};
-        Color tint = shade(crown, upper ? 1.06f : (i % 2 ? 0.97f : 1.0f));
-        float size = r * (upper ? 0.5f : 0.55f + 0.06f * float(i % 3));
-        w.painted.blob(top + off, {size, size * 0.85f, size}, 0.32f, seed * 7 + uint32_t(i), tint, 6, 10);
+        Color tint = shade(crown, upper ? 1.04f : 0.98f + 0.06f * jitter(i, 3));
+        float size = r * (upper ? 0.5f : 0.52f + 0.12f * jitter(i, 4));
+        w.painted.blob(top + off, {size * 1.1f, size * 0.8f, size * 1.1f}, 0.35f, seed * 7 + uint32_t(i),
+                       tint, 7, 11);
     }
     if (t.cherry) scatterPetals(w, t.at, r * 1.6f, seed);
+    Vec3 ground{t.at.x, 0.05f, t.at.z};
+    groundShadow(w, ground + kShadowLean * (trunk + r * 0.9f), {r * spread * 1.3f, r * spread * 1.6f});
+    groundShadow(w, ground, {0.6f, 0.6f}, 0.8f);
 }
 
 }  // namespace tov::school

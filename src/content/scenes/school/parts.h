@@ -9,6 +9,11 @@
 
 namespace tov::school {
 
+/// How far a thing's shadow falls along the ground per metre of its height, in the morning sun.
+inline const Vec3 kShadowLean{-0.417f, 0, 0.722f};
+/// A soft shadow on the ground at `at` (on the floor's level), `radii` across and along the sun.
+void groundShadow(kit::Sitework& w, Vec3 at, Vec2 radii, float strength = 1);
+
 /// A tree to plant: where, how tall, and whether it blossoms.
 struct TreeSpot {
     Vec3 at;

@@ -82,8 +82,15 @@ void vents(Sitework& w) {
 
 void seats(Sitework& w) {
     // Benches along the south fence look north over the roof; two more by the west end.
-    for (float x : {-10.5f, -6.5f, -2.5f, 2.5f}) bench(w.painted, {x, kRoof, kSouth + 0.75f}, 0);
-    for (float z : {14.0f, 18.0f}) bench(w.painted, {kWest + 0.75f, kRoof, z}, 90);
+    for (float x : {-10.5f, -6.5f, -2.5f, 2.5f}) {
+        bench(w.painted, {x, kRoof, kSouth + 0.75f}, 0);
+        groundShadow(w, Vec3(x, kRoof, kSouth + 0.75f) + kShadowLean * 0.4f, {1.0f, 0.5f}, 0.8f);
+    }
+    for (float z : {14.0f, 18.0f}) {
+        bench(w.painted, {kWest + 0.75f, kRoof, z}, 90);
+        groundShadow(w, Vec3(kWest + 0.75f, kRoof, z) + kShadowLean * 0.4f, {0.5f, 1.0f}, 0.8f);
+    }
+
     // Pots of green by the stair head.
     for (float z : {kHeadSouth - 0.5f, kHeadNorth + 0.5f}) {
         Vec3 at{kHeadWest - 0.5f, kRoof, z};

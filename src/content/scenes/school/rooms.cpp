@@ -2,6 +2,7 @@
 // board, cubbies along the back, lamps, curtains, posters and a clock; the corridor with shoe
 // lockers by the entrance, notice boards and benches.
 #include <cmath>
+#include <vector>
 
 #include "content/kit/furniture.h"
 #include "content/scenes/school/parts.h"
@@ -59,8 +60,28 @@ void lampsAndCurtains(Sitework& w, float x0, float x1, float y) {
                         cloth);
 }
 
+void sideWalls(Sitework& w, float x0, float x1, float y, uint32_t seed) {
+    // The wall to the corridor carries the timetable and pupils' work; a plant by the windows.
+    std::vector<float> doors;
+    for (float d : {-11.3f, -3.3f, 2.7f})
+        if (d > x0 && d < x1) doors.push_back(d);
+    float from = x0 + 0.3f;
+    for (float d : doors) {
+        float to = d - 1.0f;
+        if (to - from > 1.4f) {
+            float mid = (from + to) / 2, width = std::min(3.0f, to - from - 0.4f);
+            noticeBoard(w.painted, {mid, y + 1.2f, kRoomSouth + 0.01f}, 0, width, 0.9f, seed++);
+        }
+        from = d + 1.0f;
+    }
+    if (x1 - from > 1.4f)
+        poster(w.painted, {(from + x1) / 2, y + 1.3f, kRoomSouth + 0.01f}, 0, 0.6f, 0.8f, seed++);
+    pottedPlant(w.painted, {x1 - 0.45f, y, kRoomNorth - 0.45f}, 1.1f, seed);
+}
+
 void classroom(Sitework& w, float x0, float x1, float y, uint32_t seed) {
     desks(w, x0, x1, y);
+    sideWalls(w, x0, x1, y, seed + 5);
     frontOfRoom(w, x0, y, seed);
     backOfRoom(w, x1, y, seed + 3);
     lampsAndCurtains(w, x0, x1, y);
@@ -74,13 +95,26 @@ void corridor(Sitework& w, float y, bool ground) {
         // Shoe lockers either side of the entrance, under the windows' sills.
         Color blue = Color::hex("#A9B8D6");
         for (float x : {-5.6f, 5.6f}) lockers(w.painted, {x, y, south}, 0, 3.2f, 0.95f, 8, 3, blue);
+    } else {
+        // Upstairs, pupils' lockers under the windows, across from nothing that narrows the way.
+        Color grey = Color::hex("#C3CAD8");
+        for (float x : {-11.0f, 9.2f}) lockers(w.painted, {x, y, south}, 0, 3.0f, 0.95f, 6, 2, grey);
     }
+    // Plants at the corridor's closed ends, where nobody needs to pass.
+    for (float x : {kWest + 0.55f, kEast - 0.55f})
+        pottedPlant(w.painted, {x, y, south + 0.5f}, 1.2f, uint32_t(x + 40));
     // Notice boards between the classroom doors on the corridor's north wall, with benches under
     // them wherever the lockers across the way leave the corridor 3 m clear.
     uint32_t seed = ground ? 11 : 23;
     for (float x : {-7.5f, -0.8f, 5.0f}) {
         noticeBoard(w.painted, {x, y + 1.2f, north - 0.01f}, 180, 2.0f, 1.0f, seed++);
         if (!ground || std::abs(x) < 2) bench(w.painted, {x, y, north - 0.2f}, 180, 1.4f, false);
+    }
+    // Each classroom's sign stands out over its door, readable from along the corridor.
+    for (float door : {-11.3f, -3.3f, 2.7f}) {
+        float x = door + 0.95f, z = north - 0.25f;
+        nameBoard(w, {x + 0.04f, y + 2.5f, z}, 90, 0.44f, 0.18f);
+        nameBoard(w, {x - 0.04f, y + 2.5f, z}, -90, 0.44f, 0.18f);
     }
     poster(w.painted, {-12.5f, y + 1.3f, north - 0.01f}, 180, 0.55f, 0.75f, seed + 4);
     poster(w.painted, {12.5f, y + 1.3f, north - 0.01f}, 180, 0.55f, 0.75f, seed + 5);

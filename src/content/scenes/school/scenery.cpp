@@ -45,16 +45,17 @@ const char* nameFor(Surface s) {
 }
 
 Object& emit(Scene& scene, Object& parent, const MeshBuilder& b, const std::string& name,
-             MaterialPtr material, const char* tag, Ground* ground) {
+             MaterialPtr material, const char* tag, Ground* ground, bool solid = true) {
     Object& o = scene.create(name, &parent);
     o.setTag(tag);
     auto& r = o.add<MeshRenderer>();
     r.mesh = b.build(name);
     r.materials = {std::move(material)};
     r.isStatic = true;
-    auto& solid = o.add<MeshCollider>();
-    solid.vertices = r.mesh->positions;
-    solid.indices.assign(r.mesh->indices.begin(), r.mesh->indices.end());
+    if (!solid) return o;
+    auto& body = o.add<MeshCollider>();
+    body.vertices = r.mesh->positions;
+    body.indices.assign(r.mesh->indices.begin(), r.mesh->indices.end());
     if (ground) ground->add(*r.mesh);
     return o;
 }
@@ -83,6 +84,14 @@ void emitScenery(Scene& scene, Object& parent, const Sitework& work, Ground* gro
         auto m = std::make_shared<Material>("Glow");
         m->unlit = true;
         emit(scene, parent, work.glow, "Lamps", m, "Untagged", ground);
+    }
+    if (!work.shadows.empty()) {
+        // Soft shadows lying on the ground: seen, but nothing to stand on or bump into.
+        auto m = std::make_shared<Material>("Ground shadow");
+        m->transparent = true;
+        m->unlit = true;
+        m->renderQueue = -1;
+        emit(scene, parent, work.shadows, "Shadows", m, "Untagged", nullptr, false);
     }
     if (!work.glass.empty()) {
         auto m = std::make_shared<Material>("Glass", Color(1, 1, 1, 1));

@@ -69,6 +69,9 @@ void street(MeshBuilder& m, Vec3 from, Vec3 to, bool ridgeAlongX, uint32_t seed)
 }  // namespace
 
 void buildTown(Sitework& beyond) {
+    // The street past the gate, and the pavement along the school's wall.
+    Face road{Color::hex("#B8B4BF"), surfaceTiling(Surface::Paving), 0};
+    beyond.on(Surface::Paving).box({-160, -0.3f, -38}, {160, 0, -31.2f}, road);
     MeshBuilder& m = beyond.painted;
     // Two rows to the south, where the town lies, and one to the west and north.
     street(m, {-90, 0, -42}, {90, 0, -42}, true, 1);

@@ -48,12 +48,18 @@ void flagpole(Sitework& w, Vec3 at) {
     w.painted.box(at + Vec3(-0.6f, 0, -0.6f), at + Vec3(0.6f, 0.3f, 0.6f), stone);
     w.painted.cylinder(at + Vec3(0, 0.3f, 0), 0.07f, 0.04f, 8.5f, 8, Color::hex("#DDE3EC"));
     w.painted.blob(at + Vec3(0, 8.85f, 0), Vec3(0.09f), 0, 3, Color::hex("#F6C85F"), 4, 6);
-    // The flag: white with a round pink mark, both sides.
+    // The school's flag: pink, with a white blossom of five petals on both sides.
     Vec3 f0 = at + Vec3(0.05f, 7.6f, 0);
-    w.painted.box(f0, f0 + Vec3(1.5f, 1.0f, 0.02f), {Color::hex("#FFFDF7"), 1, 0});
-    for (float s : {-1.0f, 1.0f})
-        w.painted.disc(f0 + Vec3(0.75f, 0.5f, 0.01f + s * 0.012f), {0, 0, s}, 0.28f, 16,
-                       Color::hex("#F0568F"));
+    w.painted.box(f0, f0 + Vec3(1.5f, 1.0f, 0.02f), {Color::hex("#F0568F"), 1, 0});
+    for (float s : {-1.0f, 1.0f}) {
+        Vec3 mid = f0 + Vec3(0.75f, 0.5f, 0.01f + s * 0.012f), n{0, 0, s};
+        for (int i = 0; i < 5; ++i) {
+            float a = float(i) * 1.2566f;
+            w.painted.disc(mid + Vec3(std::sin(a), std::cos(a), 0) * 0.14f, n, 0.12f, 10,
+                           Color::hex("#FFFDF7"));
+        }
+        w.painted.disc(mid + n * 0.002f, n, 0.07f, 10, Color::hex("#F6C85F"));
+    }
 }
 
 void lampPost(Sitework& w, Vec3 at, float toward) {
@@ -70,10 +76,11 @@ void lampPost(Sitework& w, Vec3 at, float toward) {
 void gate(Sitework& w, float south) {
     // Two stone posts with caps; the school's name runs down a plate on the west one.
     Face post{Color::hex("#CFC3B2"), 1, 0.2f}, cap{Color::hex("#B9AE9F"), 1, 0};
-    for (float x : {-3.2f, 2.6f}) {
-        w.painted.box({x, 0, south - 0.4f}, {x + 0.6f, 2.3f, south + 0.4f}, post);
-        w.painted.box({x - 0.08f, 2.3f, south - 0.48f}, {x + 0.68f, 2.45f, south + 0.48f}, cap);
-        w.glow.box({x + 0.18f, 2.0f, south - 0.47f}, {x + 0.42f, 2.2f, south - 0.4f},
+    // The posts stand a little proud of the wall's ends, so their faces never meet in one plane.
+    for (float x : {-3.25f, 2.55f}) {
+        w.painted.box({x, 0, south - 0.4f}, {x + 0.7f, 2.3f, south + 0.4f}, post);
+        w.painted.box({x - 0.08f, 2.3f, south - 0.48f}, {x + 0.78f, 2.45f, south + 0.48f}, cap);
+        w.glow.box({x + 0.23f, 2.0f, south - 0.47f}, {x + 0.47f, 2.2f, south - 0.4f},
                    {Color::hex("#FFF3D1"), 1, 0});
     }
     nameBoard(w, {-2.9f, 1.25f, south - 0.41f}, 180, 0.34f, 1.3f);
@@ -84,6 +91,63 @@ void gate(Sitework& w, float south) {
     w.painted.box({x0, 1.4f, z - 0.03f}, {x1, 1.47f, z + 0.03f}, bar);
     for (float x = x0; x <= x1; x += 0.25f)
         w.painted.box({x, 0.05f, z - 0.02f}, {x + 0.03f, 1.47f, z + 0.02f}, bar);
+}
+
+void washTrough(Sitework& w, Vec3 at, float length) {
+    // The long outdoor sink pupils wash at, a row of taps along a back board; it faces east.
+    Face stone{Color::hex("#D9D4CC"), 1, 0.2f}, inside{Color::hex("#B9C3CC"), 1, 0};
+    float h = length / 2;
+    w.painted.box(at + Vec3(-0.35f, 0, -h), at + Vec3(0.35f, 0.8f, h), stone);
+    w.painted.box(at + Vec3(-0.27f, 0.62f, -h + 0.08f), at + Vec3(0.27f, 0.805f, h - 0.08f), inside);
+    w.painted.box(at + Vec3(-0.42f, 0, -h), at + Vec3(-0.32f, 1.3f, h), stone);
+    Color tap = Color::hex("#C7CCD6");
+    for (float z = -h + 0.5f; z < h - 0.3f; z += 0.7f) {
+        Vec3 base = at + Vec3(-0.32f, 1.1f, z);
+        w.painted.beam(base, base + Vec3(0.18f, 0, 0), 0.04f, tap);
+        w.painted.beam(base + Vec3(0.18f, 0.02f, 0), base + Vec3(0.18f, -0.1f, 0), 0.035f, tap);
+    }
+}
+
+void bikeShelter(Sitework& w, Vec3 at, float length) {
+    // A lean-to roof on posts over rows of bicycle stands, behind the block.
+    Face post{Color::hex("#8E9AAF"), 1, 0}, roof{Color::hex("#9FB3C9"), 1, 0};
+    float h = length / 2;
+    for (float x = -h; x <= h + 0.01f; x += length / 3)
+        for (float z : {0.0f, 2.2f})
+            w.painted.box(at + Vec3(x - 0.05f, 0, z - 0.05f),
+                          at + Vec3(x + 0.05f, z > 0 ? 2.2f : 2.5f, z + 0.05f), post);
+    Vec3 a = at + Vec3(-h - 0.2f, 2.5f, -0.3f), b = at + Vec3(h + 0.2f, 2.5f, -0.3f);
+    Vec3 c = at + Vec3(h + 0.2f, 2.15f, 2.5f), d = at + Vec3(-h - 0.2f, 2.15f, 2.5f);
+    w.painted.quad(a, b, c, d, {0, 1, 0.13f}, roof);
+    w.painted.quad(a, b, c, d, {0, -1, -0.13f}, {shade(Color::hex("#9FB3C9"), 0.9f), 1, 0});
+    for (float x = -h + 0.4f; x < h - 0.2f; x += 0.6f) {
+        Vec3 s = at + Vec3(x, 0, 0.7f);
+        w.painted.beam(s, s + Vec3(0, 0.7f, 0), 0.04f, palette::metal);
+        w.painted.beam(s + Vec3(0, 0.7f, 0), s + Vec3(0, 0.7f, 0.6f), 0.04f, palette::metal);
+        w.painted.beam(s + Vec3(0, 0.7f, 0.6f), s + Vec3(0, 0, 0.6f), 0.04f, palette::metal);
+    }
+}
+
+void flowerBed(Sitework& w, Vec3 at, float radius, uint32_t seed) {
+    // A round bed of dark soil edged with stones, green tufts and flowers of a few colours.
+    const Color flowers[] = {Color::hex("#F9C1D4"), Color::hex("#F6C85F"), Color::hex("#FFFDF7"),
+                             Color::hex("#B7A3E0")};
+    w.painted.disc(at + Vec3(0, 0.02f, 0), kUp, radius, 18, Color::hex("#7A5A46"));
+    int stones = int(radius * 9);
+    for (int i = 0; i < stones; ++i) {
+        float a = 2 * kPi * float(i) / float(stones);
+        Vec3 p = at + Vec3(std::sin(a), 0, std::cos(a)) * radius;
+        w.painted.blob(p + Vec3(0, 0.04f, 0), {0.13f, 0.08f, 0.13f}, 0.2f, seed + uint32_t(i),
+                       Color::hex("#D9D2C6"), 3, 5);
+    }
+    for (int i = 0; i < 20; ++i) {
+        uint32_t k = (seed * 53u + uint32_t(i)) * 2654435761u;
+        k ^= k >> 15;
+        float a = float(k % 628) * 0.01f, d = (radius - 0.3f) * std::sqrt(float((k >> 10) % 100) * 0.01f);
+        Vec3 p = at + Vec3(std::sin(a) * d, 0, std::cos(a) * d);
+        w.painted.blob(p + Vec3(0, 0.12f, 0), {0.22f, 0.14f, 0.22f}, 0.3f, k, kLeaf, 4, 6);
+        w.painted.blob(p + Vec3(0, 0.27f, 0), Vec3(0.1f), 0.2f, k + 1, flowers[k % 4], 3, 6);
+    }
 }
 
 }  // namespace
@@ -104,6 +168,18 @@ void buildYard(Sitework& w, float gateZ) {
         lampPost(w, {3.1f, 0, z + 3.5f}, -1);
     }
     gate(w, gateZ);
+    flowerBed(w, {-9.5f, 0, -15}, 1.4f, 1);
+    flowerBed(w, {9.5f, 0, -9}, 1.4f, 2);
+    flowerBed(w, {-11, 0, -3}, 1.2f, 3);
+    flowerBed(w, {12, 0, -2.5f}, 1.2f, 4);
+    washTrough(w, {-15.3f, 0.04f, 5.5f}, 4.0f);
+    bikeShelter(w, {-9.0f, 0, kNorth + 4.5f}, 7.0f);
+    // Shrubs along the lawn's edge behind the block.
+    for (int i = 0; i < 9; ++i) {
+        float x = 2.0f + float(i) * 1.5f;
+        w.painted.blob({x, 0.45f, kNorth + 3.7f}, {0.75f, 0.6f, 0.6f}, 0.3f, uint32_t(i + 90),
+                       i % 2 ? kLeaf : kLeafDark, 6, 9);
+    }
 }
 
 void scatterPetals(Sitework& w, Vec3 at, float reach, uint32_t seed) {
