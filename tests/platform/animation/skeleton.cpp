@@ -105,20 +105,20 @@ std::vector<BoneSpec> humanoidBones(const Build& b, const SkeletonOptions& o) {
     return out;
 }
 
-Skeleton buildSkeleton(Object& figure, std::vector<BoneSpec> specs, Build build) {
-    Skeleton s{std::move(specs), {}, build};
-    for (auto& spec : s.specs) {
-        if (spec.parent.empty()) {
+Skeleton buildSkeleton(Object& figure, std::vector<BoneSpec> layout, Build build) {
+    Skeleton s{std::move(layout), {}, build};
+    for (auto& entry : s.layout) {
+        if (entry.parent.empty()) {
             s.bones.emplace_back(&figure);
             continue;
         }
-        Object* parent = s.find(spec.parent);
+        Object* parent = s.find(entry.parent);
         if (!parent) {
-            log::error("skeleton: bone '{}' comes before its parent '{}'", spec.name, spec.parent);
+            log::error("skeleton: bone '{}' comes before its parent '{}'", entry.name, entry.parent);
             parent = &figure;
         }
-        Object& bone = figure.scene().create(spec.name, parent);
-        bone.setLocalPosition(spec.position);
+        Object& bone = figure.scene().create(entry.name, parent);
+        bone.setLocalPosition(entry.position);
         s.bones.emplace_back(&bone);
     }
     return s;
@@ -129,16 +129,16 @@ Skeleton buildHumanoid(Object& figure, const Build& build, const SkeletonOptions
 }
 
 Object* Skeleton::find(const std::string& name) const {
-    for (size_t i = 0; i < specs.size() && i < bones.size(); ++i)
-        if (specs[i].name == name) return bones[i].get();
+    for (size_t i = 0; i < layout.size() && i < bones.size(); ++i)
+        if (layout[i].name == name) return bones[i].get();
     return nullptr;
 }
 
 std::string Skeleton::path(const std::string& name) const {
     std::string out;
     for (std::string at = name; !at.empty();) {
-        auto it = std::find_if(specs.begin(), specs.end(), [&](const BoneSpec& b) { return b.name == at; });
-        if (it == specs.end()) {
+        auto it = std::find_if(layout.begin(), layout.end(), [&](const BoneSpec& b) { return b.name == at; });
+        if (it == layout.end()) {
             log::error("skeleton: no bone is called '{}'", at);
             return "";
         }
@@ -151,15 +151,15 @@ std::string Skeleton::path(const std::string& name) const {
 
 std::vector<Ref<Object>> Skeleton::hairChains() const {
     std::vector<Ref<Object>> out;
-    for (size_t i = 0; i < specs.size() && i < bones.size(); ++i)
-        if (specs[i].parent == bones::Head && specs[i].name.back() == '1') out.push_back(bones[i]);
+    for (size_t i = 0; i < layout.size() && i < bones.size(); ++i)
+        if (layout[i].parent == bones::Head && layout[i].name.back() == '1') out.push_back(bones[i]);
     return out;
 }
 
 std::vector<Ref<Object>> Skeleton::skirtChains() const {
     std::vector<Ref<Object>> out;
-    for (size_t i = 0; i < specs.size() && i < bones.size(); ++i)
-        if (specs[i].parent == bones::Hips && specs[i].name.starts_with("Skirt")) out.push_back(bones[i]);
+    for (size_t i = 0; i < layout.size() && i < bones.size(); ++i)
+        if (layout[i].parent == bones::Hips && layout[i].name.starts_with("Skirt")) out.push_back(bones[i]);
     return out;
 }
 

@@ -92,8 +92,8 @@ std::vector<BoneSpec> humanoidBones(const Build& build, const SkeletonOptions& o
 
 /// The bones as built under a figure.
 struct Skeleton {
-    std::vector<BoneSpec> specs;
-    std::vector<Ref<Object>> bones;  ///< in the order of specs; [0] is the figure itself
+    std::vector<BoneSpec> layout;
+    std::vector<Ref<Object>> bones;  ///< in the order of layout; [0] is the figure itself
     Build build;
 
     Object* find(const std::string& name) const;
@@ -105,7 +105,7 @@ struct Skeleton {
 };
 
 /// Builds the bones under `figure` (which becomes the Root) in their rest pose.
-Skeleton buildSkeleton(Object& figure, std::vector<BoneSpec> specs, Build build = {});
+Skeleton buildSkeleton(Object& figure, std::vector<BoneSpec> layout, Build build = {});
 Skeleton buildHumanoid(Object& figure, const Build& build, const SkeletonOptions& options = {});
 
 /// Points a spring at the skeleton's hair, with the head as a collider.

@@ -130,9 +130,9 @@ struct Kicker {
         auto c = std::make_shared<AnimatorController>("Kick");
         c->addLayer("Base").addState("Kick", kick);
         figure->add<Animator>().setController(c);
-        for (auto& spec : skeleton.specs)
-            if (spec.name.starts_with("Skirt") && !spec.name.ends_with("_1"))
-                pleatBones.push_back(skeleton.find(spec.name));
+        for (auto& entry : skeleton.layout)
+            if (entry.name.starts_with("Skirt") && !entry.name.ends_with("_1"))
+                pleatBones.push_back(skeleton.find(entry.name));
     }
     /// How far the deepest pleat bone is inside the left thigh (metres; 0 when none is).
     float deepestInThigh() const {
