@@ -65,6 +65,14 @@ void MeshBuilder::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n, const Face& f) {
     polygon(rest, n, f, low, high);
 }
 
+void MeshBuilder::quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 n, const Color (&k)[4]) {
+    n = normalized(n);
+    uint32_t i0 = add(a, n, k[0], planarUv(a, n, 1)), i1 = add(b, n, k[1], planarUv(b, n, 1));
+    uint32_t i2 = add(c, n, k[2], planarUv(c, n, 1)), i3 = add(d, n, k[3], planarUv(d, n, 1));
+    tri(i0, i1, i2, n);
+    tri(i0, i2, i3, n);
+}
+
 void MeshBuilder::splitAt(const std::vector<Vec3>& loop, float y, std::vector<Vec3>& below,
                           std::vector<Vec3>& above) {
     constexpr float e = 1e-5f;
