@@ -105,9 +105,31 @@ void seats(Sitework& w) {
     }
 }
 
+void gardenBoxes(Sitework& w) {
+    // Two long boxes of flowers the gardening club keeps, in the roof's open middle.
+    Face box{Color::hex("#C9A27E"), 1, 0.2f}, soil{Color::hex("#7A5A46"), 1, 0};
+    const Color flowers[] = {Color::hex("#F9C1D4"), Color::hex("#F6C85F"), Color::hex("#FFFDF7"),
+                             Color::hex("#B7A3E0")};
+    for (float x0 : {-9.5f, -1.0f}) {
+        float x1 = x0 + 3.6f, z0 = 15.6f, z1 = 16.3f, r = kRoof;
+        w.painted.box({x0, r, z0}, {x1, r + 0.5f, z1}, box);
+        w.painted.box({x0 + 0.06f, r + 0.4f, z0 + 0.06f}, {x1 - 0.06f, r + 0.51f, z1 - 0.06f}, soil);
+        for (int i = 0; i < 9; ++i) {
+            float x = x0 + 0.3f + float(i) * 0.375f;
+            uint32_t k = uint32_t(i) + uint32_t(x0 * 10 + 100);
+            w.painted.blob({x, r + 0.62f, (z0 + z1) / 2}, {0.24f, 0.16f, 0.24f}, 0.3f, k,
+                           Color::hex("#74B35A"), 4, 6);
+            w.painted.blob({x + 0.05f, r + 0.78f, (z0 + z1) / 2 + 0.05f}, Vec3(0.09f), 0.2f, k + 7,
+                           flowers[k % 4], 3, 6);
+        }
+        wallShadow(w, {x0, r, z1}, {x1, r, z1}, 0.8f, 0.8f);
+    }
+}
+
 }  // namespace
 
 void buildRoof(Sitework& w) {
+    gardenBoxes(w);
     fence(w);
     stairHead(w);
     waterTank(w);
