@@ -21,6 +21,8 @@ public:
     void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, const Face& face);
     /// A flat convex face through `pts` in order; upright, it darkens toward `low` (and `high`).
     void polygon(const std::vector<Vec3>& pts, Vec3 n, const Face& f, float low, float high = 1e9f);
+    /// A four-cornered face with a colour at each corner, blended between them (soft shadows).
+    void quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Vec3 normal, const Color (&colors)[4]);
     /// One triangle, facing along `normal`.
     void triangle(Vec3 a, Vec3 b, Vec3 c, Vec3 normal, Color color);
     /// An axis-aligned box between two corners; `bottom` false leaves out the face underneath.

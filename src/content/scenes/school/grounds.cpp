@@ -65,11 +65,39 @@ void groundShadow(Sitework& w, Vec3 at, Vec2 radii, float strength) {
     w.shadows.softPatch(at + Vec3(0, 0.006f, 0), radii, yawOf(kShadowLean), dark, clear);
 }
 
+void wallShadow(Sitework& w, Vec3 a, Vec3 b, float height, float strength) {
+    Color dark = Color::hex("#3A2E5A");
+    dark.a = 0.45f * strength;
+    Color clear = dark;
+    clear.a = 0;
+    Vec3 lift{0, 0.056f, 0}, reach = kShadowLean * height,
+                             along = normalized(b - a) * std::min(1.0f, height * 0.4f);
+    // Three strips: the ends fade in and out, the middle is even; each fades toward its far edge.
+    Vec3 p[4] = {a, a + along, b - along, b};
+    Color foot[4] = {clear, dark, dark, clear};
+    Vec3 deep = reach * 0.7f;
+    for (int i = 0; i < 3; ++i) {
+        Vec3 p0 = p[i] + lift, p1 = p[i + 1] + lift;
+        w.shadows.quad(p0, p1, p1 + deep, p0 + deep, kUp, {foot[i], foot[i + 1], foot[i + 1], foot[i]});
+        Color mid0 = foot[i], mid1 = foot[i + 1];
+        w.shadows.quad(p0 + deep, p1 + deep, p1 + reach, p0 + reach, kUp, {mid0, mid1, clear, clear});
+    }
+}
+
 std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
     lawn(w, beyond);
     paving(w);
     boundary(w);
     buildYard(w, kGroundSouth);
+    // The block's own shadow across the path behind it and the lawn by its west end, and the
+    // boundary wall's along the lawn inside it.
+    float out = kWallT / 2;
+    wallShadow(w, {kWest - out, 0, kNorth + out}, {kEast + out, 0, kNorth + out}, kRoof + 0.4f);
+    wallShadow(w, {kWest - out, 0, kSouth - out}, {kWest - out, 0, kNorth + out}, kRoof + 0.4f);
+    wallShadow(w, {kGroundWest + 0.2f, 0, kGroundSouth + 0.2f}, {-3.2f, 0, kGroundSouth + 0.2f}, 1.8f, 0.8f);
+    wallShadow(w, {3.2f, 0, kGroundSouth + 0.2f}, {kGroundEast - 0.2f, 0, kGroundSouth + 0.2f}, 1.8f, 0.8f);
+    wallShadow(w, {kGroundEast - 0.2f, 0, kGroundSouth + 0.2f}, {kGroundEast - 0.2f, 0, kGroundNorth - 0.2f},
+               1.8f, 0.8f);
     buildTown(beyond);
     std::vector<TreeSpot> trees;
     for (int i = 0; i < 5; ++i) {

@@ -13,6 +13,9 @@ namespace tov::school {
 inline const Vec3 kShadowLean{-0.417f, 0, 0.722f};
 /// A soft shadow on the ground at `at` (on the floor's level), `radii` across and along the sun.
 void groundShadow(kit::Sitework& w, Vec3 at, Vec2 radii, float strength = 1);
+/// The shadow a long wall `height` tall throws on flat ground at level `y`: a band from its
+/// foot between `a` and `b` out along the sun, fading at its far edge and its ends.
+void wallShadow(kit::Sitework& w, Vec3 a, Vec3 b, float height, float strength = 1);
 
 /// A tree to plant: where, how tall, and whether it blossoms.
 struct TreeSpot {

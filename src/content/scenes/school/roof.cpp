@@ -51,6 +51,11 @@ void stairHead(Sitework& w) {
         w.painted.box({kHeadWest - 0.13f, r, z}, {kHeadWest + 0.13f, r + 2.45f, z + 0.06f}, frame);
     w.painted.box({kHeadWest - 0.13f, r + 2.45f, z0 - 0.06f}, {kHeadWest + 0.13f, r + 2.52f, z1 + 0.06f},
                   frame);
+    // The steel door stands open, swung out square to the wall on the doorway's north side.
+    Face leaf{Color::hex("#A9B5CC"), 1, 0.12f};
+    float out = kHeadWest - 0.1f;
+    w.painted.box({out - 1.5f, r + 0.02f, z1 + 0.02f}, {out, r + 2.4f, z1 + 0.07f}, leaf);
+    w.painted.box({out - 1.4f, r + 1.0f, z1 - 0.04f}, {out - 1.28f, r + 1.08f, z1 + 0.13f}, frame);
     w.glow.box({kHeadWest - 0.22f, r + 2.62f, mid - 0.15f}, {kHeadWest - 0.1f, r + 2.74f, mid + 0.15f},
                {Color::hex("#FFF4D6"), 1, 0});
     ceilingLight(w, {(kHeadWest + kHeadEast) / 2, r + h, mid}, 90, 1.2f);
@@ -100,9 +105,31 @@ void seats(Sitework& w) {
     }
 }
 
+void gardenBoxes(Sitework& w) {
+    // Two long boxes of flowers the gardening club keeps, in the roof's open middle.
+    Face box{Color::hex("#C9A27E"), 1, 0.2f}, soil{Color::hex("#7A5A46"), 1, 0};
+    const Color flowers[] = {Color::hex("#F9C1D4"), Color::hex("#F6C85F"), Color::hex("#FFFDF7"),
+                             Color::hex("#B7A3E0")};
+    for (float x0 : {-9.5f, -1.0f}) {
+        float x1 = x0 + 3.6f, z0 = 15.6f, z1 = 16.3f, r = kRoof;
+        w.painted.box({x0, r, z0}, {x1, r + 0.5f, z1}, box);
+        w.painted.box({x0 + 0.06f, r + 0.4f, z0 + 0.06f}, {x1 - 0.06f, r + 0.51f, z1 - 0.06f}, soil);
+        for (int i = 0; i < 9; ++i) {
+            float x = x0 + 0.3f + float(i) * 0.375f;
+            uint32_t k = uint32_t(i) + uint32_t(x0 * 10 + 100);
+            w.painted.blob({x, r + 0.62f, (z0 + z1) / 2}, {0.24f, 0.16f, 0.24f}, 0.3f, k,
+                           Color::hex("#74B35A"), 4, 6);
+            w.painted.blob({x + 0.05f, r + 0.78f, (z0 + z1) / 2 + 0.05f}, Vec3(0.09f), 0.2f, k + 7,
+                           flowers[k % 4], 3, 6);
+        }
+        wallShadow(w, {x0, r, z1}, {x1, r, z1}, 0.8f, 0.8f);
+    }
+}
+
 }  // namespace
 
 void buildRoof(Sitework& w) {
+    gardenBoxes(w);
     fence(w);
     stairHead(w);
     waterTank(w);

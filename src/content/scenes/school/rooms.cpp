@@ -121,9 +121,27 @@ void corridor(Sitework& w, float y, bool ground) {
     wallClock(w, {0.0f, y + 2.8f, north - 0.01f}, 180, 0.22f);
 }
 
+void stairwell(Sitework& w) {
+    // A drinks machine against the east wall at the stair's foot, its front lit.
+    float x1 = kEast - kWallT / 2, z = 17.7f, y = 0.05f;
+    Placer body{w.painted, {x1, y, z}, -90}, face{w.glow, {x1, y, z}, -90};
+    body.box({-0.5f, 0, 0}, {0.5f, 1.85f, 0.75f}, {Color::hex("#E4566F"), 1, 0.15f});
+    face.box({-0.42f, 0.95f, 0.75f}, {0.42f, 1.7f, 0.76f}, {Color::hex("#F4F7FB"), 1, 0});
+    const Color drinks[] = {Color::hex("#8FCBF2"), Color::hex("#F6C85F"), Color::hex("#8CC66D"),
+                            Color::hex("#F9C1D4")};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 6; ++c) {
+            float x = -0.36f + float(c) * 0.13f, yy = 1.05f + float(r) * 0.33f;
+            face.box({x, yy, 0.76f}, {x + 0.08f, yy + 0.2f, 0.78f}, {drinks[(r * 6 + c) % 4], 1, 0});
+        }
+    body.box({-0.3f, 0.2f, 0.75f}, {0.3f, 0.4f, 0.8f}, {Color::hex("#4A4F63"), 1, 0});
+    poster(w.painted, {kStairWest - 0.21f, y + 1.3f, 16.0f}, 90, 0.6f, 0.8f, 77);
+}
+
 }  // namespace
 
 void furnishBlock(Sitework& w) {
+    stairwell(w);
     for (float y : {0.05f, kStorey}) {
         classroom(w, kWest + kWallT / 2, -0.175f, y, y > 1 ? 41 : 7);
         classroom(w, -0.025f, kStairwellWest - 0.075f, y, y > 1 ? 53 : 19);
