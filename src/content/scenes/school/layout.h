@@ -23,6 +23,10 @@ inline constexpr float kFlight2South = 17.9f, kFlight2North = 19.7f;
 inline constexpr int kSteps = 20;
 inline constexpr float kRise = kStorey / kSteps, kRun = (kStairEast - kStairWest) / kSteps;
 
+// The sun before class, as Euler angles: the light, and the soft shadows baked under trees and
+// walls, both follow it.
+inline const Vec3 kMorningSun{50.2f, -30, 0};
+
 // Where the player begins a day: the gate end of the avenue.
 inline const Vec3 kPlayerStart{0, 0, -18};
 inline const Vec3 kEntrance{0, 0, kSouth};

@@ -10,7 +10,10 @@
 namespace tov::school {
 
 /// How far a thing's shadow falls along the ground per metre of its height, in the morning sun.
-inline const Vec3 kShadowLean{-0.417f, 0, 0.722f};
+inline const Vec3 kShadowLean = [] {
+    Vec3 light = forwardOf(euler(kMorningSun));
+    return flat(light) / -light.y;
+}();
 /// A soft shadow on the ground at `at` (on the floor's level), `radii` across and along the sun.
 void groundShadow(kit::Sitework& w, Vec3 at, Vec2 radii, float strength = 1);
 /// The shadow a long wall `height` tall throws on flat ground at level `y`: a band from its

@@ -16,7 +16,7 @@ namespace {
 void addSun(Scene& s) {
     Object& sun = s.create("Sun");
     // The light of a morning before class.
-    sun.setRotation(euler(50.2f, -30, 0));
+    sun.setRotation(euler(kMorningSun));
     auto& light = sun.add<Light>();
     light.color = {1, 0.93f, 0.78f, 1};
     auto& view = s.system<RenderSystem>();
