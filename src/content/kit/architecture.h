@@ -3,6 +3,7 @@
 // from, each written into the mesh of its surface so that scenery stays a few merged meshes.
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "content/kit/builder.h"
@@ -17,6 +18,14 @@ struct Opening {
     bool glazed = false;  ///< a window: glass and a frame fill it
 };
 
+/// Words on a board: drawn as text in the world, lying on the board and facing out of it.
+struct SignText {
+    Vec3 at;              ///< the middle of the text, metres
+    float yaw = 0;        ///< degrees; the text faces this way
+    float height = 0.1f;  ///< of its letters, metres
+    std::string text;
+};
+
 /// Meshes under construction, one per look. The scene turns each into one drawn, solid object.
 struct Sitework {
     std::map<Surface, MeshBuilder> textured;
@@ -24,6 +33,7 @@ struct Sitework {
     MeshBuilder glass;    ///< see-through panes
     MeshBuilder glow;     ///< drawn as they are, unlit: lamps, clock faces, signs
     MeshBuilder shadows;  ///< soft see-through patches on the ground, not solid
+    std::vector<SignText> signs;
     MeshBuilder& on(Surface s) { return textured[s]; }
 };
 

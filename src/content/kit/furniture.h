@@ -39,7 +39,7 @@ void poster(MeshBuilder& m, Vec3 at, float yaw, float width, float height, uint3
 void noticeBoard(MeshBuilder& m, Vec3 at, float yaw, float width, float height, uint32_t seed);
 /// A name board: a lit plate in a wooden frame with a line of brush-stroke letters, its middle
 /// at `at`. Vertical when taller than wide (the gate's plate), read top to bottom.
-void nameBoard(Sitework& w, Vec3 at, float yaw, float width, float height);
+void nameBoard(Sitework& w, Vec3 at, float yaw, float width, float height, const std::string& text = {});
 /// A curtain hanging in folds from `top` down to `bottom`, `width` wide.
 void curtain(MeshBuilder& m, Vec3 at, float yaw, float width, float bottom, float top, Color color);
 /// A ceiling lamp: a flat bright panel in a thin frame, hanging from a ceiling at `at`.

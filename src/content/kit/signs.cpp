@@ -78,12 +78,16 @@ static void letter(const Placer& p, Vec3 mid, float half, uint32_t seed, const F
     }
 }
 
-void nameBoard(Sitework& w, Vec3 at, float yaw, float width, float height) {
+void nameBoard(Sitework& w, Vec3 at, float yaw, float width, float height, const std::string& text) {
     Placer frame{w.painted, at, yaw}, plate{w.glow, at, yaw};
     float hw = width / 2, hh = height / 2;
     frame.box({-hw - 0.05f, -hh - 0.05f, -0.06f}, {hw + 0.05f, hh + 0.05f, 0}, {Color::hex("#8A6A4F"), 1, 0});
     plate.box({-hw, -hh, 0}, {hw, hh, 0.01f}, {Color::hex("#FFF8EC"), 1, 0});
-    // Each letter a few strokes across and down, the same every time for the same board.
+    if (!text.empty()) {
+        w.signs.push_back({at + euler(0, yaw, 0) * Vec3(0, 0, 0.015f), yaw, height * 0.55f, text});
+        return;
+    }
+    // Without words: each letter a few strokes across and down, the same every time for the board.
     bool tall = height > width;
     float len = tall ? height : width, cell = (tall ? width : height) * 0.8f;
     int letters = std::max(1, int(len * 0.85f / cell));

@@ -26,7 +26,7 @@ void fence(Sitework& w) {
     railing(w, {0.0f, kParapet, kNorth}, {kEast - in, kParapet, kNorth}, h, c, bars);
     w.painted.box({-2.15f, kParapet, kNorth - 0.05f}, {-2.0f, kParapet + 0.5f, kNorth + 0.05f}, {c, 1, 0});
     // A warning sign tied to the fence by the gap.
-    nameBoard(w, {0.6f, kParapet + 0.75f, kNorth - 0.06f}, 180, 0.7f, 0.3f);
+    nameBoard(w, {0.6f, kParapet + 0.75f, kNorth - 0.06f}, 180, 0.7f, 0.3f, "Keep away");
 }
 
 void stairHead(Sitework& w) {

@@ -111,10 +111,12 @@ void corridor(Sitework& w, float y, bool ground) {
         if (!ground || std::abs(x) < 2) bench(w.painted, {x, y, north - 0.2f}, 180, 1.4f, false);
     }
     // Each classroom's sign stands out over its door, readable from along the corridor.
+    const char* grade = ground ? "1" : "2";
     for (float door : {-11.3f, -3.3f, 2.7f}) {
         float x = door + 0.95f, z = north - 0.25f;
-        nameBoard(w, {x + 0.04f, y + 2.5f, z}, 90, 0.44f, 0.18f);
-        nameBoard(w, {x - 0.04f, y + 2.5f, z}, -90, 0.44f, 0.18f);
+        std::string room = std::string(grade) + (door < 0 ? "-A" : "-B");
+        nameBoard(w, {x + 0.04f, y + 2.5f, z}, 90, 0.44f, 0.18f, room);
+        nameBoard(w, {x - 0.04f, y + 2.5f, z}, -90, 0.44f, 0.18f, room);
     }
     poster(w.painted, {-12.5f, y + 1.3f, north - 0.01f}, 180, 0.55f, 0.75f, seed + 4);
     poster(w.painted, {12.5f, y + 1.3f, north - 0.01f}, 180, 0.55f, 0.75f, seed + 5);

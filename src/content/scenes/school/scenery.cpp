@@ -2,6 +2,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/render/renderers.h"
+#include "platform/render/text_mesh.h"
 
 namespace tov::school {
 
@@ -68,7 +69,24 @@ void Ground::add(const Mesh& mesh) {
     for (uint32_t i : mesh.indices) indices.push_back(base + int(i));
 }
 
+void emitSigns(Scene& scene, Object& parent, const Sitework& work) {
+    for (const SignText& sign : work.signs) {
+        Object& o = scene.create("Sign " + sign.text, &parent);
+        o.setPosition(sign.at);
+        o.setRotation(euler(0, sign.yaw, 0));
+        auto& t = o.add<TextMesh>();
+        t.text = sign.text;
+        t.style.family = FontFamily::Heading;
+        t.style.weight = FontWeight::Bold;
+        t.style.size = 96;  // pixels of the picture: sharp enough from across the courtyard
+        t.style.color = Color::hex("#33243A");
+        t.height = sign.height;
+        t.faceCamera = false;
+    }
+}
+
 void emitScenery(Scene& scene, Object& parent, const Sitework& work, Ground* ground) {
+    emitSigns(scene, parent, work);
     for (const auto& [surface, builder] : work.textured) {
         if (builder.empty()) continue;
         auto m = std::make_shared<Material>(nameFor(surface));

@@ -56,7 +56,8 @@ void FrameRenderer::drawEffects(const Camera& camera, const Environment& env, co
         if (!img || img->width == 0 || img->height == 0) continue;
         const Object& o = t->object();
         float metres = t->height / std::max(t->style.size, 1.0f);
-        Vec3 ax = (t->faceCamera ? right : o.right()) * (float(img->width) * metres * 0.5f);
+        // Seen from in front (looking back along its forward) its right is the object's left.
+        Vec3 ax = (t->faceCamera ? right : -o.right()) * (float(img->width) * metres * 0.5f);
         Vec3 ay = (t->faceCamera ? up : o.up()) * (float(img->height) * metres * 0.5f);
         if (!camera.inFrustum(o.position(), glm::length(ax + ay))) continue;
         Vec3 c[4];
