@@ -37,7 +37,8 @@ void addSkirt(FigureMeshBuilder& b, const PartContext& c) {
         Skin body = blend(Hips, Spine, ramp(0.86f, 1.02f, s.y));  // as the torso beneath
         r.skinning = [body, legs](float a) {
             Skin thighs = blend(LUpperLeg, RUpperLeg, ramp(-0.5f, 0.5f, std::cos(a)));
-            return mix(body, thighs, legs * (0.6f + 0.3f * std::max(0.0f, std::sin(a))));
+            // Even behind, it follows enough that a thigh swung back in a run stays under the cloth.
+            return mix(body, thighs, legs * (0.85f + 0.1f * std::max(0.0f, std::sin(a))));
         };
         rings.push_back(r);
     }
