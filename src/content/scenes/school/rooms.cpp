@@ -19,9 +19,10 @@ constexpr float kCeiling = kStorey - 0.3f;  // a storey's ceiling over its floor
 
 void desks(Sitework& w, float x0, float x1, float y) {
     // Pupils face the board on the west wall: rows run back toward the east wall.
-    for (float x = x0 + 2.6f; x < x1 - 1.3f; x += 1.3f)
+    // Aisles wide enough to walk between the rows and along the columns.
+    for (float x = x0 + 2.6f; x < x1 - 1.5f; x += 1.5f)
         for (int col = 0; col < 5; ++col) {
-            float z = kRoomSouth + 1.5f + float(col) * 1.25f;
+            float z = kRoomSouth + 1.4f + float(col) * 1.35f;
             desk(w.painted, {x, y, z}, -90);
             chair(w.painted, {x + 0.42f, y, z}, -90);
         }
