@@ -62,7 +62,8 @@ void stairSides(Sitework& w) {
     // Plaster sides on the flights so they read as built stairs, not stacked blocks, and
     // handrails that climb with them.
     MeshBuilder& m = w.on(Surface::Plaster);
-    Face side{Color::hex("#F1E7D8"), surfaceTiling(Surface::Plaster), 0.2f};
+    // A stringer of its own colour, so the flight stands out from the wall behind it.
+    Face side{Color::hex("#C9A98A"), surfaceTiling(Surface::Plaster), 0.25f};
     Face under{Color::hex("#FBF7EF"), surfaceTiling(Surface::Plaster), 0};
     float z = kFlight1South - 0.01f;
     for (int i = 0; i < kSteps; ++i) {

@@ -62,7 +62,7 @@ Hud addInterface(Scene& s) {
     // An arc of thumb-sized buttons round the bottom right corner, none touching another.
     theme::makeTouchButton(touch, "Interact", "Interact", {1, 0}, {-160, 170});
     theme::makeTouchButton(touch, "Kill", "Kill", {1, 0}, {-380, 130});
-    theme::makeTouchButton(touch, "Y", "Y", {1, 0}, {-180, 400});
+    theme::makeTouchButton(touch, "Y", "Carry", {1, 0}, {-180, 400});
     theme::makeTouchButton(touch, "Crouch", "Crouch", {1, 0}, {-410, 360});
     hud.touchControls = &touch;
     hud.banner = &banner(canvas);
