@@ -1,0 +1,44 @@
+// tovrin-gallery: draws the game's figures, motions, interface pieces and scenery with the real
+// renderer off screen and writes contact sheets of them, by which the art is judged by eye.
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/log/log.h"
+#include "platform/render/display.h"
+#include "sheet.h"
+#include "sheets.h"
+
+int main(int argc, char** argv) {
+    using namespace tov;
+    if (argc != 2 || std::string(argv[1]).starts_with("-")) {
+        std::fprintf(stderr,
+                     "usage: tovrin-gallery DIR\n"
+                     "Writes cast.png, faces.png, motions.png, interface.png and props.png into DIR.\n");
+        return 2;
+    }
+    std::string dir = argv[1];
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::fprintf(stderr, "tovrin-gallery: cannot make '%s': %s\n", dir.c_str(), ec.message().c_str());
+        return 1;
+    }
+    Engine engine(EngineConfig{.headless = false, .fixedFrames = true});
+    Display& display = engine.service<Display>();
+    if (!display.open({.size = {gallery::kTileW, gallery::kTileH}, .title = "Tovrin gallery"})) return 1;
+    display.setPaced(false);
+    display.setQuality(kQualityHigh);
+    using Maker = bool (*)(Engine&, const std::string&);
+    const std::pair<const char*, Maker> sheets[] = {{"cast", gallery::castSheet},
+                                                    {"motions", gallery::motionsSheet},
+                                                    {"faces", gallery::facesSheet},
+                                                    {"interface", gallery::interfaceSheet},
+                                                    {"props", gallery::propsSheet}};
+    int failed = 0;
+    for (auto [name, make] : sheets) {
+        bool ok = make(engine, dir);
+        std::printf("%s.png %s\n", name, ok ? "written" : "FAILED");
+        failed += !ok;
+    }
+    return failed == 0 && log::errorCount() == 0 ? 0 : 1;
+}
