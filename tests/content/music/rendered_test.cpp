@@ -1,4 +1,4 @@
-// The music the build renders: each school piece lasts a minute or more, never clips, is never silent
+// The music the build renders: each piece lasts a minute or more, never clips, is never silent
 // for long, and loops: its last sample leads into its first without a click or a jump in level.
 #include <gtest/gtest.h>
 
@@ -58,6 +58,8 @@ TEST_P(RenderedPiece, IsLongNeverClipsNeverFallsSilentAndLoopsWithoutAClick) {
 
 INSTANTIATE_TEST_SUITE_P(School, RenderedPiece,
                          ::testing::Values("school_morning", "school_corridor", "school_afternoon"));
+INSTANTIATE_TEST_SUITE_P(Elsewhere, RenderedPiece,
+                         ::testing::Values("menu", "town", "arena", "tender", "uneasy"));
 
 }  // namespace
 }  // namespace tov
