@@ -50,6 +50,7 @@ LoadTask build(Scene& s) {
     PlayerSetup player = addPlayer(s, kPlayerStart, 0);
     CameraSetup camera = addCamera(s, *player.player, *player.look, *hud.lookPanel);
     addManager(s, player, camera, hud);
+    addMusic(s);
 }
 
 }  // namespace tov::school

@@ -31,6 +31,10 @@ struct PlayerSetup {
 Hud addInterface(Scene& s);
 PlayerSetup addPlayer(Scene& s, Vec3 at, float yaw);
 CameraSetup addCamera(Scene& s, Object& player, Object& look, Object& touchPanel);
+/// The folder of the music the build renders: $TOVRIN_MUSIC, else the build's own.
+std::string musicFolder();
+/// The school's soundtrack: its pieces one after another, from the music folder.
+void addMusic(Scene& s);
 /// Connects the player to her camera and touch controls, and adds the school's manager.
 void addManager(Scene& s, const PlayerSetup& p, const CameraSetup& c, const Hud& hud);
 
