@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <map>
 
 #include "platform/text/font.h"
@@ -80,7 +81,13 @@ std::string padSvg(const char* fill, const std::string& text) {
 ImagePtr keyIcon(Engine& engine, const std::string& key) {
     static std::map<std::string, ImagePtr> made;
     if (auto it = made.find(key); it != made.end()) return it->second;
-    int width = key.size() > 2 ? 140 : 96;
+    // The cap grows with its name, so "Space" or "Shift" sit inside it with room either side.
+    TextStyle style;
+    style.family = FontFamily::Heading;
+    style.weight = FontWeight::Bold;
+    style.size = 44;
+    float textWidth = arrowTurn(key) < 0 ? engine.service<Fonts>().measure(key, style).x : 0;
+    int width = std::max(96, int(textWidth) + 44);
     std::string text = arrowTurn(key) < 0 ? key : "";
     ImagePtr img = withText(engine, capSvg(width, key), text, Color::hex("#33243A"), 44, 2);
     made[key] = img;
