@@ -83,22 +83,30 @@ private:
     }
 };
 
+/// Takes a lying figure by both hands, from where its hands lie now, and pulls them along +z.
+Dragger& dragByTheHands(Scene& scene, const FigureBones& f, std::function<float(float)> floorAt,
+                        float speed) {
+    Vec3 hands =
+        (f.ragdoll->body(f.handL)->object().position() + f.ragdoll->body(f.handR)->object().position()) / 2.f;
+    Dragger* made = nullptr;
+    scene.batch([&] {
+        made = &scene.create("Dragger").add<Dragger>();
+        made->ragdoll = f.ragdoll;
+        made->handL = f.handL;
+        made->handR = f.handR;
+        made->speed = speed;
+        made->floorAt = std::move(floorAt);
+        made->anchor = {0, 0.8f, hands.z};
+    });
+    return *made;
+}
+
 TEST_F(Ragdolls, DraggedByItsHandsUpAFlightOfStairsHoldsTogether) {
     ground();
     stairs();
     FigureBones f = buildFigure(scene(), {0, 0, -1});
     seconds(2);  // it falls and lies down
-    Vec3 hands =
-        (f.ragdoll->body(f.handL)->object().position() + f.ragdoll->body(f.handR)->object().position()) / 2.f;
-    Object& d = make("Dragger", {0, 0, 0}, [&](Object& o) {
-        auto& c = o.add<Dragger>();
-        c.ragdoll = f.ragdoll;
-        c.handL = f.handL;
-        c.handR = f.handR;
-        c.floorAt = floorAt;
-        c.anchor = {0, 0.8f, hands.z};
-    });
-    Dragger& drag = *d.get<Dragger>();
+    Dragger& drag = dragByTheHands(scene(), f, floorAt, 1.2f);
     while (drag.anchor.z < 6.5f) frames(1);
     seconds(0.5f);
     Vec3 hips = f.ragdoll->body(f.hips)->object().position();
@@ -200,22 +208,13 @@ TEST_F(Ragdolls, DraggedAlongTheFloorTheHandKeepsClose) {
     ground();
     FigureBones f = buildFigure(scene(), {0, 0, -1});
     seconds(2);
-    Vec3 hands =
-        (f.ragdoll->body(f.handL)->object().position() + f.ragdoll->body(f.handR)->object().position()) / 2.f;
-    Object& d = make("Dragger", {0, 0, 0}, [&](Object& o) {
-        auto& c = o.add<Dragger>();
-        c.ragdoll = f.ragdoll;
-        c.handL = f.handL;
-        c.handR = f.handR;
-        c.speed = 1;
-        c.floorAt = [](float) { return 0.0f; };
-        c.anchor = {0, 0.8f, hands.z};
-    });
+    Dragger& drag = dragByTheHands(
+        scene(), f, [](float) { return 0.0f; }, 1);
+    float start = drag.anchor.z;  // where the hands lay
     seconds(5);
-    Dragger& drag = *d.get<Dragger>();
     EXPECT_LT(drag.worstGap, 0.03f);
     EXPECT_LT(drag.farthestHand, 0.1f);
-    EXPECT_GT(f.ragdoll->body(f.hips)->object().position().z, hands.z + 3);
+    EXPECT_GT(f.ragdoll->body(f.hips)->object().position().z, start + 3);
     std::printf("dragged along the floor: worst joint gap %.3f m, hand at most %.3f m off\n", drag.worstGap,
                 drag.farthestHand);
 }

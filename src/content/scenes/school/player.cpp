@@ -68,8 +68,11 @@ PlayerSetup addPlayer(Scene& s, Vec3 at, float yaw) {
     legs.angle = yaw;
     out.look = &anchor(player, "Camera Look", {0, 1.45f, 0});
     out.lookCrouch = &anchor(player, "Camera Look Crouched", {0, 0.95f, 0});
-    anchor(player, "First Person", {0, 1.42f, 0.12f});
-    anchor(player, "Selfie", {0, 1.45f, 0.6f});
+    // The phone camera's places: her eyes and a point ahead of them; at arm's length and her face.
+    out.firstPerson = &anchor(player, "First Person", {0, 1.42f, 0.12f});
+    out.firstPersonTarget = &anchor(player, "First Person Target", {0, 1.42f, 2.0f});
+    out.selfie = &anchor(player, "Selfie", {0, 1.45f, 0.6f});
+    out.selfieTarget = &anchor(player, "Selfie Target", {0, 1.45f, 0});
     // Footsteps are read from the floor under the player's child 8.
     while (player.childCount() < 8)
         anchor(player, "Anchor " + std::to_string(player.childCount()), {0, 1, 0});

@@ -1,12 +1,14 @@
 // The camera: the orbiting rig that follows Kyoko, and the real camera that takes its pose.
 #include "content/scenes/school/setup.h"
 #include "core/camera/camera_parts.h"
+#include "core/notices/notices.h"
 #include "platform/audio/source.h"
 #include "platform/render/camera.h"
 
 namespace tov::school {
 
-CameraSetup addCamera(Scene& s, Object& player, Object& look, Object& touchPanel) {
+CameraSetup addCamera(Scene& s, const PlayerSetup& p, Object& touchPanel) {
+    Object& player = *p.player;
     CameraSetup out;
     Object& cam = s.create("Main Camera");
     cam.setTag(kMainCameraTag);
@@ -15,11 +17,12 @@ CameraSetup addCamera(Scene& s, Object& player, Object& look, Object& touchPanel
     camera.nearClip = 0.08f;
     cam.add<AudioListener>();
     auto& brain = cam.add<CameraBrain>();
+    cam.add<CameraRaycast>();
 
     Object& rigObject = s.create("Free Look");
     auto& rig = rigObject.add<OrbitRig>();
     rig.follow = &player;
-    rig.lookAt = &look;
+    rig.lookAt = p.look;
     rig.fieldOfView = 55;
     rig.xValue = player.eulerAngles().y;
     rig.yValue = 0.45f;
@@ -33,6 +36,10 @@ CameraSetup addCamera(Scene& s, Object& player, Object& look, Object& touchPanel
     touch.cineCam = &rig;
     touch.touchField = touchPanel.get<TouchField>();
     touch.playerBody = &player;
+    touch._targetFirstPerson = p.firstPerson;
+    touch._fppCamTarget = p.firstPersonTarget;
+    touch._selfieFirstPerson = p.selfie;
+    touch._selfieCamTarget = p.selfieTarget;
     auto& fix = cam.add<FixCamBug>();
     fix._brain = &brain;
     fix._freelook = &rigObject;

@@ -48,7 +48,7 @@ LoadTask build(Scene& s) {
     co_await progress(0.8f);
     Hud hud = addInterface(s);
     PlayerSetup player = addPlayer(s, kPlayerStart, 0);
-    CameraSetup camera = addCamera(s, *player.player, *player.look, *hud.lookPanel);
+    CameraSetup camera = addCamera(s, player, *hud.lookPanel);
     addManager(s, player, camera, hud);
     addMusic(s);
 }

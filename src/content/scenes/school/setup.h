@@ -24,13 +24,15 @@ struct CameraSetup {
 
 struct PlayerSetup {
     Object* player = nullptr;
-    Object* look = nullptr;        ///< where the camera looks, standing
-    Object* lookCrouch = nullptr;  ///< and crouched
+    Object* look = nullptr;                                       ///< where the camera looks, standing
+    Object* lookCrouch = nullptr;                                 ///< and crouched
+    Object *firstPerson = nullptr, *firstPersonTarget = nullptr;  ///< the phone camera's eye and aim
+    Object *selfie = nullptr, *selfieTarget = nullptr;            ///< and for a selfie
 };
 
 Hud addInterface(Scene& s);
 PlayerSetup addPlayer(Scene& s, Vec3 at, float yaw);
-CameraSetup addCamera(Scene& s, Object& player, Object& look, Object& touchPanel);
+CameraSetup addCamera(Scene& s, const PlayerSetup& player, Object& touchPanel);
 /// The folder of the music the build renders: $TOVRIN_MUSIC, else the build's own.
 std::string musicFolder();
 /// The school's soundtrack: its pieces one after another, from the music folder.
