@@ -1,0 +1,84 @@
+#pragma once
+// The wardrobe: every hair style, outfit, hat and face a figure can wear, by name, and the pieces
+// of mesh they are made of. A piece is built once per build and shared by every figure that wears
+// it; it is skinned to the skeleton of its build at the build's standard height, followed by any
+// bones of its own (a ponytail's chain, a skirt's pleats) that swing on springs.
+//
+// Clothes, hats and accessories keep their own colours in their vertices (a uniform is the same
+// on everyone). Hair is painted through its texture: strands along the uvs, a lighter band, in
+// grey for any colour; the figure's hair material carries the look's colours in a picture made
+// by hairPicture, or the grey one tinted by the material's colour when the player picks a tint.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/kit/figure.h"
+#include "platform/image/image.h"
+
+namespace tov::kit {
+
+/// A chain of bones that swings: hair, a ribbon's tails, a skirt's pleats.
+struct SpringChainSpec {
+    int first = 0;  ///< index of its first bone in the piece's own bones
+    int count = 0;  ///< bones in the chain, each the first child of the one before
+    float stiffness = 40, damping = 5, inertia = 0.5f, radius = 0.02f;
+    bool skirt = false;  ///< kept outside the thighs rather than off the head and back
+};
+
+/// One piece of a figure, in its levels of detail.
+struct FigurePiece {
+    std::string name;
+    /// Level 0 close up (a few thousand triangles for the whole figure), 1 at a few metres, 2 far.
+    std::array<MeshPtr, kFigureLevels> levels;
+    /// Bones of its own, after the skeleton's: a parent below BoneCount is a skeleton bone, at or
+    /// above it the piece's own bone (parent - BoneCount). Positions at the standard height.
+    std::vector<BoneSpec> bones;
+    std::vector<SpringChainSpec> springs;
+    /// The picture the piece's uvs point into (hair strands, cloth weave, a plaid): a white
+    /// texel where it is plain. Null: none. For blood, `bloody` holds the same with its stains,
+    /// stage by stage (element 0 clean).
+    ImagePtr texture;
+    std::vector<ImagePtr> bloody;
+    /// The look's colour the piece is tinted with ("hair", "skin", or "" for its own colours).
+    std::string tint;
+    bool tintable = false;  ///< a hair the player may colour herself
+};
+
+// --- hair ------------------------------------------------------------------------------------
+
+/// Twelve girls' styles, then six boys'. Each gives its silhouette from behind.
+const std::vector<std::string>& girlHairStyles();
+const std::vector<std::string>& boyHairStyles();
+/// The hair of this style on a head of this build; an unknown style logs an error and gives null.
+const FigurePiece* hairPiece(std::string_view style, Build build);
+/// The strand picture of hair in these colours (the piece's `texture` is the same in grey).
+/// Made once per pair of colours.
+ImagePtr hairPicture(Color base, Color highlight);
+
+// --- clothes ---------------------------------------------------------------------------------
+
+/// Everything a figure can wear over its body: "Uniform" (the school's in force), the three
+/// girls' and three boys' uniforms by name, "Gym", six store outfits, the locker's
+/// "WhiteUniform" and "BlackUniform", "CryingGirl", and the adults' ("TeacherSuit",
+/// "TeacherDress", "Police", the townspeople's).
+const std::vector<std::string>& clothesItems();
+/// The school uniforms in the order the uniform choice offers them.
+const std::vector<std::string>& girlUniforms();
+const std::vector<std::string>& boyUniforms();
+/// The six outfits of the store, and its six hats.
+const std::vector<std::string>& storeOutfits();
+const std::vector<std::string>& hatItems();
+/// The pieces of an outfit on this build (a blouse, a skirt and its springs, socks...); an unknown
+/// name logs an error and gives an empty list.
+const std::vector<const FigurePiece*>& clothesPieces(std::string_view item, Build build);
+const FigurePiece* hatPiece(std::string_view hat, Build build);
+const FigurePiece* accessoryPiece(std::string_view accessory, Build build);
+
+// --- faces -----------------------------------------------------------------------------------
+
+/// The six faces: how eyes, brows and mouth are drawn ("Gentle" first, the default).
+const std::vector<std::string>& faceStyles();
+
+}  // namespace tov::kit
