@@ -1,5 +1,6 @@
 // cast.png: every look front and back; faces.png: each head from the front, three-quarter and
 // side, and with the eyes shut.
+#include "content/kit/face.h"
 #include "content/kit/figure.h"
 #include "looks.h"
 #include "platform/render/renderers.h"
@@ -63,8 +64,9 @@ bool facesSheet(Engine& engine, const std::string& dir) {
     Sheet sheet(engine, "Faces: front, three-quarter, profile, and the Blink shape", 4, int(looks.size()));
     for (size_t i = 0; i < looks.size(); ++i) {
         Vec3 head{float(i) * kSpacing, headHeight(looks[i]), 0};
-        SkinnedMeshRenderer* body = figures[i].renderer;
-        int blink = body && body->mesh ? body->mesh->blendShapeIndex(kit::kBlinkShape) : -1;
+        SkinnedMeshRenderer* body = figures[i].faceRenderer;
+        int blink =
+            body && body->mesh ? body->mesh->blendShapeIndex(kit::expressionName(kit::kBlinkShapeIndex)) : -1;
         for (int v = 0; v < 4; ++v) {
             if (blink >= 0) body->setBlendShapeWeight(blink, views[v].blink);
             std::string caption = looks[i].name + " - " + views[v].name;

@@ -1,6 +1,6 @@
 #pragma once
 // The figure looks shown on the sheets: the player, then students that show each build, hair
-// style and the skirt or trousers the kit can make.
+// style, and the skirt or trousers each build wears.
 
 #include <vector>
 

@@ -2,7 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <map>
+#include <mutex>
+
 #include "content/kit/figure.h"
+#include "content/kit/wardrobe.h"
+#include "platform/log/log.h"
 
 namespace tov::kit {
 namespace {
@@ -38,7 +44,7 @@ std::string eye(const FigureLook& l, float x, float y, float s, int id) {
     out += fmt::format(R"s(<circle cx="{}" cy="{}" r="2.2" fill="#FFFFFF" fill-opacity="0.9"/>)s", x + 6 * s,
                        y + 8);
     // The heavy upper lash, thickest at the outer corner with a small flick, and a thin lower one.
-    std::string ink = hex(shade(l.hair, 0.6f));
+    std::string ink = hex(shade(l.hairColor, 0.6f));
     out += fmt::format(
         R"s(<path d="M {} {} C {} {} {} {} {} {} L {} {} L {} {} C {} {} {} {} {} {} Z" fill="{}"/>)s",
         x + 16 * s, y - 6, x + 12 * s, y - 21, x - 13 * s, y - 22, x - 19 * s, y - 7, x - 23 * s, y - 4,
@@ -49,14 +55,34 @@ std::string eye(const FigureLook& l, float x, float y, float s, int id) {
     // A thin brow, arched, well above.
     out += fmt::format(
         R"s(<path d="M {} {} Q {} {} {} {}" stroke="{}" stroke-width="2" fill="none" stroke-linecap="round"/>)s",
-        x + 13 * s, y - 29, x - 2 * s, y - 36, x - 17 * s, y - 30, hex(shade(l.hair, 0.9f)));
+        x + 13 * s, y - 29, x - 2 * s, y - 36, x - 17 * s, y - 30, hex(shade(l.hairColor, 0.9f)));
+    return out;
+}
+
+/// Drops of blood across a cheek and the brow, for a face after a kill.
+std::string spatter() {
+    const float drops[][3] = {{84, 150, 6}, {96, 162, 3.5f}, {74, 170, 4}, {70, 138, 2.5f},
+                              {150, 86, 3}, {160, 92, 5},    {170, 80, 2}, {104, 176, 2}};
+    std::string out;
+    for (const auto& d : drops)
+        out += fmt::format(R"s(<circle cx="{}" cy="{}" r="{}" fill="#9E1020" fill-opacity="0.85"/>)s", d[0],
+                           d[1], d[2]);
     return out;
 }
 
 }  // namespace
 
-std::string faceSvg(const FigureLook& l) {
+const char* expressionName(int shape) {
+    static const char* const names[] = {"Surprised", "ColdFury", "Serious", "Angry", "Laughing",
+                                        "Sad",       "Afraid",   "Smiling", "Blink", "Talk"};
+    if (shape < 0 || shape >= int(std::size(names))) return "";
+    return names[shape];
+}
+
+std::string faceSvg(const FigureLook& l, int blood) {
     const float cx = kFaceCenterX, ey = kFaceEyeLine;
+    if (std::find(faceStyles().begin(), faceStyles().end(), l.face) == faceStyles().end())
+        log::error("face: no style named '{}'", l.face);
     std::string svg = fmt::format(
         R"s(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{0}" viewBox="0 0 {0} {0}">)s"
         R"s(<rect x="0" y="0" width="{0}" height="{0}" fill="{1}"/><rect x="0" y="0" width="12" height="12" fill="#FFFFFF"/>)s",
@@ -82,9 +108,20 @@ std::string faceSvg(const FigureLook& l) {
     svg += fmt::format(
         R"s(<path d="M {} {} Q {} {} {} {}" stroke="{}" stroke-width="1.8" fill="none" stroke-linecap="round"/>)s",
         cx - 7, ey + 56, cx, ey + 60, cx + 7, ey + 56, hex(Color::hex("#B0505E")));
+    if (blood > 0) svg += spatter();
     return svg + "</svg>";
 }
 
-ImagePtr faceImage(const FigureLook& look, int pixels) { return svgImage(faceSvg(look), pixels); }
+ImagePtr faceImage(const FigureLook& look, int pixels, int blood) {
+    // Figures with the same face colours and style share one picture.
+    static std::mutex lock;
+    static std::map<std::string, ImagePtr> cache;
+    std::string key = fmt::format("{} {} {} {} {} {} {}", hex(look.skin), hex(look.blush), hex(look.eyes),
+                                  hex(look.hairColor), look.face, pixels, blood);
+    std::lock_guard<std::mutex> hold(lock);
+    ImagePtr& image = cache[key];
+    if (!image) image = svgImage(faceSvg(look, blood), pixels);
+    return image;
+}
 
 }  // namespace tov::kit

@@ -70,6 +70,10 @@ struct FigureLook {
     std::vector<std::string> accessories;
 };
 
+/// The animated number that shuts a figure's eyes (0 open, 1 shut): clips key it on the path
+/// "Body", and it moves the "Blink" shape of the figure's "Face".
+inline constexpr const char* kBlinkProperty = "figure.blink";
+
 /// The player: long dark hair in a high ponytail tied with a red ribbon.
 FigureLook kyokoLook();
 

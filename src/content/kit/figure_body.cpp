@@ -65,46 +65,63 @@ Vec3 torsoSurface(const PartContext& c, float angle, float y, float offset) {
     return (Vec3{rx * s, y, z + rz * co} + n * offset) * c.k;
 }
 
-void addTorso(FigureMeshBuilder& b, const PartContext& c) {
-    const FigureLook& l = c.look;
+namespace {
+
+/// The torso's sections below the neckline are cloth; the body under them is kept a little
+/// inside, so that the blouse over it never fights it for the same pixels.
+constexpr float kNeckline = 1.31f, kUnderCloth = 0.96f;
+
+void torsoLoft(FigureMeshBuilder& b, const PartContext& c, bool cloth) {
+    const PartLook& l = c.look;
     std::vector<Ring> rings;
     for (const auto& s : kTorso) {
+        if (cloth && s.y >= kNeckline) break;
         Ring r;
         r.center = c.p(0, s.y, s.z);
-        r.radii = Vec2{s.rx * c.girth, s.rz * c.girth} * c.k;
-        r.color = s.y < 0.90f ? l.uniform : s.y < 1.31f ? l.blouse : l.skin;
+        float under = !cloth && s.y < kNeckline ? kUnderCloth : 1.0f;
+        r.radii = Vec2{s.rx * c.girth, s.rz * c.girth} * c.k * under;
+        r.color = !cloth ? l.skin : s.y < 0.90f ? l.uniform : l.blouse;
         r.skin = torsoSkin(c, s.y);
         rings.push_back(r);
     }
     b.loft(rings, 16, Caps{true, true, 0.02f * c.k, 0.01f * c.k});
 }
 
-void addLeg(FigureMeshBuilder& b, const PartContext& c, Side side) {
-    const FigureLook& l = c.look;
-    struct S {
-        float y, r, z;
-        Color col;
-    };
-    const S sections[] = {
-        {0.86f, 0.070f, -0.006f, l.uniform}, {0.78f, 0.073f, 0.0f, l.uniform},
-        {0.70f, 0.067f, 0.0f, l.uniform},    {0.684f, 0.063f, 0.0f, l.skin},
-        {0.60f, 0.058f, 0.0f, l.skin},       {0.52f, 0.051f, 0.002f, l.skin},
-        {0.455f, 0.045f, 0.004f, l.skin},    {0.431f, 0.046f, 0.0f, l.skin},
-        {0.428f, 0.049f, -0.002f, l.socks},  {0.32f, 0.049f, -0.008f, l.socks},
-        {0.22f, 0.039f, -0.006f, l.socks},   {0.13f, 0.031f, -0.004f, l.socks},
-        {0.07f, 0.028f, -0.004f, l.socks},
-    };
+}  // namespace
+
+void addTorso(FigureMeshBuilder& b, const PartContext& c) { torsoLoft(b, c, false); }
+
+namespace {
+
+struct LegSection {
+    float y, r, z;
+    int layer;  ///< 0 under the shorts, 1 bare, 2 the sock
+};
+const LegSection kLeg[] = {
+    {0.86f, 0.070f, -0.006f, 0}, {0.78f, 0.073f, 0.0f, 0},    {0.70f, 0.067f, 0.0f, 0},
+    {0.684f, 0.063f, 0.0f, 1},   {0.60f, 0.058f, 0.0f, 1},    {0.52f, 0.051f, 0.002f, 1},
+    {0.455f, 0.045f, 0.004f, 1}, {0.431f, 0.046f, 0.0f, 1},   {0.428f, 0.049f, -0.002f, 2},
+    {0.32f, 0.049f, -0.008f, 2}, {0.22f, 0.039f, -0.006f, 2}, {0.13f, 0.031f, -0.004f, 2},
+    {0.07f, 0.028f, -0.004f, 2},
+};
+
+/// One leg: `cloth` 0 the body (skin and sock), 1 the shorts under a skirt, 2 trousers.
+void legLoft(FigureMeshBuilder& b, const PartContext& c, Side side, int cloth) {
+    const PartLook& l = c.look;
     int upper = side < 0 ? LUpperLeg : RUpperLeg, lower = upper + 1, foot = upper + 2;
     float x = c.at(upper).x / c.k;
     float knee = c.at(lower).y, ankle = c.at(foot).y;
     std::vector<Ring> rings;
-    for (const auto& s : sections) {
+    for (const auto& s : kLeg) {
+        if (cloth == 1 && s.layer != 0) break;
         Ring r;
         r.center = c.p(x, s.y, s.z);
-        // Trousers hang straight from the thigh to the shoe.
-        float r0 = l.skirt ? s.r : std::max(s.r, s.y < 0.5f ? 0.05f : s.r * 1.08f);
+        // Trousers hang straight from the thigh to the shoe, clear of the sock beneath.
+        float r0 = cloth == 2                   ? std::max(s.r, s.y < 0.5f ? 0.052f : s.r * 1.08f)
+                   : cloth == 0 && s.layer == 0 ? s.r * kUnderCloth
+                                                : s.r;
         r.radii = Vec2{r0, r0 * 1.04f} * c.girth * c.k;
-        r.color = l.skirt ? s.col : l.uniform;
+        r.color = cloth != 0 ? l.uniform : s.layer == 2 ? l.socks : l.skin;
         float y = s.y * c.k;
         Skin sk = blend(Hips, upper, ramp(c.at(upper).y + 0.05f * c.k, c.at(upper).y - 0.03f * c.k, y));
         sk = mix(sk, rigid(lower), ramp(knee + 0.035f * c.k, knee - 0.035f * c.k, y));
@@ -114,8 +131,19 @@ void addLeg(FigureMeshBuilder& b, const PartContext& c, Side side) {
     b.loft(rings, 12, Caps{true, true, 0.01f * c.k, 0.01f * c.k});
 }
 
-void addArm(FigureMeshBuilder& b, const PartContext& c, Side side) {
-    const FigureLook& l = c.look;
+}  // namespace
+
+void addLeg(FigureMeshBuilder& b, const PartContext& c, Side side) { legLoft(b, c, side, 0); }
+
+void addLegCloth(FigureMeshBuilder& b, const PartContext& c, Side side, bool trousers) {
+    legLoft(b, c, side, trousers ? 2 : 1);
+}
+
+namespace {
+
+/// One arm: the body's (skin, a little inside the sleeve) or the sleeve and its cuff.
+void armLoft(FigureMeshBuilder& b, const PartContext& c, Side side, bool cloth) {
+    const PartLook& l = c.look;
     int shoulder = side < 0 ? LShoulder : RShoulder, upper = shoulder + 1, lower = shoulder + 2,
         hand = shoulder + 3;
     Vec3 top = c.at(upper), elbow = c.at(lower), wrist = c.at(hand);
@@ -131,13 +159,15 @@ void addArm(FigureMeshBuilder& b, const PartContext& c, Side side) {
     };
     std::vector<Ring> rings;
     for (const auto& s : sections) {
+        if (cloth && s.t > 1.9f) break;
         Vec3 from = s.t < 1 ? top : elbow, to = s.t < 1 ? elbow : wrist;
         float u = s.t < 1 ? s.t : s.t - 1;
         Ring r;
         r.center = from + (to - from) * u;
         sectionAxes(to - from, kRight, kForward, r.side, r.front);
-        r.radii = Vec2{s.r, s.r * 1.05f} * c.girth * c.k;
-        r.color = s.col;
+        float under = !cloth && s.t <= 1.9f ? 0.72f : 1.0f;
+        r.radii = Vec2{s.r, s.r * 1.05f} * c.girth * c.k * under;
+        r.color = cloth ? s.col : l.skin;
         Skin sk = blend(shoulder, upper, ramp(-0.2f, 0.25f, s.t));
         sk = mix(sk, rigid(lower), ramp(0.85f, 1.15f, s.t));
         r.skin = mix(sk, rigid(hand), ramp(1.9f, 2.0f, s.t));
@@ -153,6 +183,15 @@ void addArm(FigureMeshBuilder& b, const PartContext& c, Side side) {
         rings[size_t(i)].skin = blend(shoulder, upper, 0.15f * float(i));
     }
     b.loft(rings, 10, Caps{true, true, 0.004f * c.k, 0.005f * c.k});
+}
+
+}  // namespace
+
+void addArm(FigureMeshBuilder& b, const PartContext& c, Side side) { armLoft(b, c, side, false); }
+
+void addBlouse(FigureMeshBuilder& b, const PartContext& c) {
+    torsoLoft(b, c, true);
+    for (Side s : {-1.0f, 1.0f}) armLoft(b, c, s, true);
 }
 
 void addHand(FigureMeshBuilder& b, const PartContext& c, Side side) {

@@ -31,7 +31,7 @@ Color hairAt(const PartContext& c, Vec3 p) {
     float lat = std::atan2(rel.y, std::sqrt(rel.x * rel.x + rel.z * rel.z)) * kRad2Deg;
     float lon = std::atan2(rel.x, rel.z);
     float band = std::exp(-std::pow((lat - 42) / 7, 2.0f)) * (0.65f + 0.35f * std::sin(lon * 11));
-    return lerp(c.look.hair, c.look.hairHighlight, band);
+    return hairMark(band);
 }
 
 namespace {
@@ -123,10 +123,25 @@ void addFringe(FigureMeshBuilder& b, const PartContext& c) {
 
 }  // namespace
 
-void addHair(FigureMeshBuilder& b, const PartContext& c) {
+void addHair(FigureMeshBuilder& b, const PartContext& c, HairBack style) {
     addCap(b, c);
     addFringe(b, c);
-    addHairBack(b, c);
+    addHairBack(b, c, style);
+}
+
+void finishHair(Mesh& mesh) {
+    for (size_t v = 0; v < mesh.positions.size(); ++v) {
+        Color& c = mesh.colors[v];
+        if (std::abs(c.a - kHairMark) > 0.01f) {
+            mesh.uvs[v] = kHairPlainUv;  // a tie or band: its own colour on the picture's white
+            continue;
+        }
+        // Strands run down the hair: across u by the angle round the head, eight times round.
+        Vec3 p = mesh.positions[v];
+        float strand = (std::atan2(p.x, -p.z) / (2 * kPi) + 0.5f) * 8;
+        mesh.uvs[v] = hairUv(strand, c.r);
+        c = Color{c.g, c.g, c.g, 1};
+    }
 }
 
 }  // namespace tov::kit

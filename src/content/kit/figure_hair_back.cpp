@@ -109,9 +109,9 @@ void addPonytail(FigureMeshBuilder& b, const PartContext& c) {
         };
         Vec3 side = normalized(off * 0.5f + Vec3{0, 0, -1});
         l.facing = [side](float, Vec3) { return side; };
-        l.paint = [&c](float t, Vec3) {
+        l.paint = [](float t, Vec3) {
             float band = std::exp(-std::pow((t - 0.18f) / 0.07f, 2.0f));
-            return lerp(shade(c.look.hair, 1.0f - 0.1f * t), c.look.hairHighlight, band * 0.8f);
+            return hairMark(band * 0.8f, 1.0f - 0.1f * t);
         };
         float length = f[2];
         l.skinAlong = [length](float t) { return ponytailSkin(t * length); };
@@ -131,15 +131,15 @@ std::vector<Vec3> ponytailJoints(const PartContext& c) {
     return joints;
 }
 
-void addHairBack(FigureMeshBuilder& b, const PartContext& c) {
-    switch (c.look.hairStyle) {
-        case HairStyle::Ponytail:
+void addHairBack(FigureMeshBuilder& b, const PartContext& c, HairBack style) {
+    switch (style) {
+        case HairBack::Ponytail:
             return addPonytail(b, c);
-        case HairStyle::Bob:
+        case HairBack::Bob:
             return addCurtain(b, c, 0.05f, 0.012f, 11);
-        case HairStyle::Long:
+        case HairBack::Long:
             return addCurtain(b, c, 0.32f, 0.02f, 13);
-        case HairStyle::Short:
+        case HairBack::Short:
             return addCurtain(b, c, 0.0f, 0.0f, 9);
     }
 }

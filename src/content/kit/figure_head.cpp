@@ -64,9 +64,8 @@ void addHead(FigureMeshBuilder& b, const PartContext& c) {
                 Vec3 p = headPoint(c, lon, lat);
                 float y = p.y - c.at(Head).y;
                 Skin s = blend(Neck, Head, ramp(-0.01f * c.k, 0.03f * c.k, y));
-                // The front shows the picture (its own skin colour); the back plain skin.
-                uint32_t v =
-                    half == 0 ? b.vertex(p, white, s, faceUv(c, p)) : b.vertex(p, c.look.skin, s, kPlainUv);
+                // The front shows the picture; the back takes plain skin from the picture's forehead.
+                uint32_t v = half == 0 ? b.vertex(p, white, s, faceUv(c, p)) : b.vertex(p, white, s, kSkinUv);
                 b.mesh().normals[v] = headNormal(c, lon, lat);
             }
         b.grid(first, cols, rows, false);

@@ -35,7 +35,7 @@ float archBottom(float u) { return -16 + 5 * u * u; }  // mm: the lower lash
 void addLids(FigureMeshBuilder& b, const PartContext& c, std::vector<std::pair<uint32_t, Vec3>>& closing) {
     const int cols = b.scaled(7, 4);
     const float rows[] = {0, 0.5f, 0.86f, 1};  // down the closed lid; its last band is the lash
-    Color lash = shade(c.look.hair, 0.6f);
+    const Color lash = c.look.lash;
     for (float eye : {-37.0f, 37.0f}) {
         uint32_t first = b.vertexCount();
         for (float t : rows)
@@ -46,7 +46,8 @@ void addLids(FigureMeshBuilder& b, const PartContext& c, std::vector<std::pair<u
                 Vec3 down = facePoint(c, x, glm::mix(archTop(u), archBottom(u), t), shut);
                 const float lift = 0.0012f * c.k;
                 Vec3 at = top + headNormal(c, open.x, open.y) * lift;
-                uint32_t v = b.vertex(at, t > 0.9f ? lash : c.look.skin, rigid(Head), kPlainUv);
+                uint32_t v = t > 0.9f ? b.vertex(at, lash, rigid(Head), kPlainUv)
+                                      : b.vertex(at, c.look.skin, rigid(Head), kSkinUv);
                 b.mesh().normals[v] = headNormal(c, shut.x, shut.y);
                 closing.push_back({v, down + headNormal(c, shut.x, shut.y) * lift - at});
             }

@@ -2,15 +2,48 @@
 // The parts a figure's mesh is lofted from, each added to one builder. Shared by the body, head,
 // hair and clothes files; not for use outside the figure kit.
 
+#include "content/kit/face.h"
 #include "content/kit/figure.h"
 #include "content/kit/figure_mesh.h"
 
 namespace tov::kit {
 
-/// What every part needs: the look, the skeleton at rest, and the scale of this figure to the
+/// The colours the parts are lofted in. Meshes are shared by every figure of a build, so the
+/// colours that change from figure to figure are not here: skin vertices are painted `skin`
+/// (white) and take the skin from the face picture at kSkinUv; hair is white and takes its
+/// colour from the hair picture.
+struct PartLook {
+    Build build = Build::Girl;
+    Color skin{1, 1, 1, 1};
+    Color hair{1, 1, 1, 1};
+    Color lash = Color::hex("#2A2030");  ///< the lids' closing line
+    Color hairTie = Color::hex("#D6283F");
+    Color blouse = Color::hex("#FAFAFF");
+    Color uniform = Color::hex("#2F3A66");  ///< collar, cuffs, skirt, shorts
+    Color stripe = Color::hex("#FFFFFF");   ///< the line along the collar's edge
+    Color ribbon = Color::hex("#D6283F");
+    Color socks = Color::hex("#2A3158");
+    Color shoes = Color::hex("#7A4A31");
+    bool skirt = true;  ///< girls' legs under a skirt; others' under trousers
+};
+PartLook partLook(Build build);
+
+/// A texel of the face picture that is plain skin (on the forehead, away from every feature).
+inline const Vec2 kSkinUv{6 / kFaceSize, 30 / kFaceSize};
+
+/// The hair picture: rows below kHairPlainV are white (for ties and bands), above it the
+/// highlight's share rises with v; strands run across u.
+inline constexpr float kHairPlainV = 0.125f;
+inline const Vec2 kHairPlainUv{0.03f, 0.05f};
+/// Where a hair vertex with this much highlight (0..1) at `strand` round the head looks up.
+inline Vec2 hairUv(float strand, float highlight) {
+    return {strand, kHairPlainV + 0.03f + (1 - kHairPlainV - 0.06f) * clamp01(highlight)};
+}
+
+/// What every part needs: the colours, the skeleton at rest, and the scale of this figure to the
 /// 1.6 m girl the measurements below are taken from.
 struct PartContext {
-    const FigureLook& look;
+    const PartLook& look;
     const std::vector<BoneSpec>& bones;
     float k = 1;      ///< height / 1.6 m
     float girth = 1;  ///< widths of the body: 1 for girls, more for boys and adults
@@ -44,19 +77,31 @@ Vec3 headCenter(const PartContext& c);
 Vec3 headPoint(const PartContext& c, float lon, float lat);
 Vec3 headNormal(const PartContext& c, float lon, float lat);
 
+/// The hair styles' backs: a ponytail, a bob, long hair, short.
+enum class HairBack { Ponytail, Bob, Long, Short };
+
 /// The head, its vertices mapped to the face picture on its front.
 void addHead(FigureMeshBuilder& b, const PartContext& c);
-void addHair(FigureMeshBuilder& b, const PartContext& c);
+void addHair(FigureMeshBuilder& b, const PartContext& c, HairBack style);
 /// The eyelids, open; `closing` gets each lid vertex and how far it moves as the eye shuts.
 void addLids(FigureMeshBuilder& b, const PartContext& c, std::vector<std::pair<uint32_t, Vec3>>& closing);
-/// What gives the style its silhouette from behind: a ponytail, a bob, long hair.
-void addHairBack(FigureMeshBuilder& b, const PartContext& c);
-/// The hair's colour at a point, with its lighter band.
+/// What gives the style its silhouette from behind.
+void addHairBack(FigureMeshBuilder& b, const PartContext& c, HairBack style);
+/// Hair vertices are lofted with their look-up into the hair picture in their colour: red the
+/// highlight's share, green the shade; an alpha of kHairMark marks them. finishHair turns that
+/// into texture coordinates under a white vertex colour, so one mesh serves every colour.
+inline constexpr float kHairMark = 0.5f;
+inline Color hairMark(float highlight, float shade = 1) { return {highlight, shade, 0, kHairMark}; }
+void finishHair(Mesh& mesh);
+/// The hair at a point, marked as above, with its lighter band round the head.
 Color hairAt(const PartContext& c, Vec3 p);
 /// Where the joints of the ponytail's chain lie at rest, root (at the tie) first.
 std::vector<Vec3> ponytailJoints(const PartContext& c);
 inline constexpr int kPonytailBones = 4;
 void addSkirt(FigureMeshBuilder& b, const PartContext& c);
+/// The uniform's cloth over the body: the blouse and its sleeves; shorts under a skirt or trousers.
+void addBlouse(FigureMeshBuilder& b, const PartContext& c);
+void addLegCloth(FigureMeshBuilder& b, const PartContext& c, Side side, bool trousers);
 void addCollar(FigureMeshBuilder& b, const PartContext& c);
 void addRibbon(FigureMeshBuilder& b, const PartContext& c);
 
@@ -82,5 +127,24 @@ void addLock(FigureMeshBuilder& b, const Lock& lock);
 /// side faces out from the head, turned toward `turnToward` (side locks face forward).
 Lock headLock(const PartContext& c, Vec2 from, Vec2 to, float lift, float fall, float width,
               Vec3 turnToward = Vec3{0});
+
+}  // namespace tov::kit
+
+namespace tov::kit {
+
+/// The colours, skeleton and context every piece of a build is lofted with, made once.
+struct BuildParts {
+    PartLook look;
+    std::vector<BoneSpec> bones;
+    std::unique_ptr<PartContext> context;
+};
+const BuildParts& buildParts(Build build);
+/// How much of each section a level of detail keeps.
+float levelDetail(int level);
+/// A mesh of one piece on the build's skeleton at its standard height, lofted by `add`.
+MeshPtr loftPiece(const std::string& name, Build build, int level,
+                  const std::function<void(FigureMeshBuilder&, const PartContext&)>& add);
+/// The body: skin, neck, hands, legs, socks and shoes, shared by every figure of the build.
+MeshPtr bodyMesh(Build build, int level);
 
 }  // namespace tov::kit

@@ -1,6 +1,7 @@
 // The player's controller: every parameter the game sets is there with its type, the game's layer
 // index exists, the base layer follows the switches with a cross-fade, steps sound twice a stride,
 // and at rest she stands relaxed rather than in her bind pose.
+#include "content/kit/face.h"
 #include "content/kit/motions_gait.h"
 #include "figure_fixture.h"
 
@@ -109,8 +110,9 @@ TEST_F(Locomotion, StandsRelaxedNotInTheBindPose) {
 
 TEST_F(Locomotion, SheBlinksWhileStanding) {
     openWithKyoko();
-    SkinnedMeshRenderer& body = *figure.renderer;
-    int shape = body.mesh->blendShapeIndex(kit::kBlinkShape);
+    // The idle keys the blink on the body; it shuts the eyes of the face.
+    SkinnedMeshRenderer& body = *figure.faceRenderer;
+    int shape = body.mesh->blendShapeIndex(kit::expressionName(kit::kBlinkShapeIndex));
     ASSERT_GE(shape, 0);
     int shut = 0, open = 0;
     for (int i = 0; i < 8 * 60; ++i) {  // two loops of the idle

@@ -4,6 +4,7 @@
 // a figure's share of the picture.
 #include <filesystem>
 
+#include "content/kit/face.h"
 #include "figure_fixture.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
@@ -68,11 +69,12 @@ TEST_F(Shots, KyokoFromEverySide) {
     shoot("face", {0, 1.47f, 0.75f}, {0, 1.46f, 0}, 28);
     {
         // The same face with the eyes shut, as in the middle of a blink.
-        auto* body = figure.renderer;
+        auto* face = figure.faceRenderer;
+        int blink = face->mesh->blendShapeIndex(kit::expressionName(kit::kBlinkShapeIndex));
         animator->setEnabled(false);
-        body->setBlendShapeWeight(body->mesh->blendShapeIndex(kit::kBlinkShape), 1);
+        face->setBlendShapeWeight(blink, 1);
         shoot("face_blink", {0, 1.47f, 0.75f}, {0, 1.46f, 0}, 28);
-        body->setBlendShapeWeight(body->mesh->blendShapeIndex(kit::kBlinkShape), 0);
+        face->setBlendShapeWeight(blink, 0);
         animator->setEnabled(true);
     }
     shoot("three_quarter", {1.6f, 1.3f, 1.7f}, {0, 1.2f, 0}, 30);
@@ -97,15 +99,14 @@ TEST_F(Shots, OtherLooksOnTheSameKit) {
         kit::FigureLook boy;
         boy.build = kit::Build::Boy;
         boy.height = 1.7f;
-        boy.hairStyle = kit::HairStyle::Short;
-        boy.skirt = false;
-        boy.hair = Color::hex("#5A3A2A");
+        boy.hair = "Short";
+        boy.hairColor = Color::hex("#5A3A2A");
         kit::FigureLook bob;
-        bob.hair = Color::hex("#C9865A");
+        bob.hairColor = Color::hex("#C9865A");
         bob.hairHighlight = Color::hex("#F0C090");
         kit::FigureLook longHair;
         longHair.height = 1.64f;
-        longHair.hairStyle = kit::HairStyle::Long;
+        longHair.hair = "Long";
         const std::pair<kit::FigureLook, float> others[] = {{boy, -0.8f}, {bob, 0.8f}, {longHair, 1.6f}};
         for (auto& [look, x] : others) {
             Object& o = s.create("Student");

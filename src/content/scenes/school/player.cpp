@@ -50,8 +50,10 @@ PlayerSetup addPlayer(Scene& s, Vec3 at, float yaw) {
     player.setLayer(kPlayerLayer);
     player.setPosition(at);
     player.setRotation(euler(0, yaw, 0));
-    kit::Figure figure = kit::buildFigure(player, kit::kyokoLook());
-    if (figure.renderer) figure.renderer->blobShadow = 0.42f;  // where the sun casts no real shadow
+    kit::FigureOptions options;
+    options.ownMaterials = true;  // blood and tints change hers alone
+    kit::Figure figure = kit::buildFigure(player, kit::kyokoLook(), options);
+    if (figure.bodyRenderer) figure.bodyRenderer->blobShadow = 0.42f;  // where the sun casts no real shadow
     auto& animator = player.add<Animator>();
     animator.setController(kit::playerController());
 
@@ -73,10 +75,7 @@ PlayerSetup addPlayer(Scene& s, Vec3 at, float yaw) {
     out.firstPersonTarget = &anchor(player, "First Person Target", {0, 1.42f, 2.0f});
     out.selfie = &anchor(player, "Selfie", {0, 1.45f, 0.6f});
     out.selfieTarget = &anchor(player, "Selfie Target", {0, 1.45f, 0});
-    // Footsteps are read from the floor under the player's child 8.
-    while (player.childCount() < 8)
-        anchor(player, "Anchor " + std::to_string(player.childCount()), {0, 1, 0});
-    anchor(player, "Feet", {0, 0.3f, 0}).setSiblingIndex(8);
+    // Footsteps are read from the floor under the player's child 8, the figure's foot ray.
     player.add<PlayerHeadIk>();
     footsteps(player);
     out.player = &player;

@@ -1,0 +1,113 @@
+// The meshes every figure of a build shares: the body and the head, lofted once per build and
+// level of detail at the build's standard height.
+#include <map>
+#include <mutex>
+
+#include "content/kit/face.h"
+#include "content/kit/figure_parts.h"
+#include "platform/log/log.h"
+
+namespace tov::kit {
+
+PartLook partLook(Build build) {
+    PartLook l;
+    l.build = build;
+    l.skirt = build == Build::Girl;
+    return l;
+}
+
+float standardHeight(Build build) { return build == Build::Girl ? 1.6f : build == Build::Boy ? 1.7f : 1.72f; }
+
+std::vector<BoneSpec> figureBones(Build build) { return skeletonFor(build, standardHeight(build)); }
+
+const BuildParts& buildParts(Build build) {
+    static std::mutex lock;
+    static std::map<Build, std::unique_ptr<BuildParts>> cache;
+    std::lock_guard<std::mutex> hold(lock);
+    auto& parts = cache[build];
+    if (!parts) {
+        parts = std::make_unique<BuildParts>();
+        parts->look = partLook(build);
+        parts->bones = figureBones(build);
+        float girth = build == Build::Girl ? 1.0f : build == Build::Boy ? 1.08f : 1.12f;
+        parts->context = std::make_unique<PartContext>(
+            PartContext{parts->look, parts->bones, standardHeight(build) / 1.6f, girth});
+    }
+    return *parts;
+}
+
+float levelDetail(int level) {
+    const float detail[kFigureLevels] = {1.0f, 0.34f, 0.25f};
+    return detail[std::clamp(level, 0, kFigureLevels - 1)];
+}
+
+MeshPtr loftPiece(const std::string& name, Build build, int level,
+                  const std::function<void(FigureMeshBuilder&, const PartContext&)>& add) {
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = name;
+    FigureMeshBuilder b(*mesh, levelDetail(level));
+    add(b, *buildParts(build).context);
+    mesh->recalculateBounds();
+    return mesh;
+}
+
+namespace {
+
+template <class Make>
+MeshPtr cached(std::map<std::pair<Build, int>, MeshPtr>& cache, std::mutex& lock, Build build, int level,
+               Make make) {
+    std::lock_guard<std::mutex> hold(lock);
+    MeshPtr& m = cache[{build, std::clamp(level, 0, kFigureLevels - 1)}];
+    if (!m) m = make();
+    return m;
+}
+
+/// Skin vertices (white) look up the skin on the face picture; the rest keep their own colours
+/// on its white corner.
+void paintSkin(Mesh& mesh) {
+    for (size_t v = 0; v < mesh.positions.size(); ++v) {
+        const Color& c = mesh.colors[v];
+        mesh.uvs[v] = c.r == 1 && c.g == 1 && c.b == 1 ? kSkinUv : kPlainUv;
+    }
+}
+
+}  // namespace
+
+MeshPtr bodyMesh(Build build, int level) {
+    static std::mutex lock;
+    static std::map<std::pair<Build, int>, MeshPtr> cache;
+    return cached(cache, lock, build, level, [&] {
+        MeshPtr m = loftPiece("Body", build, level, [](FigureMeshBuilder& b, const PartContext& c) {
+            addTorso(b, c);
+            for (Side s : {-1.0f, 1.0f}) {
+                addLeg(b, c, s);
+                addArm(b, c, s);
+                addHand(b, c, s);
+                addShoe(b, c, s);
+            }
+        });
+        paintSkin(*m);
+        return m;
+    });
+}
+
+MeshPtr headMesh(Build build, int level) {
+    static std::mutex lock;
+    static std::map<std::pair<Build, int>, MeshPtr> cache;
+    return cached(cache, lock, build, level, [&] {
+        std::vector<std::pair<uint32_t, Vec3>> closing;
+        MeshPtr m = loftPiece("Face", build, level, [&](FigureMeshBuilder& b, const PartContext& c) {
+            addHead(b, c);
+            if (!b.far()) addLids(b, c, closing);  // too small to see blink from far off
+        });
+        // The expressions' shapes come before the blink's; until they are made, the blink is
+        // the only shape, found by its name.
+        BlendShape blink{
+            expressionName(kBlinkShapeIndex), std::vector<Vec3>(m->positions.size(), Vec3{0}), {}};
+        for (auto [v, by] : closing) blink.positions[v] = by;
+        m->blendShapes.push_back(std::move(blink));
+        return m;
+    });
+}
+
+}  // namespace tov::kit

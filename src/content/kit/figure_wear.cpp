@@ -1,0 +1,137 @@
+// What a figure wears, hung under its "Hairs", "Clothes" and "Hats": one child per style or
+// outfit, the worn one active, each drawing the shared pieces on the figure's bones.
+#include <algorithm>
+
+#include "content/kit/figure_parts.h"
+#include "content/kit/figure_rig.h"
+#include "content/kit/wardrobe.h"
+#include "platform/animation/spring.h"
+#include "platform/log/log.h"
+#include "platform/render/renderers.h"
+#include "platform/scene/scene.h"
+
+namespace tov::kit {
+namespace {
+
+/// `first`, then `more` in order, each once; empty names left out.
+std::vector<std::string> worn(const std::string& first, const std::vector<std::string>& more) {
+    std::vector<std::string> out;
+    for (const std::string& n : more)
+        if (!n.empty() && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+    if (!first.empty()) {
+        out.erase(std::remove(out.begin(), out.end(), first), out.end());
+        out.insert(out.begin(), first);
+    }
+    return out;
+}
+
+/// The piece's own bones as objects under the skeleton bones (or its own) they hang from, bound
+/// where the piece was made: on the build's skeleton at its standard height.
+std::vector<Object*> addOwnBones(Figure& f, Build build, const FigurePiece& piece) {
+    const std::vector<BoneSpec>& skeleton = buildParts(build).bones;
+    std::vector<Object*> own;
+    for (const BoneSpec& bone : piece.bones) {
+        bool onSkeleton = bone.parent < int(BoneCount);
+        size_t p = size_t(onSkeleton ? bone.parent : bone.parent - BoneCount);
+        Object* parent = onSkeleton ? f.bones[p] : own[p];
+        Vec3 parentAt = onSkeleton ? skeleton[p].position : piece.bones[p].position;
+        Object& o = f.root->scene().create(bone.name, parent);
+        o.setLocalPosition(bone.position - parentAt);
+        own.push_back(&o);
+    }
+    return own;
+}
+
+/// The chains swing on a spring that keeps them off the head and back. The colliders' ends are
+/// in the bones' frames (made at the standard height, scaled with the armature); radii in metres.
+void addSprings(Object& on, Figure& f, const FigurePiece& piece, const std::vector<Object*>& own,
+                const FigureLook& look) {
+    float k = standardHeight(look.build) / 1.6f, scale = look.height / standardHeight(look.build);
+    for (const SpringChainSpec& chain : piece.springs) {
+        auto& spring = on.add<BoneSpring>();
+        spring.chains = {Ref<Object>(own[size_t(chain.first)])};
+        spring.body = Ref<Object>(f.root);
+        spring.stiffness = chain.stiffness;
+        spring.damping = chain.damping;
+        spring.inertia = chain.inertia;
+        spring.radius = chain.radius * scale;
+        spring.colliders = {
+            {Ref<Object>(f.bones[Head]), Vec3{0, 0.095f, 0.005f} * k, Vec3{0, 0.095f, 0.005f} * k,
+             0.11f * k * scale},
+            {Ref<Object>(f.bones[Chest]), Vec3{0, 0.0f, -0.03f} * k, Vec3{0, 0.14f, -0.03f} * k,
+             0.09f * k * scale},
+        };
+    }
+}
+
+/// One outfit: a child per piece, each drawn on the figure's bones.
+Object& addOutfit(Object& clothes, Figure& f, const FigureLook& look, const std::string& name,
+                  const MaterialPtr& material) {
+    Object& outfit = f.root->scene().create(name, &clothes);
+    for (const FigurePiece* piece : clothesPieces(name, look.build)) {
+        Object& o = f.root->scene().create(piece->name, &outfit);
+        addSkinned(o, piece->levels, material, f, look.height, addOwnBones(f, look.build, *piece));
+    }
+    return outfit;
+}
+
+/// The outfit a look names: "Uniform" is the school's, the look's choice of the build's three.
+std::string wornOutfit(const FigureLook& look) {
+    if (look.clothes != "Uniform") return look.clothes;
+    const auto& uniforms = look.build == Build::Girl ? girlUniforms() : boyUniforms();
+    return uniforms[size_t(std::clamp(look.uniform, 0, int(uniforms.size()) - 1))];
+}
+
+}  // namespace
+
+std::vector<Object*> addHairs(Object& hairs, Figure& f, const FigureLook& look, const FigureOptions& options,
+                              const MaterialPtr& material) {
+    std::vector<Object*> out;
+    for (const std::string& style : worn(look.hair, options.hairs)) {
+        const FigurePiece* piece = hairPiece(style, look.build);
+        if (!piece) continue;
+        Object& o = f.root->scene().create(style, &hairs);
+        std::vector<Object*> own = addOwnBones(f, look.build, *piece);
+        addSkinned(o, piece->levels, material, f, look.height, own);
+        addSprings(o, f, *piece, own, look);
+        o.setActive(style == look.hair);
+        out.push_back(&o);
+    }
+    return out;
+}
+
+std::vector<Object*> addOutfits(Object& clothes, Figure& f, const FigureLook& look,
+                                const FigureOptions& options, const MaterialPtr& material) {
+    std::string wearing = wornOutfit(look);
+    std::vector<std::string> more = options.clothes;
+    if (options.allUniforms) {
+        const auto& uniforms = look.build == Build::Girl ? girlUniforms() : boyUniforms();
+        more.insert(more.begin(), uniforms.begin(), uniforms.end());
+    }
+    std::vector<std::string> names = options.allUniforms ? worn("", more) : worn(wearing, more);
+    if (options.allUniforms && std::find(names.begin(), names.end(), wearing) == names.end())
+        names.insert(names.begin(), wearing);
+    std::vector<Object*> out;
+    for (const std::string& name : names) {
+        Object& o = addOutfit(clothes, f, look, name, material);
+        o.setActive(name == wearing);
+        out.push_back(&o);
+    }
+    return out;
+}
+
+std::vector<Object*> addHats(Object& hats, Figure& f, const FigureLook& look, const FigureOptions& options,
+                             const MaterialPtr& material) {
+    std::vector<Object*> out;
+    for (const std::string& name : worn(look.hat, options.hats)) {
+        const FigurePiece* piece = hatPiece(name, look.build);
+        if (!piece) continue;
+        Object& o = f.root->scene().create(name, &hats);
+        addSkinned(o, piece->levels, material, f, look.height, addOwnBones(f, look.build, *piece));
+        o.setActive(name == look.hat);
+        out.push_back(&o);
+    }
+    return out;
+}
+
+}  // namespace tov::kit

@@ -1,0 +1,142 @@
+// A figure's children by index, as the game's rules find them, for students and teachers; the
+// worn hair and outfit the only active ones; and the meshes shared between figures of a build.
+#include "content/kit/face.h"
+#include "content/kit/wardrobe.h"
+#include "figure_fixture.h"
+
+namespace tov::test {
+namespace {
+
+using Role = kit::FigureOptions::Role;
+
+class FigureHierarchy : public FigureTest {
+protected:
+    /// Builds each look in one scene, with the options given.
+    std::vector<kit::Figure> build(const std::vector<std::pair<kit::FigureLook, kit::FigureOptions>>& cast) {
+        std::vector<kit::Figure> out;
+        engine.addScene("Cast", [&](Scene& s) -> LoadTask {
+            for (auto& [look, options] : cast)
+                out.push_back(kit::buildFigure(s.create(look.name), look, options));
+            co_return;
+        });
+        engine.loadSceneNow("Cast");
+        return out;
+    }
+};
+
+kit::FigureOptions withRole(Role role) {
+    kit::FigureOptions o;
+    o.role = role;
+    o.hairs = {"Long", "Short", "Ponytail"};  // the worn one listed again is built once
+    return o;
+}
+
+TEST_F(FigureHierarchy, ChildrenByIndexForStudentsAndTeachers) {
+    kit::FigureLook teacher;
+    teacher.name = "Teacher";
+    teacher.build = kit::Build::Adult;
+    teacher.height = 1.75f;
+    teacher.hair = "Short";
+    auto figures = build({{kit::kyokoLook(), withRole(Role::Student)}, {teacher, withRole(Role::Teacher)}});
+    const char* names[kit::child::Count] = {"Body",        "Armature", "Target", "FacePoint", "Clothes",
+                                            "CameraPlace", "Hairs",    "Hats",   "FootRay"};
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const kit::Figure& f = figures[i];
+        SCOPED_TRACE(f.root->name());
+        ASSERT_GE(f.root->childCount(), kit::child::Count);
+        for (int c = 0; c < kit::child::Count; ++c) EXPECT_EQ(f.root->child(c)->name(), names[c]) << c;
+        EXPECT_EQ(f.root->child(kit::child::Body), f.body);
+        EXPECT_EQ(f.root->child(kit::child::Armature)->child(0)->name(), "Hips");
+        EXPECT_TRUE(f.root->findDeep("LeftHand") && f.root->findDeep("RightHand"));
+        EXPECT_EQ(f.face->parent(), f.body) << "the face hangs under the body";
+        EXPECT_TRUE(f.body->get<LodGroup>() && f.face->get<LodGroup>());
+        // The worn hair is the first and only active one; the others wait inactive.
+        ASSERT_EQ(f.hairs.size(), 3u);
+        for (size_t h = 0; h < f.hairs.size(); ++h) {
+            EXPECT_EQ(f.hairs[h]->activeSelf(), h == 0) << f.hairs[h]->name();
+            EXPECT_TRUE(f.hairs[h]->get<SkinnedMeshRenderer>() && f.hairs[h]->get<LodGroup>());
+        }
+        EXPECT_EQ(f.hairs[0]->name(), i == 0 ? "Ponytail" : "Short");
+        ASSERT_EQ(f.clothes.size(), 1u);
+        EXPECT_TRUE(f.clothes[0]->activeSelf());
+        EXPECT_GE(f.clothes[0]->childCount(), 4) << "blouse, collar, ribbon, skirt or trousers";
+    }
+    // Where the markers stand, by role: her face and a camera place in front of it; his head,
+    // and the game-over camera's place well in front of his face.
+    const kit::Figure &kyoko = figures[0], &sensei = figures[1];
+    Vec3 kFace = kyoko.root->child(kit::child::FacePoint)->localPosition();
+    EXPECT_NEAR(kFace.y, 1.47f, 0.05f);
+    EXPECT_NEAR(distance(kyoko.root->child(kit::child::CameraPlace)->localPosition(), kFace), 0.7f, 0.01f);
+    EXPECT_GT(kyoko.root->child(kit::child::CameraPlace)->localPosition().z, kFace.z) << "in front";
+    Vec3 target = sensei.root->child(kit::child::Target)->localPosition();
+    EXPECT_NEAR(target.y, 1.75f * 0.92f, 0.07f) << "head height";
+    Vec3 camera = sensei.root->child(kit::child::FacePoint)->localPosition();
+    EXPECT_NEAR(camera.z - target.z, 1.2f, 0.15f);
+    Vec3 foot = kyoko.root->child(kit::child::FootRay)->localPosition();
+    EXPECT_NEAR(foot.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(foot.y, 0.45f, 0.05f) << "knee height";
+}
+
+TEST_F(FigureHierarchy, AllUniformsAndWornOutfitActive) {
+    kit::FigureOptions o;
+    o.allUniforms = true;
+    auto figures = build({{kit::kyokoLook(), o}});
+    const auto& f = figures[0];
+    ASSERT_EQ(f.clothes.size(), kit::girlUniforms().size());
+    EXPECT_EQ(f.clothes[0]->name(), kit::girlUniforms()[0]);
+    EXPECT_TRUE(f.clothes[0]->activeSelf());
+}
+
+TEST_F(FigureHierarchy, TallerFiguresStandOnTheGroundWithTheirHeadHigher) {
+    kit::FigureLook tall = kit::kyokoLook(), small = kit::kyokoLook();
+    tall.height = 1.75f;
+    small.height = 1.5f;
+    auto figures = build({{tall, {}}, {small, {}}});
+    for (size_t i = 0; i < 2; ++i) {
+        const kit::Figure& f = figures[i];
+        float h = i == 0 ? 1.75f : 1.5f;
+        // The skinned body's lowest and the hair's highest points, as drawn now.
+        std::vector<Mat4> skin;
+        f.bodyRenderer->skinMatrices(skin);
+        float low = 10;
+        const Mesh& m = *f.bodyRenderer->mesh;
+        for (size_t v = 0; v < m.positions.size(); ++v)
+            low = std::min(low, Vec3(skin[m.boneIndices[v][0]] * Vec4(m.positions[v], 1)).y);
+        EXPECT_NEAR(low, 0.0f, 0.02f * h) << "soles on the ground";
+        Vec3 head = f.bones[kit::Head]->position();
+        EXPECT_NEAR(head.y / h, 1.38f / 1.6f, 0.02f) << "the head where the look's height puts it";
+    }
+}
+
+TEST_F(FigureHierarchy, FiguresOfABuildShareTheirMeshes) {
+    kit::FigureLook a = kit::kyokoLook(), b;
+    b.name = "Other";
+    b.hair = "Ponytail";
+    b.hairColor = Color::hex("#C9865A");
+    b.height = 1.55f;
+    auto figures = build({{a, {}}, {b, {}}});
+    const kit::Figure &fa = figures[0], &fb = figures[1];
+    EXPECT_EQ(fa.bodyRenderer->mesh, fb.bodyRenderer->mesh);
+    EXPECT_EQ(fa.faceRenderer->mesh, fb.faceRenderer->mesh);
+    EXPECT_EQ(fa.hairs[0]->get<SkinnedMeshRenderer>()->mesh, fb.hairs[0]->get<SkinnedMeshRenderer>()->mesh);
+    Object* blouseA = fa.clothes[0]->child(0);
+    Object* blouseB = fb.clothes[0]->child(0);
+    EXPECT_EQ(blouseA->get<SkinnedMeshRenderer>()->mesh, blouseB->get<SkinnedMeshRenderer>()->mesh);
+    // The hair's colour is in its material, not its mesh.
+    EXPECT_NE(fa.hairs[0]->get<SkinnedMeshRenderer>()->materials[0],
+              fb.hairs[0]->get<SkinnedMeshRenderer>()->materials[0]);
+}
+
+TEST_F(FigureHierarchy, UnknownNamesAreLoud) {
+    EXPECT_EQ(kit::hairPiece("Mohawk", kit::Build::Girl), nullptr);
+    EXPECT_TRUE(kit::clothesPieces("Spacesuit", kit::Build::Girl).empty());
+    EXPECT_EQ(log::errorCount(), 2);
+    log::resetErrorCount();
+    for (const auto* styles : {&kit::girlHairStyles(), &kit::boyHairStyles()})
+        for (const std::string& style : *styles) EXPECT_NE(kit::hairPiece(style, kit::Build::Boy), nullptr);
+    for (const std::string& u : kit::boyUniforms())
+        EXPECT_FALSE(kit::clothesPieces(u, kit::Build::Boy).empty());
+}
+
+}  // namespace
+}  // namespace tov::test
