@@ -23,7 +23,10 @@ std::vector<kit::FigureLook> galleryLooks() {
     looks.push_back(student("Girl, long hair", Build::Girl, 1.64f, "Long", Color::hex("#3B2C45")));
     looks.push_back(student("Girl, short hair", Build::Girl, 1.6f, "Short", Color::hex("#6A4A7A")));
     looks.push_back(student("Boy, short hair, trousers", Build::Boy, 1.7f, "Short", Color::hex("#5A3A2A")));
-    looks.push_back(student("Adult, bob, trousers", Build::Adult, 1.72f, "Bob", Color::hex("#2C2430")));
+    kit::FigureLook adult =
+        student("Adult, bob, trousers", Build::Adult, 1.72f, "Bob", Color::hex("#2C2430"));
+    adult.ribbon = Color::hex("#4B4F5E");
+    looks.push_back(adult);
     return looks;
 }
 

@@ -59,6 +59,7 @@ std::vector<std::unique_ptr<FigurePiece>> sailor(Build build) {
     out.push_back(makePiece("Blouse", build, addBlouse));
     out.push_back(makePiece("Collar", build, addCollar));
     out.push_back(makePiece("Ribbon", build, addRibbon));
+    out.back()->tint = "ribbon";  // the year it shows, from the look
     if (buildParts(build).look.skirt)
         out.push_back(makePiece("Skirt", build, [](FigureMeshBuilder& b, const PartContext& c) {
             addSkirt(b, c);

@@ -66,7 +66,7 @@ Figure buildFigure(Object& root, const FigureLook& look, const FigureOptions& op
     f.faceMaterial = materials.face;
     addBodyAndFace(f, look, options);
     f.hairs = addHairs(*children[child::Hairs], f, look, options, materials.hair);
-    f.clothes = addOutfits(*children[child::Clothes], f, look, options, materials.cloth);
+    f.clothes = addOutfits(*children[child::Clothes], f, look, options, materials);
     f.hats = addHats(*children[child::Hats], f, look, options, materials.cloth);
     placeMarkers(f, look, options.role);
     // Every mesh is made at the build's standard height and bound there; the armature's scale

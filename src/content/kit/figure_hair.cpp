@@ -136,9 +136,9 @@ void finishHair(Mesh& mesh) {
             mesh.uvs[v] = kHairPlainUv;  // a tie or band: its own colour on the picture's white
             continue;
         }
-        // Strands run down the hair: across u by the angle round the head, eight times round.
+        // Strands run down the hair: u across it, a repeat of the picture every 4 cm, with no seam.
         Vec3 p = mesh.positions[v];
-        float strand = (std::atan2(p.x, -p.z) / (2 * kPi) + 0.5f) * 8;
+        float strand = (p.x + 0.3f * p.z) * 25;
         mesh.uvs[v] = hairUv(strand, c.r);
         c = Color{c.g, c.g, c.g, 1};
     }

@@ -21,7 +21,7 @@ struct PartLook {
     Color blouse = Color::hex("#FAFAFF");
     Color uniform = Color::hex("#2F3A66");  ///< collar, cuffs, skirt, shorts
     Color stripe = Color::hex("#FFFFFF");   ///< the line along the collar's edge
-    Color ribbon = Color::hex("#D6283F");
+    Color ribbon{1, 1, 1, 1};               ///< white: the look's ribbon colour comes through its material
     Color socks = Color::hex("#2A3158");
     Color shoes = Color::hex("#7A4A31");
     bool skirt = true;  ///< girls' legs under a skirt; others' under trousers

@@ -33,12 +33,14 @@ FigureMaterials makeMaterials(const FigureLook& look) {
     m.face = toonMaterial("Face " + look.name, face);
     m.hair = toonMaterial("Hair " + look.name, makeTexture(hairPicture(look.hairColor, look.hairHighlight)));
     m.cloth = toonMaterial("Clothes", nullptr);
+    m.ribbon = toonMaterial("Ribbon " + look.name, nullptr);
+    m.ribbon->baseColor = look.ribbon;
     return m;
 }
 
 std::string colours(const FigureLook& l) {
     std::string out = l.face;
-    for (Color c : {l.skin, l.blush, l.eyes, l.hairColor, l.hairHighlight})
+    for (Color c : {l.skin, l.blush, l.eyes, l.hairColor, l.hairHighlight, l.ribbon})
         out += fmt::format(" {:.3f},{:.3f},{:.3f}", c.r, c.g, c.b);
     return out;
 }

@@ -13,7 +13,7 @@ namespace tov::kit {
 struct FigurePiece;
 
 struct FigureMaterials {
-    MaterialPtr body, face, hair, cloth;
+    MaterialPtr body, face, hair, cloth, ribbon;
 };
 /// The look's materials: shared by every figure of the same colours, or the figure's own.
 FigureMaterials figureMaterials(const FigureLook& look, bool own);
@@ -29,8 +29,9 @@ SkinnedMeshRenderer& addSkinned(Object& o, const std::array<MeshPtr, kFigureLeve
 void addBodyAndFace(Figure& f, const FigureLook& look, const FigureOptions& options);
 std::vector<Object*> addHairs(Object& hairs, Figure& f, const FigureLook& look, const FigureOptions& options,
                               const MaterialPtr& material);
+/// The outfits; a piece tinted "ribbon" takes the look's ribbon colour through its material.
 std::vector<Object*> addOutfits(Object& clothes, Figure& f, const FigureLook& look,
-                                const FigureOptions& options, const MaterialPtr& material);
+                                const FigureOptions& options, const FigureMaterials& materials);
 std::vector<Object*> addHats(Object& hats, Figure& f, const FigureLook& look, const FigureOptions& options,
                              const MaterialPtr& material);
 /// Target, FacePoint, CameraPlace and FootRay, placed for the role at the look's height.

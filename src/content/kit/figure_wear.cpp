@@ -66,11 +66,12 @@ void addSprings(Object& on, Figure& f, const FigurePiece& piece, const std::vect
 
 /// One outfit: a child per piece, each drawn on the figure's bones.
 Object& addOutfit(Object& clothes, Figure& f, const FigureLook& look, const std::string& name,
-                  const MaterialPtr& material) {
+                  const FigureMaterials& materials) {
     Object& outfit = f.root->scene().create(name, &clothes);
     for (const FigurePiece* piece : clothesPieces(name, look.build)) {
         Object& o = f.root->scene().create(piece->name, &outfit);
-        addSkinned(o, piece->levels, material, f, look.height, addOwnBones(f, look.build, *piece));
+        const MaterialPtr& m = piece->tint == "ribbon" ? materials.ribbon : materials.cloth;
+        addSkinned(o, piece->levels, m, f, look.height, addOwnBones(f, look.build, *piece));
     }
     return outfit;
 }
@@ -101,7 +102,7 @@ std::vector<Object*> addHairs(Object& hairs, Figure& f, const FigureLook& look, 
 }
 
 std::vector<Object*> addOutfits(Object& clothes, Figure& f, const FigureLook& look,
-                                const FigureOptions& options, const MaterialPtr& material) {
+                                const FigureOptions& options, const FigureMaterials& materials) {
     std::string wearing = wornOutfit(look);
     std::vector<std::string> more = options.clothes;
     if (options.allUniforms) {
@@ -113,7 +114,7 @@ std::vector<Object*> addOutfits(Object& clothes, Figure& f, const FigureLook& lo
         names.insert(names.begin(), wearing);
     std::vector<Object*> out;
     for (const std::string& name : names) {
-        Object& o = addOutfit(clothes, f, look, name, material);
+        Object& o = addOutfit(clothes, f, look, name, materials);
         o.setActive(name == wearing);
         out.push_back(&o);
     }

@@ -29,11 +29,11 @@ ImagePtr hairPicture(Color base, Color highlight) {
     for (int y = int(kHairPlainV * h); y < h; ++y) {
         float share = clamp01((float(y) / float(h) - kHairPlainV - 0.03f) / (1 - kHairPlainV - 0.06f));
         for (int x = 0; x < w; ++x) {
-            // Strands: a few widths of darker and lighter lines, repeating across the picture.
+            // Strands: a soft ripple of darker and lighter, repeating across the picture.
             float u = float(x) / float(w) * 2 * kPi;
-            float strand = 0.5f * std::sin(u * 9) + 0.3f * std::sin(u * 23 + 1.3f) + 0.2f * std::sin(u * 41);
+            float strand = 0.6f * std::sin(u * 3) + 0.4f * std::sin(u * 7 + 1.3f);
             Color c = lerp(base, highlight, share);
-            picture->set(x, y, shade(c, 1 + 0.07f * strand));
+            picture->set(x, y, shade(c, 1 + 0.035f * strand));
         }
     }
     return picture;

@@ -41,7 +41,8 @@ struct FigurePiece {
     /// stage by stage (element 0 clean).
     ImagePtr texture;
     std::vector<ImagePtr> bloody;
-    /// The look's colour the piece is tinted with ("hair", "skin", or "" for its own colours).
+    /// The look's colour the piece is tinted with ("hair", "skin", "ribbon", or "" for its own
+    /// colours).
     std::string tint;
     bool tintable = false;  ///< a hair the player may colour herself
 };

@@ -111,6 +111,7 @@ TEST_F(FigureHierarchy, TallerFiguresStandOnTheGroundWithTheirHeadHigher) {
 TEST_F(FigureHierarchy, FiguresOfABuildShareTheirMeshes) {
     kit::FigureLook a = kit::kyokoLook(), b;
     b.name = "Other";
+    b.ribbon = Color::hex("#2E7D4F");
     b.hair = "Ponytail";
     b.hairColor = Color::hex("#C9865A");
     b.height = 1.55f;
@@ -122,6 +123,10 @@ TEST_F(FigureHierarchy, FiguresOfABuildShareTheirMeshes) {
     Object* blouseA = fa.clothes[0]->child(0);
     Object* blouseB = fb.clothes[0]->child(0);
     EXPECT_EQ(blouseA->get<SkinnedMeshRenderer>()->mesh, blouseB->get<SkinnedMeshRenderer>()->mesh);
+    // The ribbon's colour, the year it shows, comes through its material on the shared mesh.
+    auto* ribbonB = fb.clothes[0]->find("Ribbon")->get<SkinnedMeshRenderer>();
+    EXPECT_EQ(fa.clothes[0]->find("Ribbon")->get<SkinnedMeshRenderer>()->mesh, ribbonB->mesh);
+    EXPECT_EQ(ribbonB->materials[0]->baseColor, b.ribbon);
     // The hair's colour is in its material, not its mesh.
     EXPECT_NE(fa.hairs[0]->get<SkinnedMeshRenderer>()->materials[0],
               fb.hairs[0]->get<SkinnedMeshRenderer>()->materials[0]);
