@@ -41,11 +41,11 @@ ImagePtr hairPicture(Color base, Color highlight) {
 
 namespace {
 
-struct HairSpec {
+struct HairRecipe {
     const char* name;
     HairBack back;
 };
-const HairSpec kHairs[] = {{"Ponytail", HairBack::Ponytail},
+const HairRecipe kHairs[] = {{"Ponytail", HairBack::Ponytail},
                            {"Bob", HairBack::Bob},
                            {"Long", HairBack::Long},
                            {"Short", HairBack::Short}};
@@ -65,17 +65,17 @@ void addPonytailChain(FigurePiece& piece, const PartContext& c) {
     piece.springs.push_back(spring);
 }
 
-std::unique_ptr<FigurePiece> makeHair(const HairSpec& spec, Build build) {
+std::unique_ptr<FigurePiece> makeHair(const HairRecipe& recipe, Build build) {
     auto piece = std::make_unique<FigurePiece>();
-    piece->name = spec.name;
+    piece->name = recipe.name;
     for (int level = 0; level < kFigureLevels; ++level) {
         piece->levels[size_t(level)] =
-            loftPiece(spec.name, build, level, [&](FigureMeshBuilder& b, const PartContext& c) {
-                addHair(b, c, spec.back);
+            loftPiece(recipe.name, build, level, [&](FigureMeshBuilder& b, const PartContext& c) {
+                addHair(b, c, recipe.back);
                 finishHair(b.mesh());
             });
     }
-    if (spec.back == HairBack::Ponytail) addPonytailChain(*piece, *buildParts(build).context);
+    if (recipe.back == HairBack::Ponytail) addPonytailChain(*piece, *buildParts(build).context);
     piece->texture = hairPicture(Color::hex("#7A7A7A"), Color::hex("#D0D0D0"));
     piece->tint = "hair";
     piece->tintable = true;
@@ -87,11 +87,11 @@ std::unique_ptr<FigurePiece> makeHair(const HairSpec& spec, Build build) {
 const FigurePiece* hairPiece(std::string_view style, Build build) {
     static std::mutex lock;
     static std::map<std::pair<std::string, Build>, std::unique_ptr<FigurePiece>> cache;
-    for (const HairSpec& spec : kHairs) {
-        if (style != spec.name) continue;
+    for (const HairRecipe& recipe : kHairs) {
+        if (style != recipe.name) continue;
         std::lock_guard<std::mutex> hold(lock);
-        auto& piece = cache[{spec.name, build}];
-        if (!piece) piece = makeHair(spec, build);
+        auto& piece = cache[{recipe.name, build}];
+        if (!piece) piece = makeHair(recipe, build);
         return piece.get();
     }
     log::error("hair: no style named '{}'", style);
