@@ -46,9 +46,9 @@ struct HairRecipe {
     HairBack back;
 };
 const HairRecipe kHairs[] = {{"Ponytail", HairBack::Ponytail},
-                           {"Bob", HairBack::Bob},
-                           {"Long", HairBack::Long},
-                           {"Short", HairBack::Short}};
+                             {"Bob", HairBack::Bob},
+                             {"Long", HairBack::Long},
+                             {"Short", HairBack::Short}};
 
 /// The ponytail's chain, under the head, and its spring kept off the head and back.
 void addPonytailChain(FigurePiece& piece, const PartContext& c) {
