@@ -68,6 +68,10 @@ Figure buildFigure(Object& root, const FigureLook& look, const FigureOptions& op
     f.hairs = addHairs(*children[child::Hairs], f, look, options, materials.hair);
     f.clothes = addOutfits(*children[child::Clothes], f, look, options, materials);
     f.hats = addHats(*children[child::Hats], f, look, options, materials.cloth);
+    // Small things worn hang on the body; none is made yet, so naming one is an error.
+    for (const std::string& a : look.accessories)
+        if (const FigurePiece* piece = accessoryPiece(a, look.build))
+            addSkinned(scene.create(a, f.body), piece->levels, materials.cloth, f, look.height);
     placeMarkers(f, look, options.role);
     // Every mesh is made at the build's standard height and bound there; the armature's scale
     // makes the figure as tall as its look, feet staying on the ground.
