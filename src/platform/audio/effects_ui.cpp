@@ -185,7 +185,9 @@ Samples distantSiren(float seconds) {
     Noise wind(41);
     Filter gust(Filter::Kind::LowPass, 10);
     for (float& x : s) x *= 0.75f + 6 * gust.process(wind.white());  // the air between wavers it
+    size_t dry = s.size();
     room(s, 1.2f, 0.7f);
+    s.resize(dry);  // past the end of the horn only its echo would be left: no use to the loop
     finishLoop(s, seconds, 0.6f);
     return s;
 }

@@ -56,6 +56,7 @@ Samples render(const Voiced& v, uint64_t seed) {
     Samples s(framesIn(v.seconds));
     Oscillator buzz(Wave::Saw, 2500 + 4500 * std::clamp(v.brightness, 0.0f, 1.0f));
     Noise air(seed);
+    Filter soft(Filter::Kind::LowPass, 4500);  // breath is a hush, not a hiss
     Filter f1(Filter::Kind::BandPass, v.from.f1, 5), f2(Filter::Kind::BandPass, v.from.f2, 12),
         f3(Filter::Kind::BandPass, v.from.f3, 18);
     float breath = std::clamp(v.breath, 0.0f, 1.0f),
@@ -72,6 +73,7 @@ Samples render(const Voiced& v, uint64_t seed) {
             voicing * (1 - breath) * buzz.next(hz) + (breath * voicing + 1 - voicing) * 1.6f * air.white();
         s[i] = f1.process(x) + 0.55f * f2.process(x) + 0.22f * f3.process(x);
     }
+    lowPass(s, 8000);  // a voice has little above this; the filters' skirts would leave a hiss
     float release = std::min(v.release, v.seconds / 3);
     shape(s, {std::min(v.attack, v.seconds / 3), 0.03f, 0.85f, release}, v.seconds - release);
     return s;
@@ -91,7 +93,8 @@ float consonant(Samples& out, char c, float at, float mouth, float pace, uint64_
     };
     auto burst = [&](float hz, float gain) {
         Samples b = knock(seed, 0.016f, hz * mouth, 1.2f, 0.004f);
-        fadeEnds(b, 0.0005f, 0.003f);
+        lowPass(b, 7000);
+        fadeEnds(b, 0.001f, 0.003f);
         mixInto(out, b, gain, at + 0.02f / pace);  // the closure is a short silence before it
         return 0.03f / pace;
     };

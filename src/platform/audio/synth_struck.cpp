@@ -25,6 +25,7 @@ Samples strike(float hz, const std::vector<Partial>& partials, float seconds, in
             g *= k;
         }
     }
+    fadeEnds(out, 0, seconds * 0.3f, rate);  // whatever still rings at the end dies away, not stops
     return out;
 }
 
@@ -41,6 +42,7 @@ Samples pluck(float hz, float seconds, uint64_t seed, float damping, int rate) {
         line[at] = keep * 0.5f * (line[at] + line[(at + 1) % period]);  // the highs average away first
     }
     highPass(out, 40);
+    fadeEnds(out, 0, seconds * 0.3f, rate);
     return out;
 }
 
