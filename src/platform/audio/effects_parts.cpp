@@ -9,7 +9,7 @@ namespace tov::synth::parts {
 Samples thud(float hz, float toHz, float seconds, float ring) {
     Samples s = tone(Wave::Sine, hz, seconds, toHz);
     decay(s, ring);
-    fadeEnds(s, 0.001f, 0.004f);  // a sine that starts at zero, but a heel has a softer front
+    fadeEnds(s, 0.001f, seconds * 0.25f);  // a softer front than a sine's, and a tail that dies, not stops
     return s;
 }
 
@@ -18,6 +18,7 @@ Samples knock(uint64_t seed, float seconds, float hz, float q, float ring) {
     bandPass(s, hz, q);
     normalize(s, 1);
     decay(s, ring);
+    fadeEnds(s, 0.0005f, seconds * 0.4f);  // what rings on past the burst's length fades, not stops
     return s;
 }
 

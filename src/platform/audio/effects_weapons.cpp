@@ -149,6 +149,7 @@ Samples bodyFall(uint64_t seed) {
     mixInto(out, knock(seed + 2, 0.06f, 600, 1.5f, 0.015f), 0.15f, limbs + r.range(0.08f, 0.14f));  // a hand
     Samples cloth = noise(0.35f, seed + 3, NoiseColor::Pink);
     highPass(cloth, 1800);
+    lowPass(cloth, 6000);
     hump(cloth, 0.1f);
     mixInto(out, cloth, 0.35f);
     room(out, 0.4f, 0.18f);
@@ -201,6 +202,7 @@ Samples dig(uint64_t seed) {
     float toss = r.range(0.32f, 0.4f);  // the earth thrown aside, and pattering down
     Samples earth = noise(0.45f, seed + 2, NoiseColor::Pink);
     highPass(earth, 700);
+    lowPass(earth, 6000);
     hump(earth, 0.3f);
     mixInto(out, earth, 0.35f, toss);
     mixInto(out, scatter(seed + 3, 45, 0.4f, 1500, 5000, 0.002f), 0.3f, toss + 0.05f);
@@ -211,6 +213,7 @@ Samples dig(uint64_t seed) {
 Samples pickUp(uint64_t seed) {
     Samples out = noise(0.12f, seed, NoiseColor::Pink);  // a hand closing on it
     highPass(out, 1500);
+    lowPass(out, 6000);
     hump(out, 0.3f);
     normalize(out, 0.3f);
     for (auto [hz, when] : {std::pair{784.0f, 0.02f}, std::pair{1175.0f, 0.08f}}) {
