@@ -13,10 +13,10 @@ namespace {
 using synth::Samples;
 
 // The strongest period between 70 and 500 Hz over the loudest stretch, by autocorrelation.
-float pitchOf(const Samples& s) {
+float pitchOf(const Samples& s, size_t from = 0) {
     size_t best = 0, at = 0;
     float loud = 0;
-    for (size_t i = 0; i + 2048 < s.size(); i += 512) {
+    for (size_t i = from; i + 2048 + synth::kRate / 70 < s.size(); i += 256) {
         float e = 0;
         for (size_t k = i; k < i + 2048; ++k) e += s[k] * s[k];
         if (e > loud) loud = e, at = i;
@@ -78,6 +78,15 @@ TEST(Voices, EachCharacterSoundsUnlikeTheOthers) {
                         x.brightness != y.brightness)
                 << voiceName(VoiceId(a)) << " and " << voiceName(VoiceId(b));
         }
+}
+
+// A question ends higher than the same words said plainly.
+TEST(Voices, AQuestionRisesAtItsEnd) {
+    for (VoiceId v : {VoiceId::Kyoko, VoiceId::Senpai, VoiceId::Saki}) {
+        Samples asked = voiceSamples(v, "You are coming?"), told = voiceSamples(v, "You are coming.");
+        float end = pitchOf(asked, asked.size() * 2 / 3), plain = pitchOf(told, told.size() * 2 / 3);
+        EXPECT_GT(end, plain * 1.1f) << voiceName(v);
+    }
 }
 
 TEST(Voices, NamesStudentsAndCries) {
