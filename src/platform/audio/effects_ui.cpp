@@ -173,12 +173,17 @@ Samples distantSiren(float seconds) {
     seconds = std::max(seconds, 1.0f);
     float cycle = seconds / std::max(1.0f, std::round(seconds / 4));  // whole wails in the loop
     Samples s(framesIn(seconds + 1.2f));
-    Oscillator horn(Wave::Saw, 5000);
+    // Two cars, a little apart in pitch and out of step, so the wail beats and thickens as real ones do.
+    Oscillator horn(Wave::Saw, 5000), other(Wave::Saw, 5000);
+    auto wail = [cycle](float t) {
+        float p = std::fmod(t, cycle) / cycle;
+        return p < 0.35f ? 0.5f - 0.5f * std::cos(kPi * p / 0.35f)
+                         : 0.5f + 0.5f * std::cos(kPi * (p - 0.35f) / 0.65f);
+    };
     for (size_t i = 0; i < s.size(); ++i) {
-        float p = std::fmod(float(i) / float(kRate), cycle) / cycle;
-        float up = p < 0.35f ? 0.5f - 0.5f * std::cos(kPi * p / 0.35f)
-                             : 0.5f + 0.5f * std::cos(kPi * (p - 0.35f) / 0.65f);
-        s[i] = horn.next(600 + 700 * up);
+        float t = float(i) / float(kRate);
+        s[i] = horn.next(600 + 700 * wail(t)) +
+               0.45f * other.next(1.04f * (600 + 700 * wail(t + 0.37f * cycle)));
     }
     bandPass(s, 1100, 0.9f);
     lowPass(s, 1800);  // far away, the highs are gone
