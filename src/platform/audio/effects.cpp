@@ -85,7 +85,8 @@ Samples footstep(Surface surface, uint64_t seed) {
     Samples out = surface == Surface::Wood    ? woodStep(r, seed, vary)
                   : surface == Surface::Grass ? grassStep(r, seed, vary)
                                               : tileStep(r, seed, vary);
-    finish(out, r.range(0.7f, 0.8f));
+    // Grass is a dense crunch and tile a sharp tap: set by their peaks, grass would sound far the louder.
+    finish(out, r.range(0.7f, 0.8f) * (surface == Surface::Grass ? 0.75f : 1.0f));
     return out;
 }
 

@@ -95,7 +95,8 @@ Samples uiSound(Ui kind) {
 }  // namespace
 
 Samples ui(Ui kind) {
-    static constexpr float kLevel[] = {0.6f, 0.3f, 0.5f, 0.55f, 0.55f, 0.55f, 0.5f, 0.6f};
+    // By ear rather than by peak: the error's steady buzz carries further than a click's tick.
+    static constexpr float kLevel[] = {0.6f, 0.3f, 0.5f, 0.55f, 0.4f, 0.55f, 0.5f, 0.6f};
     Samples s = uiSound(kind);
     finish(s, kLevel[int(kind)]);
     return s;
