@@ -29,11 +29,10 @@ int main(int argc, char** argv) {
     display.setPaced(false);
     display.setQuality(kQualityHigh);
     using Maker = bool (*)(Engine&, const std::string&);
-    const std::pair<const char*, Maker> sheets[] = {{"cast", gallery::castSheet},
-                                                    {"motions", gallery::motionsSheet},
-                                                    {"faces", gallery::facesSheet},
-                                                    {"interface", gallery::interfaceSheet},
-                                                    {"props", gallery::propsSheet}};
+    const std::pair<const char*, Maker> sheets[] = {
+        {"cast", gallery::castSheet},   {"motions", gallery::motionsSheet},
+        {"faces", gallery::facesSheet}, {"interface", gallery::interfaceSheet},
+        {"props", gallery::propsSheet}, {"sounds", gallery::soundsSheet}};
     int failed = 0;
     for (auto [name, make] : sheets) {
         bool ok = make(engine, dir);

@@ -1,129 +1,35 @@
-// The arrangement: which notes each voice plays over each chord, written as MIDI events.
+// The arrangement: the score's sections in the order of its form, each played by the piano, strings,
+// bass, drums and a counter-line, written as one standard MIDI file.
 #include "arrange.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+
+#include "arrange_parts.h"
 
 namespace tov::score {
 
 namespace {
 
-constexpr int kTicks = 480;  // a beat
-constexpr int kDrumChannel = 9;
-
-struct Event {
-    long tick;
-    int order;  // note-offs before note-ons at one tick, so a repeated key sounds twice
-    std::string bytes;
-};
-
-struct Writer {
-    std::vector<Event> events;
-
-    void note(int channel, int key, int velocity, double beat, double beats) {
-        if (key < 0 || key > 127 || beats <= 0) return;
-        long on = std::lround(beat * kTicks), off = std::lround((beat + beats) * kTicks) - 1;
-        velocity = std::clamp(velocity, 1, 127);
-        events.push_back({on, 1, {char(0x90 | channel), char(key), char(velocity)}});
-        events.push_back({off, 0, {char(0x80 | channel), char(key), char(0)}});
-    }
-    void control(int channel, int number, int value) {
-        events.push_back({0, -1, {char(0xB0 | channel), char(number), char(value)}});
-    }
-    void program(int channel, int program) {
-        events.push_back({0, -1, {char(0xC0 | channel), char(program)}});
-    }
-};
-
-/// The chord's tones, each at the lowest key at or above `floor`: close position, so that one chord
-/// moves to the next by small steps.
-std::vector<int> voiced(const Chord& c, int floor) {
-    std::vector<int> keys;
-    for (int t : c.tones) {
-        int pc = (c.root + t) % 12;
-        int k = floor + ((pc - floor) % 12 + 12) % 12;
-        keys.push_back(k);
-    }
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-
-int bassKey(const Chord& c, int interval = 0) {
-    int pc = ((c.bass >= 0 && interval == 0 ? c.bass : c.root) + interval) % 12;
-    return 36 + ((pc - 4) % 12 + 12) % 12 + 4;  // E2 to D#3
-}
-
-// A soft lift on the strong beats, so the parts breathe with the bar.
-int accent(double beat, int meter) {
-    double inBar = std::fmod(beat, meter);
-    if (inBar < 1e-6) return 10;
-    if (std::abs(inBar - std::floor(inBar)) < 1e-6) return 3;
-    return -6;
-}
-
-void piano(Writer& w, const Chord& c, double at, const Section& s, int meter) {
-    std::vector<int> keys = voiced(c, 55);
-    if (s.feel == Feel::Hold) {
-        for (int k : keys) w.note(1, k, 58, at, c.beats);
-    } else if (s.feel == Feel::Pulse) {
-        for (double b = 0; b < c.beats - 1e-6; b += 1)
-            for (int k : keys) w.note(1, k, 50 + accent(at + b, meter), at + b, 0.9);
-    } else if (s.feel == Feel::Waltz) {
-        w.note(1, bassKey(c) + 12, 58, at, 1);
-        for (double b = 1; b < c.beats - 1e-6; b += 1)
-            for (int k : keys) w.note(1, k, 46, at + b, 0.8);
-    } else {
-        // Up and back down the chord with its octave on top, in eighths.
-        std::vector<int> line = keys;
-        line.push_back(keys[0] + 12);
-        std::vector<int> cycle = line;
-        for (int i = int(line.size()) - 2; i > 0; --i) cycle.push_back(line[size_t(i)]);
-        int i = 0;
-        for (double b = 0; b < c.beats - 1e-6; b += 0.5, ++i)
-            w.note(1, cycle[size_t(i) % cycle.size()], 48 + accent(at + b, meter), at + b, 0.75);
-    }
-}
-
-void bass(Writer& w, const Chord& c, double at, int meter) {
-    if (c.beats >= 4 - 1e-6) {
-        w.note(3, bassKey(c), 80, at, 2.5);
-        w.note(3, bassKey(c, 7), 66, at + 2.5, 0.5);
-        w.note(3, bassKey(c), 70, at + 3, c.beats - 3);
-    } else if (c.beats >= 3 - 1e-6) {
-        w.note(3, bassKey(c), 78, at, 2);
-        w.note(3, bassKey(c, 7), 64, at + 2, c.beats - 2);
-    } else {
-        w.note(3, bassKey(c), 76, at, c.beats);
-    }
-}
-
-void drums(Writer& w, const Section& s, double at, int meter) {
-    if (s.drums == Drums::None) return;
-    for (double b = 0; b < meter - 1e-6; b += 0.5) {
-        bool onBeat = std::abs(b - std::floor(b)) < 1e-6;
-        w.note(kDrumChannel, 42, onBeat ? 42 : 26, at + b, 0.25);  // closed hi-hat
-    }
-    w.note(kDrumChannel, 36, 62, at, 0.5);  // kick on the downbeat
-    if (meter == 4) w.note(kDrumChannel, 37, s.drums == Drums::Full ? 52 : 36, at + 2, 0.5);  // side stick
-    if (s.drums == Drums::Full) {
-        w.note(kDrumChannel, 36, 48, at + meter - 1.5, 0.5);
-        w.note(kDrumChannel, 70, 34, at + 1, 0.5);  // maracas
-    }
-}
-
-double section(Writer& w, const Score& score, const Section& s, double at, bool last) {
-    double beat = at;
-    for (const Chord& c : s.chords) {
-        if (score.voices.count(Role::Harmony)) piano(w, c, beat, s, score.meter);
-        if (score.voices.count(Role::Pad))
-            for (int k : voiced(c, 60)) w.note(2, k, 50, beat, c.beats);
-        if (score.voices.count(Role::Bass)) bass(w, c, beat, score.meter);
+double play(Writer& w, const Pass& p, const Chord* following) {
+    const Score& score = p.score;
+    double beat = p.at;
+    for (size_t i = 0; i < p.section.chords.size(); ++i) {
+        const Chord& c = p.section.chords[i];
+        const Chord* next = i + 1 < p.section.chords.size() ? &p.section.chords[i + 1] : following;
+        int bar = int(std::floor((beat - p.at) / score.meter + 1e-6));
+        if (score.voices.count(Role::Harmony)) piano(w, p, c, beat, bar);
+        if (score.voices.count(Role::Pad)) strings(w, p, c, beat, bar);
+        if (score.voices.count(Role::Bass)) bass(w, p, c, next, beat);
         beat += c.beats;
     }
-    for (int bar = 0; bar < s.bars; ++bar) drums(w, s, at + bar * score.meter, score.meter);
-    double m = at;
-    for (const Note& n : s.melody) {
-        w.note(0, n.pitch, 92 + accent(m, score.meter), m, n.beats * 0.96);
+    for (int bar = 0; bar < p.section.bars; ++bar) drums(w, p, bar);
+    expression(w, p);
+    counter(w, p);
+    double m = p.at;
+    for (const Note& n : p.section.melody) {
+        w.note(0, n.pitch, 92 + accent(m, score.meter) + p.dynamics(m) * 2 / 3, m, n.beats * 0.96);
         m += n.beats;
     }
     return beat;
@@ -136,29 +42,14 @@ std::string vlq(uint32_t v) {
     return out;
 }
 
-}  // namespace
-
-std::string arrange(const Score& score) {
-    Writer w;
-    static const int kChannel[] = {0, 1, 2, 3};
-    for (auto& [role, voice] : score.voices) {
-        int ch = kChannel[int(role)];
-        w.program(ch, voice.program);
-        w.control(ch, 7, voice.volume);
-        w.control(ch, 91, 50);  // reverb send
-    }
-    w.control(kDrumChannel, 7, 80);
-    double beat = 0;
-    for (int s : score.form) beat = section(w, score, score.sections[size_t(s)], beat, false);
-    beat = section(w, score, score.sections[size_t(score.form[0])], beat, true);
-    std::stable_sort(w.events.begin(), w.events.end(), [](const Event& a, const Event& b) {
+std::string midiFile(std::vector<Event> events, const Score& score) {
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
         return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
     });
-
     uint32_t usPerBeat = uint32_t(std::lround(60e6 / score.tempo));
     std::string track = vlq(0) + "\xFF\x51\x03" + u32(usPerBeat).substr(1);
     long now = 0;
-    for (const Event& e : w.events) {
+    for (const Event& e : events) {
         track += vlq(uint32_t(e.tick - now)) + e.bytes;
         now = e.tick;
     }
@@ -167,6 +58,40 @@ std::string arrange(const Score& score) {
     std::string header =
         "MThd" + u32(6) + std::string("\x00\x00\x00\x01", 4) + char(kTicks >> 8) + char(kTicks & 0xFF);
     return header + "MTrk" + u32(uint32_t(track.size())) + track;
+}
+
+}  // namespace
+
+std::string arrange(const Score& score) {
+    Writer w;
+    static const int kChannel[] = {0, 1, 2, 3, kCounterChannel};
+    for (auto& [role, voice] : score.voices) {
+        int ch = kChannel[int(role)];
+        w.program(ch, voice.program);
+        w.control(ch, 7, voice.volume);
+        w.control(ch, 91, 50);  // reverb send
+    }
+    w.control(kDrumChannel, 7, 80);
+    double beat = 0;
+    std::map<int, int> played;
+    auto first = [&](size_t i) {
+        return &score.sections[size_t(score.form[i % score.form.size()])].chords.front();
+    };
+    // Each pass knows how loud the next one is, to lead into it; the last leads back to the opening.
+    std::vector<Pass> passes;
+    for (size_t i = 0; i < score.form.size(); ++i) {
+        int occurrence = played[score.form[i]]++;
+        passes.push_back({score, score.sections[size_t(score.form[i])], 0, occurrence, i == 0, true,
+                          sectionLevel(i == 0, occurrence)});
+    }
+    for (size_t i = 0; i < passes.size(); ++i) passes[i].nextLevel = passes[(i + 1) % passes.size()].level;
+    // The opening again, played exactly as at the start, for the loop's join.
+    passes.push_back(passes.front());
+    for (size_t i = 0; i < passes.size(); ++i) {
+        passes[i].at = beat;
+        beat = play(w, passes[i], first(i + 1));
+    }
+    return midiFile(std::move(w.events), score);
 }
 
 }  // namespace tov::score

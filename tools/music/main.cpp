@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr double kCrossfadeSeconds = 1.5;
-constexpr float kPeak = 0.95f;  // headroom below full scale
+constexpr float kPeak = 0.89f;  // -1 dBFS: headroom below full scale, for the peaks between samples
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

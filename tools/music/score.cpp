@@ -235,8 +235,11 @@ void Reader::form(const std::vector<std::string>& w) {
 }
 
 void Reader::statement(const std::vector<std::string>& w) {
-    static const std::map<std::string, Role> kRoles = {
-        {"melody", Role::Melody}, {"harmony", Role::Harmony}, {"pad", Role::Pad}, {"bass", Role::Bass}};
+    static const std::map<std::string, Role> kRoles = {{"melody", Role::Melody},
+                                                       {"harmony", Role::Harmony},
+                                                       {"pad", Role::Pad},
+                                                       {"bass", Role::Bass},
+                                                       {"counter", Role::Counter}};
     const std::string& k = w[0];
     if (k == "title") {
         for (size_t i = 1; i < w.size(); ++i) score.title += (i > 1 ? " " : "") + w[i];

@@ -42,8 +42,9 @@ struct Section {
     int bars = 0;
 };
 
-/// The parts the arrangement writes; a piece gives each a General MIDI program, or leaves it out.
-enum class Role { Melody, Harmony, Pad, Bass };
+/// The parts the arrangement writes; a piece gives each a General MIDI program, or leaves it out. The
+/// counter is a second line the arrangement writes under the melody once the piece has begun.
+enum class Role { Melody, Harmony, Pad, Bass, Counter };
 
 struct Voice {
     int program = 0;   ///< General MIDI program, 0..127

@@ -111,4 +111,10 @@ AudioClipPtr toClip(Samples s, std::string name, int rate) {
     return AudioClip::fromSamples(std::move(s), 1, rate, std::move(name));
 }
 
+AudioClipPtr toLoopClip(Samples s, std::string name, int rate) {
+    auto clip = AudioClip::fromSamples(std::move(s), 1, rate, std::move(name));
+    clip->setLoopPoints(0, clip->frames());
+    return clip;
+}
+
 }  // namespace tov::synth

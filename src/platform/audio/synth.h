@@ -117,5 +117,30 @@ void fadeEnds(Samples& s, float inSeconds = 0.002f, float outSeconds = 0.005f, i
 void finish(Samples& s, float level = 0.9f, int rate = kRate);
 
 AudioClipPtr toClip(Samples s, std::string name, int rate = kRate);
+/// A clip that loops over the whole of itself.
+AudioClipPtr toLoopClip(Samples s, std::string name, int rate = kRate);
+
+/// One overtone of a struck thing: its frequency as a multiple of the note's, its level, and the
+/// seconds in which it dies to a third (1/e). Bells, bars and plates have overtones that are not whole
+/// multiples; that is what makes metal sound like metal.
+struct Partial {
+    float ratio = 1, level = 1, ring = 0.5f;
+};
+/// A struck note: `partials` summed over `hz`, each dying away at its own rate, `seconds` long.
+Samples strike(float hz, const std::vector<Partial>& partials, float seconds, int rate = kRate);
+/// A plucked string (a delay line that loses its highs on each pass): guitar strings, twangs.
+/// `damping` 0..1: how fast the highs die, 1 dull and short.
+Samples pluck(float hz, float seconds, uint64_t seed, float damping = 0.4f, int rate = kRate);
+/// Noise through a band whose centre glides from `fromHz` to `toHz` (exponentially): whooshes,
+/// splashes, the rasp of a shovel.
+Samples sweptNoise(float seconds, uint64_t seed, float fromHz, float toHz, float q,
+                   NoiseColor color = NoiseColor::White, int rate = kRate);
+/// A small room around a dry sound: a few echoes that blur into a tail `seconds` long, mixed in at
+/// `wet` 0..1. Gives a sound a place (a tiled corridor, an open yard) instead of a dry studio.
+void room(Samples& s, float seconds, float wet, int rate = kRate);
+/// What a looping sound ends with: `s` holds `seconds` of the loop and a little more after it; that
+/// extra is blended over the start, so the last sample leads into the first. Offset removed and
+/// normalised to `level`, like `finish`.
+void finishLoop(Samples& s, float seconds, float level = 0.9f, int rate = kRate);
 
 }  // namespace tov::synth

@@ -4,10 +4,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 
 #include "platform/audio/clip.h"
 #include "platform/build_info.h"
 #include "platform/log/log.h"
+#include "score.h"
 
 namespace tov {
 namespace {
@@ -54,6 +58,54 @@ TEST_P(RenderedPiece, IsLongNeverClipsNeverFallsSilentAndLoopsWithoutAClick) {
         EXPECT_LE(join, around * 1.5f + 1e-4f);
     }
     EXPECT_EQ(log::errorCount(), 0) << log::lastError();
+}
+
+// How a stretch of the piece sounds: its level in dB, and its brightness (how much of its energy
+// is in fast changes, which rises with high notes, bright instruments and cymbals).
+struct Colour {
+    double db = 0, brightness = 0;
+};
+
+Colour colour(const AudioClip& clip, int64_t from, int64_t to) {
+    double energy = 0, change = 0;
+    for (int64_t f = from + 1; f < to; ++f) {
+        double x = (clip.sample(f, 0) + clip.sample(f, 1)) / 2,
+               before = (clip.sample(f - 1, 0) + clip.sample(f - 1, 1)) / 2;
+        energy += x * x, change += (x - before) * (x - before);
+    }
+    return {10 * std::log10(energy / double(to - from) + 1e-12), std::sqrt(change / (energy + 1e-12))};
+}
+
+// The form's sections are heard as sections: the passes of the piece differ from one another in level
+// or in colour by more than a performance of the same notes would.
+TEST_P(RenderedPiece, ItsSectionsSoundDifferent) {
+    std::ifstream in(std::string(build::assetDir) + "/music/" + GetParam() + ".score");
+    std::stringstream text;
+    text << in.rdbuf();
+    score::Score score = score::parseScore(text.str());
+    AudioClipPtr clip = loadWav(std::string(build::musicDir) + "/" + GetParam() + ".wav");
+    ASSERT_TRUE(clip);
+    double beat = 0, secondsPerBeat = 60 / score.tempo;
+    std::vector<Colour> passes;
+    std::vector<int> names;
+    for (int s : score.form) {
+        double beats = score.sections[size_t(s)].bars * score.meter;
+        auto from = int64_t((beat + 1) * secondsPerBeat * 44100),
+             to = int64_t((beat + beats) * secondsPerBeat * 44100);
+        passes.push_back(colour(*clip, from, std::min(to, clip->frames())));
+        names.push_back(s);
+        beat += beats;
+    }
+    double louder = 0, brighter = 1;
+    for (size_t a = 0; a < passes.size(); ++a)
+        for (size_t b = 0; b < passes.size(); ++b) {
+            louder = std::max(louder, passes[a].db - passes[b].db);
+            if (names[a] != names[b])
+                brighter = std::max(brighter, passes[a].brightness / passes[b].brightness);
+        }
+    std::printf("%s: %zu passes, up to %.1f dB apart, sections up to %.0f%% apart in brightness\n",
+                GetParam(), passes.size(), louder, (brighter - 1) * 100);
+    EXPECT_TRUE(louder > 1.5 || brighter > 1.15) << louder << " dB, brightness x" << brighter;
 }
 
 INSTANTIATE_TEST_SUITE_P(School, RenderedPiece,
