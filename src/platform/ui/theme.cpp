@@ -113,7 +113,8 @@ Button& makeButton(Object& parent, const std::string& label, ButtonLook look, Ve
     l.text = label;
     l.weight = FontWeight::Bold;
     l.fontSize = std::min(kBodySize + 2, size.y * 0.42f);
-    l.wrap = false;
+    // Too long for one line, a label of several words takes two before it shrinks.
+    l.wrap = true;
     l.color = look == ButtonLook::Primary ? kWhite : kPink;
     return b;
 }

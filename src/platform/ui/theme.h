@@ -19,6 +19,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/scroll.h"
+#include "platform/ui/theme_hud.h"
 #include "platform/ui/touch.h"
 
 namespace tov::theme {
@@ -53,8 +54,10 @@ ImagePtr knobImage();
 ImagePtr sliderHandleImage();
 ImagePtr dropdownArrowImage();
 ImagePtr keyCapImage();
-/// A ring for progress shown with a radial fill.
+/// A white ring, tinted by its image's colour, for progress shown with a radial fill.
 ImagePtr ringImage();
+/// A small pink triangle pointing down: the dialogue box's "there is more".
+ImagePtr nextMarkImage();
 
 // Styling of parts the builders (and the platform's own list) make.
 void styleCard(UiImage& image);

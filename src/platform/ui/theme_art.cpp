@@ -140,9 +140,20 @@ ImagePtr ringImage() {
     return once(img, [] {
         return svgImage(
             R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
-  <circle cx="32" cy="32" r="26" fill="none" stroke="#F0568F" stroke-width="9"/>
+  <circle cx="32" cy="32" r="26" fill="none" stroke="#FFFFFF" stroke-width="9"/>
 </svg>)svg",
             128);
+    });
+}
+
+ImagePtr nextMarkImage() {
+    static ImagePtr img;
+    return once(img, [] {
+        return svgImage(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="32" viewBox="0 0 40 32">
+  <path d="M6 8 L34 8 L20 26 Z" fill="#F0568F" stroke="#C23A6E" stroke-width="3" stroke-linejoin="round"/>
+</svg>)svg",
+            64);
     });
 }
 

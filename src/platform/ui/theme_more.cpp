@@ -132,6 +132,7 @@ UiImage& makeRing(Object& parent, const std::string& name, float size, float amo
     img.mode = ImageMode::Filled;
     img.fillMethod = FillMethod::Radial;
     img.fillAmount = amount;
+    img.color = kPink;
     img.raycastTarget = false;
     return img;
 }
