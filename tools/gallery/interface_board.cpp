@@ -54,10 +54,13 @@ void buttons(Object& canvas, States& st) {
     note(c, "The longest words of the six languages, in the same 240 wide buttons:");
     Object& r1 = row(c, "Long words", controlHeight(c));
     for (const char* w : {"Configurações", "Einstellungen"}) makeButton(r1, w, ButtonLook::Primary, {240, 0});
-    makeButton(r1, "Paramètres", ButtonLook::Secondary, {170, 0});
     Object& r2 = row(c, "Long words 2", controlHeight(c));
     for (const char* w : {"Configuración", "Impostazioni"})
         makeButton(r2, w, ButtonLook::Secondary, {240, 0});
+    note(c, "Too long for a button, a label takes two lines or shrinks:");
+    Object& r3 = row(c, "Too long", controlHeight(c));
+    makeButton(r3, "Paramètres avancés", ButtonLook::Primary, {240, 0});
+    makeButton(r3, "Einstellungen", ButtonLook::Secondary, {150, 0});
 }
 
 void settings(Object& canvas, States& st) {
@@ -67,7 +70,9 @@ void settings(Object& canvas, States& st) {
     makeSliderRow(c, "Music volume", 0, 10, 7, true);
     makeSliderRow(c, "Sensibilidade da câmera", 0, 1, 0.3f);
     makeTextField(c, "Empty field", "Type a name", 680);
-    makeTextField(c, "Filled field", "Type a name", 680).setTextWithoutNotify("Kyoko Tsubaki");
+    TextField& filled = makeTextField(c, "Filled field", "Type a name", 680);
+    filled.setTextWithoutNotify("Kyoko Tsubaki");
+    st.focused = &filled;
     st.open = &makeDropdownRow(c, "Qualité graphique", {"Basse", "Moyenne", "Haute", "Très haute"}, 2);
 }
 
@@ -162,6 +167,7 @@ void boardStates(Scene& scene, const States& st) {
         b->onPointerEnter(e);
         b->onPointerDown(e);
     }
+    if (st.focused) st.focused->select();
     if (st.open) st.open->open();
 }
 

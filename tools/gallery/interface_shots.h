@@ -27,6 +27,7 @@ void caption(Engine& engine, Image& image, const std::string& text, IVec2 at, fl
 struct States {
     std::vector<Button*> hovered, pressed;
     Dropdown* open = nullptr;
+    Selectable* focused = nullptr;
 };
 /// The board of every theme piece, and the states shown on it.
 void buildBoard(Scene& scene, States& st);

@@ -8,6 +8,9 @@ namespace tov::kit {
 namespace {
 constexpr float kEdge = 40;     ///< reference units kept clear at the screen's edges
 constexpr float kColumn = 380;  ///< reference units: the width of the top corners' columns
+// On a phone the thumbs' controls hold the bottom corners: the joystick the left one, the arc of
+// buttons the right one. The feed and the weapon cross then sit above them.
+constexpr float kAboveJoystick = 430, kAboveButtons = 520;
 
 Object& column(Object& parent, const std::string& name, Vec2 anchor, Vec2 offset) {
     Object& c = theme::makeStack(parent, name, StackAxis::Vertical, 12);
@@ -32,9 +35,9 @@ void balances(Hud& hud, Object& parent, const HudContent& c) {
 constexpr float kChatWidth = 420;
 constexpr size_t kChatLines = 3;
 
-Object& chatFeed(Object& parent, const HudContent& c) {
+Object& chatFeed(Object& parent, const HudContent& c, float bottom) {
     Object& feed = theme::makeStack(parent, "Chat feed", StackAxis::Vertical, 10);
-    feed.get<UiRect>()->place({0, 0}, {kChatWidth, 0}, {kEdge, kEdge});
+    feed.get<UiRect>()->place({0, 0}, {kChatWidth, 0}, {kEdge, bottom});
     feed.add<ContentFit>();
     const Color names[] = {Color::hex("#F0568F"), Color::hex("#5B8DD6"), Color::hex("#4FA36B")};
     size_t first = c.chat.size() > kChatLines ? c.chat.size() - kChatLines : 0;
@@ -54,6 +57,7 @@ std::vector<std::pair<std::string, Object*>> Hud::pieces() const {
 
 Hud buildHud(Object& canvas, Engine& engine, const HudContent& c) {
     Hud hud;
+    bool touch = engine.config().touch;
     hud.root = &canvas.scene().create("HUD", &canvas);
     hud.root->add<UiRect>().stretch();
     Object& left = column(*hud.root, "Top left", {0, 1}, {kEdge, -kEdge});
@@ -69,8 +73,8 @@ Hud buildHud(Object& canvas, Engine& engine, const HudContent& c) {
     for (size_t i = 0; i < 4; ++i) weapons[i] = icon(c.weapons[i]);
     hud.weapons = theme::makeSlotCross(*hud.root, "Weapons", weapons, c.chosenWeapon);
     UiRect& w = *hud.weapons.root->get<UiRect>();
-    w.place({1, 0}, w.sizeDelta, {-kEdge, kEdge});
-    hud.chat = &chatFeed(*hud.root, c);
+    w.place({1, 0}, w.sizeDelta, {-kEdge, touch ? kAboveButtons : kEdge});
+    hud.chat = &chatFeed(*hud.root, c, touch ? kAboveJoystick : kEdge);
     // Between the chat feed and the weapon cross at 4:3; a longer action shrinks inside that.
     hud.prompt =
         theme::makePrompt(*hud.root, keyIcon(engine, c.promptKey), c.promptAction, c.promptHold, 340);

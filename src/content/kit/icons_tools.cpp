@@ -21,7 +21,9 @@ const char* const kChainsaw = R"svg(<g transform="rotate(-30 64 64)" stroke="#33
 <rect x="52" y="56" width="70" height="24" rx="12" fill="#D9DCE6"/>
 <rect x="52" y="56" width="70" height="24" rx="12" fill="none" stroke="#7D7388" stroke-width="3"
  stroke-dasharray="5 4"/>
-<path d="M20 50 Q22 30 40 30 L50 30" fill="none"/>
+<path d="M14 48 L14 36 Q14 24 26 24 L42 24 Q52 24 52 36 L52 48" fill="none" stroke-width="13"/>
+<path d="M14 48 L14 36 Q14 24 26 24 L42 24 Q52 24 52 36 L52 48" fill="none" stroke="#5B4A7A"
+ stroke-width="4"/>
 <rect x="6" y="44" width="52" height="46" rx="14" fill="#F2A65A"/>
 <rect x="14" y="52" width="20" height="10" rx="5" fill="#FFFFFF" stroke="none" opacity="0.6"/>
 <rect x="18" y="70" width="28" height="8" rx="4" fill="#33243A" stroke="none"/>

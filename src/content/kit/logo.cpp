@@ -57,7 +57,9 @@ ImagePtr cached(std::map<int, ImagePtr>& made, int size, const std::string& svg)
 float logoAspect() { return kWidth / kHeight; }
 
 std::string logoSvg() {
-    std::string body = strokes("#FFFFFF", 58) + strokes("#33243A", 40) + strokes("#F0568F", 26) +
+    // A soft shadow under the sticker edge lifts the word off a bright sky.
+    std::string body = strokes("#33243A", 58, R"svg(opacity="0.18" transform="translate(0 8)")svg") +
+                       strokes("#FFFFFF", 58) + strokes("#33243A", 40) + strokes("#F0568F", 26) +
                        strokes("#F98DB5", 10, R"svg(transform="translate(-3 -4)")svg") +
                        strokes("#F0568F", 12, R"svg(transform="translate(1 2)")svg") + blossomDot(440, 64) +
                        glint(132, 34, 22);

@@ -60,7 +60,8 @@ Prompt makePrompt(Object& parent, ImagePtr key, const std::string& action, float
     Object& k = child(*p.root, "Key");
     k.add<UiRect>().sizeDelta = {72, 72};
     Object& pic = child(k, "Picture");
-    pic.add<UiRect>().stretch(hold < 0 ? 4 : 14, hold < 0 ? 4 : 14, hold < 0 ? 4 : 14, hold < 0 ? 4 : 14);
+    float inset = hold < 0 ? 4 : 11;  // inside the ring when there is one
+    pic.add<UiRect>().stretch(inset, inset, inset, inset);
     p.key = &image(pic, std::move(key));
     if (hold >= 0) {
         p.ring = &makeRing(k, "Hold", 72, hold);

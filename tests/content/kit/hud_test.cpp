@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/kit/icons_hud.h"
+#include "content/scenes/school/setup.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/scene.h"
@@ -50,7 +51,7 @@ kit::HudContent longest() {
 
 class HudLayout : public ::testing::TestWithParam<bool> {
 protected:
-    HudLayout() {
+    explicit HudLayout(EngineConfig config = {.headless = true}) : engine(config) {
         log::setSink([this](log::Level level, std::string_view text) {
             if (level == log::Level::Error) errors.emplace_back(text);
         });
@@ -58,8 +59,12 @@ protected:
         engine.loadSceneNow("Play");
     }
     ~HudLayout() override { log::setSink({}); }
+    void settle(IVec2 size) {
+        engine.setScreenSize(size);
+        for (int i = 0; i < 3; ++i) engine.frame(1 / 60.0);
+    }
     std::vector<std::string> errors;
-    Engine engine{EngineConfig{.headless = true}};
+    Engine engine;
 };
 
 TEST_P(HudLayout, ThePiecesFitEveryScreenApartAndClearOfTheMiddle) {
@@ -68,8 +73,7 @@ TEST_P(HudLayout, ThePiecesFitEveryScreenApartAndClearOfTheMiddle) {
     kit::Hud hud = kit::buildHud(canvas, engine, GetParam() ? longest() : kit::HudContent{});
     for (const Screen& s : kScreens) {
         SCOPED_TRACE(s.name);
-        engine.setScreenSize(s.size);
-        for (int i = 0; i < 3; ++i) engine.frame(1 / 60.0);
+        settle(s.size);
         Rect screen{0, 0, float(s.size.x), float(s.size.y)};
         // The middle third across and the middle half up and down stay free for the world.
         Rect middle{screen.w / 3, screen.h / 4, screen.w / 3, screen.h / 2};
@@ -94,6 +98,33 @@ TEST_P(HudLayout, ThePiecesFitEveryScreenApartAndClearOfTheMiddle) {
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
+
+// On a phone the display makes room for the thumbs: the play screen's joystick and buttons touch
+// none of its pieces.
+class TouchHudLayout : public HudLayout {
+protected:
+    TouchHudLayout() : HudLayout({.headless = true, .touch = true}) {}
+};
+
+TEST_P(TouchHudLayout, ThePiecesKeepClearOfTheThumbsControls) {
+    school::Hud controls = school::addInterface(*engine.scene());
+    kit::Hud hud = kit::buildHud(*controls.canvas, engine, GetParam() ? longest() : kit::HudContent{});
+    for (const Screen& s : kScreens) {
+        SCOPED_TRACE(s.name);
+        settle(s.size);
+        std::vector<Object*> thumbs{controls.joystick};
+        for (auto* b : engine.scene()->findAll<TouchButton>()) thumbs.push_back(&b->object());
+        ASSERT_GE(thumbs.size(), 3u);
+        for (auto& [name, piece] : hud.pieces())
+            for (Object* t : thumbs)
+                EXPECT_FALSE(overlap(piece->get<UiRect>()->rect(), t->get<UiRect>()->rect()))
+                    << name << " and " << t->name();
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TouchHudLayout, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Longest" : "English"; });
 
 INSTANTIATE_TEST_SUITE_P(Languages, HudLayout, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Longest" : "English"; });
