@@ -102,6 +102,30 @@ void SlotCross::choose(int index) const {
     }
 }
 
+namespace {
+// A flat disc filling its parent, for the slots' plates and their shadows.
+UiImage& disc(Object& parent, const std::string& name, Color color, float radius, Vec2 drop = {0, 0}) {
+    Object& o = child(parent, name);
+    o.add<UiRect>().stretch(-drop.x, drop.x, -drop.y, drop.y);
+    auto& i = o.add<UiImage>();
+    i.color = color, i.cornerRadius = radius, i.raycastTarget = false;
+    return i;
+}
+
+// One round slot: a soft shadow, a white plate, the ring that marks the chosen one, the icon.
+Object& slotAt(Object& cross, const char* name, Vec2 at, float slot, ImagePtr icon, UiImage*& iconOut) {
+    Object& s = child(cross, name);
+    s.add<UiRect>().place({0.5f, 0.5f}, {slot, slot}, at);
+    disc(s, "Shadow", kInk.withAlpha(0.18f), slot / 2, {0, -5});
+    disc(s, "Plate", kWhite.withAlpha(0.94f), slot / 2);
+    picture(s, "Ring", ringImage()).object().get<UiRect>()->stretch(-3, -3, -3, -3);
+    iconOut = &picture(s, "Icon", std::move(icon));
+    float inset = slot * 0.12f;
+    iconOut->object().get<UiRect>()->stretch(inset, inset, inset, inset);
+    return s;
+}
+}  // namespace
+
 SlotCross makeSlotCross(Object& parent, const std::string& name, const std::array<ImagePtr, 4>& icons,
                         int chosen, float slot) {
     SlotCross x;
@@ -111,23 +135,7 @@ SlotCross makeSlotCross(Object& parent, const std::string& name, const std::arra
     x.root->add<UiRect>().sizeDelta = {whole, whole};
     const Vec2 places[4] = {{0, reach}, {reach, 0}, {0, -reach}, {-reach, 0}};
     const char* names[4] = {"Up", "Right", "Down", "Left"};
-    for (size_t i = 0; i < 4; ++i) {
-        Object& s = child(*x.root, names[i]);
-        s.add<UiRect>().place({0.5f, 0.5f}, {slot, slot}, places[i]);
-        Object& shade = child(s, "Shadow");
-        shade.add<UiRect>().stretch(0, 0, 5, -5);
-        auto& si = shade.add<UiImage>();
-        si.color = kInk.withAlpha(0.18f), si.cornerRadius = slot / 2, si.raycastTarget = false;
-        Object& plate = child(s, "Plate");
-        plate.add<UiRect>().stretch();
-        auto& pi = plate.add<UiImage>();
-        pi.color = kWhite.withAlpha(0.94f), pi.cornerRadius = slot / 2, pi.raycastTarget = false;
-        UiImage& ring = picture(s, "Ring", ringImage());
-        ring.object().get<UiRect>()->stretch(-3, -3, -3, -3);
-        x.icons[i] = &picture(s, "Icon", icons[i]);
-        x.icons[i]->object().get<UiRect>()->stretch(slot * 0.12f, slot * 0.12f, slot * 0.12f, slot * 0.12f);
-        x.slots[i] = &s;
-    }
+    for (size_t i = 0; i < 4; ++i) x.slots[i] = &slotAt(*x.root, names[i], places[i], slot, icons[i], x.icons[i]);
     x.choose(chosen);
     return x;
 }

@@ -36,6 +36,28 @@ UiImage& image(Object& o, ImagePtr picture) {
     i.raycastTarget = false;
     return i;
 }
+// The speaker's name on a pink plate that rides over the card's top edge, as wide as the name.
+Label& namePlate(Object& card, const std::string& speaker) {
+    Object& plate = child(card, "Name plate");
+    UiRect& pr = plate.add<UiRect>();
+    pr.anchorMin = pr.anchorMax = {0, 1};
+    pr.pivot = {0, 0.5f};
+    pr.anchoredPosition = {44, 0};
+    pr.sizeDelta = {0, 64};
+    styleButton(plate.add<UiImage>(), ButtonLook::Primary);
+    auto& ps = plate.add<StackLayout>();
+    ps.axis = StackAxis::Horizontal;
+    ps.padding = {34, 34, 4, 4};
+    ps.expandCross = false;
+    fitWidth(plate);
+    Object& n = child(plate, "Name");
+    n.add<UiRect>().sizeDelta = {0, 56};
+    fitWidth(n);
+    Label& name = text(n, speaker, 32, kWhite);
+    name.family = FontFamily::Heading;
+    name.weight = FontWeight::Bold;
+    return name;
+}
 }  // namespace
 
 void Prompt::setAction(const std::string& s) const {
@@ -115,25 +137,7 @@ DialogueBox makeDialogueBox(Object& parent, const std::string& speaker, const st
     d.line->wrap = true;
     d.line->valign = VAlign::Top;
     d.line->lineSpacing = 1.1f;
-    // The name plate rides over the card's top edge, as wide as the name.
-    Object& plate = child(*d.root, "Name plate");
-    UiRect& pr = plate.add<UiRect>();
-    pr.anchorMin = pr.anchorMax = {0, 1};
-    pr.pivot = {0, 0.5f};
-    pr.anchoredPosition = {44, 0};
-    pr.sizeDelta = {0, 64};
-    styleButton(plate.add<UiImage>(), ButtonLook::Primary);
-    auto& ps = plate.add<StackLayout>();
-    ps.axis = StackAxis::Horizontal;
-    ps.padding = {34, 34, 4, 4};
-    ps.expandCross = false;
-    fitWidth(plate);
-    Object& n = child(plate, "Name");
-    n.add<UiRect>().sizeDelta = {0, 56};
-    fitWidth(n);
-    d.name = &text(n, speaker, 32, kWhite);
-    d.name->family = FontFamily::Heading;
-    d.name->weight = FontWeight::Bold;
+    d.name = &namePlate(*d.root, speaker);
     d.next = &child(*d.root, "Next");
     d.next->add<UiRect>().place({1, 0}, {34, 28}, {-40, 22});
     image(*d.next, nextMarkImage());
