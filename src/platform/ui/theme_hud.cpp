@@ -3,6 +3,7 @@
 
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/motion.h"
 #include "platform/ui/theme.h"
 
 namespace tov::theme {
@@ -135,7 +136,8 @@ SlotCross makeSlotCross(Object& parent, const std::string& name, const std::arra
     x.root->add<UiRect>().sizeDelta = {whole, whole};
     const Vec2 places[4] = {{0, reach}, {reach, 0}, {0, -reach}, {-reach, 0}};
     const char* names[4] = {"Up", "Right", "Down", "Left"};
-    for (size_t i = 0; i < 4; ++i) x.slots[i] = &slotAt(*x.root, names[i], places[i], slot, icons[i], x.icons[i]);
+    for (size_t i = 0; i < 4; ++i)
+        x.slots[i] = &slotAt(*x.root, names[i], places[i], slot, icons[i], x.icons[i]);
     x.choose(chosen);
     return x;
 }
@@ -151,6 +153,8 @@ ObjectiveCard makeObjectiveCard(Object& parent, const std::string& heading, cons
     st.padding = {26, 26, 18, 22};
     st.spacing = 2;
     c.root->add<ContentFit>();
+    c.motion = &c.root->add<PanelMotion>();
+    c.motion->slideFrom = {80, 0};
     Object& h = child(*c.root, "Heading");
     h.add<UiRect>().sizeDelta = {width - 52, 34};
     c.heading = &text(h, heading, 24, kPink);

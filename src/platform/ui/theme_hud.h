@@ -16,6 +16,7 @@
 namespace tov {
 class Object;
 class Label;
+class PanelMotion;
 class UiImage;
 class UiRect;
 }  // namespace tov
@@ -64,9 +65,11 @@ struct SlotCross {
 SlotCross makeSlotCross(Object& parent, const std::string& name, const std::array<ImagePtr, 4>& icons,
                         int chosen = 0, float slot = 96);
 
-/// A card with a small pink heading over the task in ink; it grows with the task's lines.
+/// A card with a small pink heading over the task in ink; it grows with the task's lines. It slides
+/// in from the right edge and fades when shown or hidden through `motion`.
 struct ObjectiveCard {
     Object* root = nullptr;
+    PanelMotion* motion = nullptr;
     Label* heading = nullptr;
     Label* text = nullptr;
 };
@@ -89,9 +92,10 @@ Prompt makePrompt(Object& parent, ImagePtr key, const std::string& action, float
                   float maxTextWidth = 400);
 
 /// One message of the chat feed: the speaker's name in their colour above the message, on a soft
-/// plate that grows with the message's lines.
+/// plate that grows with the message's lines; it slides in from the left through `motion`.
 struct ChatLine {
     Object* root = nullptr;
+    PanelMotion* motion = nullptr;
     Label* name = nullptr;
     Label* text = nullptr;
 };
@@ -100,9 +104,11 @@ ChatLine makeChatLine(Object& parent, const std::string& speaker, const std::str
 
 /// The dialogue box: a wide card at the bottom middle of the screen with the line in it, the
 /// speaker's name on a pink plate over its top edge and a small mark that asks for the next line.
-/// `line` shows a typewriter's count through Label::visibleCodePoints.
+/// `line` shows a typewriter's count through Label::visibleCodePoints. It rises and fades in and
+/// out through `motion`.
 struct DialogueBox {
     Object* root = nullptr;
+    PanelMotion* motion = nullptr;
     Label* name = nullptr;
     Label* line = nullptr;
     Object* next = nullptr;

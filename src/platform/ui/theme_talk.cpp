@@ -5,6 +5,7 @@
 
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/motion.h"
 #include "platform/ui/theme.h"
 
 namespace tov::theme {
@@ -112,6 +113,8 @@ ChatLine makeChatLine(Object& parent, const std::string& speaker, const std::str
     st.padding = {20, 20, 10, 12};
     st.spacing = 0;
     c.root->add<ContentFit>();
+    c.motion = &c.root->add<PanelMotion>();
+    c.motion->slideFrom = {-60, 0};
     Object& n = child(*c.root, "Name");
     n.add<UiRect>().sizeDelta = {width - 40, 28};
     c.name = &text(n, speaker, 22, nameColor);
@@ -131,6 +134,8 @@ DialogueBox makeDialogueBox(Object& parent, const std::string& speaker, const st
     d.root = &child(parent, "Dialogue");
     d.root->add<UiRect>().place({0.5f, 0}, {width, 236}, {0, 40});
     styleCard(d.root->add<UiImage>());
+    d.motion = &d.root->add<PanelMotion>();
+    d.motion->slideFrom = {0, -80};
     Object& l = child(*d.root, "Line");
     l.add<UiRect>().stretch(60, 60, 56, 40);
     d.line = &text(l, line, 36, kInk);

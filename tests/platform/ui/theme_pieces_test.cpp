@@ -3,6 +3,7 @@
 // pieces of the play screen keep their parts inside their plates; bars and slots show their value.
 #include <cmath>
 
+#include "platform/ui/motion.h"
 #include "platform/ui/raster.h"
 #include "ui_fixture.h"
 
@@ -126,6 +127,24 @@ TEST_F(ThemePieces, TheDialogueBoxAndChatKeepLongLinesInsideTheirPlates) {
         // A chat line grows with its message rather than cutting it.
         EXPECT_GT(longLine.root->get<UiRect>()->rect().h, 2.5f * shortLine.root->get<UiRect>()->rect().h);
     }
+}
+
+TEST_F(ThemePieces, TheDialogueBoxRisesInAndFadesAway) {
+    theme::DialogueBox d = theme::makeDialogueBox(canvas, "Aoi", "Hello.");
+    frame();
+    Rect rest = d.root->get<UiRect>()->screenRect();
+    d.motion->hide();
+    frame(30);  // half a second of real time
+    EXPECT_FALSE(d.root->activeSelf());
+    d.motion->show();
+    frame(2);
+    // On its way in it is faint and below where it rests...
+    EXPECT_LT(d.root->get<CanvasGroup>()->alpha, 0.5f);
+    EXPECT_LT(d.root->get<UiRect>()->screenRect().y, rest.y - 1);
+    frame(30);
+    // ...and then it settles there.
+    EXPECT_FLOAT_EQ(d.root->get<CanvasGroup>()->alpha, 1);
+    EXPECT_NEAR(d.root->get<UiRect>()->screenRect().y, rest.y, 0.5f);
 }
 
 TEST_F(ThemePieces, BarsAndSlotsShowTheirValue) {
