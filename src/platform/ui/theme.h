@@ -48,6 +48,8 @@ enum class ButtonLook { Primary, Secondary };
 // Pictures, made once and shared.
 /// A white rounded card with a soft shadow, to be drawn sliced with the card's overhang.
 ImagePtr cardImage();
+/// The same card inside a soft blossom-pink edge: for talk, where the card is the scene's focus.
+ImagePtr edgedCardImage();
 /// A pink (or white, pink-edged) rounded button with a soft shadow.
 ImagePtr buttonImage(ButtonLook look);
 ImagePtr knobImage();

@@ -66,6 +66,14 @@ ImagePtr cardImage() {
     });
 }
 
+ImagePtr edgedCardImage() {
+    static ImagePtr img;
+    return once(img, [] {
+        return plate({192, kPlateMargin, kPlateRadius, kWhite, Color::hex("#F9C1D4"), 9,
+                      kInk.withAlpha(0.22f), 22, 8});
+    });
+}
+
 ImagePtr buttonImage(ButtonLook look) {
     static ImagePtr primary, secondary;
     if (look == ButtonLook::Primary)

@@ -48,7 +48,7 @@ Label& namePlate(Object& card, const std::string& speaker) {
     styleButton(plate.add<UiImage>(), ButtonLook::Primary);
     auto& ps = plate.add<StackLayout>();
     ps.axis = StackAxis::Horizontal;
-    ps.padding = {34, 34, 4, 4};
+    ps.padding = {34, 34, 9, 1};  // the heading face sits a little high, so the name is nudged down
     ps.expandCross = false;
     fitWidth(plate);
     Object& n = child(plate, "Name");
@@ -133,7 +133,9 @@ DialogueBox makeDialogueBox(Object& parent, const std::string& speaker, const st
     DialogueBox d;
     d.root = &child(parent, "Dialogue");
     d.root->add<UiRect>().place({0.5f, 0}, {width, 236}, {0, 40});
-    styleCard(d.root->add<UiImage>());
+    UiImage& card = d.root->add<UiImage>();
+    styleCard(card);
+    card.image = edgedCardImage();
     d.motion = &d.root->add<PanelMotion>();
     d.motion->slideFrom = {0, -80};
     Object& l = child(*d.root, "Line");
