@@ -3,6 +3,7 @@
 // of the other languages), and the dialogue box at 720 lines.
 #include "content/kit/icons_hud.h"
 #include "content/kit/logo.h"
+#include "content/scenes/school/setup.h"
 #include "interface_shots.h"
 #include "platform/ui/theme.h"
 #include "sheet.h"
@@ -66,7 +67,7 @@ bool interfaceHud(Engine& engine, const std::string& dir) {
                           {"4:3, German and Portuguese", {960, 720}, true},
                           {"16:9, German and Portuguese", {1280, 720}, true},
                           {"16:9, dialogue", {1280, 720}, false}};
-    Image sheet(16 + 1680 + 16 + 1280 + 16, 90 + 3 * (720 + 56), kPaper);
+    Image sheet(16 + 1680 + 16 + 1280 + 16, 90 + 4 * (720 + 56), kPaper);
     caption(engine, sheet, "The play screen: the middle stays free at every shape", {16, 16}, 40, true);
     for (size_t i = 0; i < std::size(shots); ++i) {
         const Shot& s = shots[i];
@@ -88,6 +89,16 @@ bool interfaceHud(Engine& engine, const std::string& dir) {
         blit(sheet, shot, at);
         caption(engine, sheet, s.label, {at.x, at.y + 722}, 26);
     }
+    // On a phone the thumbs' controls take the bottom corners and the display moves up out of their way.
+    Engine phone(EngineConfig{.headless = true, .touch = true});
+    const IVec2 size{1560, 720};
+    Image back = backdrop(size);
+    Image shot = shootUi(
+        phone, "HUD on a phone", size,
+        [&](Scene& sc) { kit::buildHud(*school::addInterface(sc).canvas, phone, kit::HudContent{}); }, &back);
+    IVec2 at{16, 90 + 3 * (720 + 56)};
+    blit(sheet, shot, at);
+    caption(engine, sheet, "19.5:9 on a phone, with the touch controls", {at.x, at.y + 722}, 26);
     return savePng(sheet, dir + "/interface-hud.png");
 }
 

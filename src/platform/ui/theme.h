@@ -58,6 +58,8 @@ ImagePtr dropdownArrowImage();
 ImagePtr keyCapImage();
 /// A white ring, tinted by its image's colour, for progress shown with a radial fill.
 ImagePtr ringImage();
+/// A round pink thumb button with a white edge and a soft shadow, for the touch controls.
+ImagePtr touchButtonImage();
 /// A small pink triangle pointing down: the dialogue box's "there is more".
 ImagePtr nextMarkImage();
 

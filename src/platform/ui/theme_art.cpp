@@ -165,6 +165,19 @@ ImagePtr nextMarkImage() {
     });
 }
 
+ImagePtr touchButtonImage() {
+    static ImagePtr img;
+    return once(img, [] {
+        return svgImage(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
+  <circle cx="64" cy="69" r="56" fill="#33243A" opacity="0.22"/>
+  <circle cx="64" cy="64" r="56" fill="#F0568F" stroke="#FFFFFF" stroke-width="6"/>
+  <ellipse cx="64" cy="34" rx="34" ry="12" fill="#FFFFFF" opacity="0.22"/>
+</svg>)svg",
+            256);
+    });
+}
+
 void styleCard(UiImage& image) {
     image.image = cardImage();
     image.mode = ImageMode::Sliced;

@@ -147,6 +147,20 @@ TEST_F(ThemePieces, TheDialogueBoxRisesInAndFadesAway) {
     EXPECT_NEAR(d.root->get<UiRect>()->screenRect().y, rest.y, 0.5f);
 }
 
+TEST_F(ThemePieces, AThumbButtonSinksWhileHeldAndComesBack) {
+    TouchButton& b = theme::makeTouchButton(canvas, "Interact", "Talk", {1, 0}, {-150, 150});
+    frame();
+    Vec2 at = b.object().get<UiRect>()->rect().center();
+    in.feedTouch(1, at, TouchPhase::Began);
+    frame(15);
+    EXPECT_TRUE(b.held());
+    EXPECT_LT(b.object().get<UiRect>()->visualScale, 0.93f);
+    EXPECT_NE(b.object().get<UiImage>()->tint, Color(1, 1, 1, 1));
+    in.feedTouch(1, at, TouchPhase::Ended);
+    frame(30);
+    EXPECT_NEAR(b.object().get<UiRect>()->visualScale, 1, 0.01f);
+}
+
 TEST_F(ThemePieces, BarsAndSlotsShowTheirValue) {
     theme::ProgressBar bar = theme::makeProgressBar(canvas, "Bar", {400, 20}, 0.25f);
     frame();
