@@ -129,6 +129,7 @@ const std::vector<std::pair<std::string, Draw>>& catalogue() {
         {"check", fixed(kCheck)},
         {"cross", fixed(kCross)},
         {"arrow", fixed(kArrow)},
+        {"tap", fixed(kTap)},
     };
     return list;
 }

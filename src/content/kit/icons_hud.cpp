@@ -76,8 +76,9 @@ Hud buildHud(Object& canvas, Engine& engine, const HudContent& c) {
     w.place({1, 0}, w.sizeDelta, {-kEdge, touch ? kAboveButtons : kEdge});
     hud.chat = &chatFeed(*hud.root, c, touch ? kAboveJoystick : kEdge);
     // Between the chat feed and the weapon cross at 4:3; a longer action shrinks inside that.
-    hud.prompt =
-        theme::makePrompt(*hud.root, keyIcon(engine, c.promptKey), c.promptAction, c.promptHold, 340);
+    // A phone has no keys: its prompt shows a touch on the glass.
+    ImagePtr key = touch ? icon("tap") : keyIcon(engine, c.promptKey);
+    hud.prompt = theme::makePrompt(*hud.root, key, c.promptAction, c.promptHold, 340);
     hud.prompt.root->get<UiRect>()->place({0.5f, 0}, {0, 88}, {0, kEdge + 20});
     return hud;
 }

@@ -112,4 +112,10 @@ const char* const kArrow = R"svg(<path d="M14 50 L66 50 L66 22 L114 64 L66 106 L
  stroke="#33243A" stroke-width="5" stroke-linejoin="round"/>
 <path d="M22 57 L60 57" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.6"/>)svg";
 
+// A touch on glass: a fingertip's dot and the ripples it sends out. The prompt on a phone.
+const char* const kTap = R"svg(<circle cx="64" cy="64" r="48" fill="none" stroke="#F0568F" stroke-width="8"
+ opacity="0.5"/>
+<circle cx="64" cy="64" r="27" fill="#F0568F" stroke="#33243A" stroke-width="5"/>
+<circle cx="56" cy="56" r="8" fill="#FFFFFF" opacity="0.6"/>)svg";
+
 }  // namespace tov::kit::icons

@@ -36,6 +36,7 @@ extern const char* const kLock;
 extern const char* const kCheck;
 extern const char* const kCross;
 extern const char* const kArrow;
+extern const char* const kTap;
 
 /// Shapes worked out from angles: a five-pointed star and a gear of eight teeth.
 std::string star();
