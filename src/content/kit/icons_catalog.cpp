@@ -44,7 +44,7 @@ std::string starShape(float cx, float cy, float outer, const char* fill, float s
 
 std::string star() {
     return starShape(64, 68, 58, "#FFD166", 5) +
-           R"svg(<path d="M50 44 L58 30" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.7"/>)svg";
+           R"svg(<ellipse cx="58" cy="46" rx="4.5" ry="9" transform="rotate(22 58 46)" fill="#FFFFFF" opacity="0.7"/>)svg";
 }
 
 std::string gear() {
