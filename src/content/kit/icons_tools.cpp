@@ -1,5 +1,5 @@
-// The things Kyoko can carry, drawn for the weapon slots: each lies on a diagonal from the bottom
-// left to the top right, so that four of them read alike in a cross of slots.
+// The things Kyoko can carry, drawn for the weapon slots: each tool lies on a diagonal from the
+// bottom left to the top right, so that four of them read alike in a cross of slots.
 
 #include "content/kit/icons_svg.h"
 
@@ -59,7 +59,7 @@ const char* const kShovel = R"svg(<g transform="rotate(-45 64 64)" stroke="#3324
 <path d="M84 56 L104 54" stroke="#FFFFFF" stroke-width="4" fill="none"/>
 </g>)svg";
 
-// An open hand, drawn faintly: the slot that holds nothing. The palm is filled over the fingers'
+// An open hand in a pale skin tone: the slot that holds nothing. The palm is filled over the fingers'
 // roots and outlined only round its sides, so the fingers grow out of it.
 const char* const kHand =
     R"svg(<g stroke="#33243A" stroke-width="5" stroke-linejoin="round" stroke-linecap="round"
