@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "content/kit/icons_pad.h"
 #include "platform/text/font.h"
 
 namespace tov::kit {
@@ -41,39 +42,15 @@ ImagePtr withText(Engine& engine, const std::string& svg, const std::string& tex
     return img;
 }
 
-// An arrow drawn as a path, since the interface's fonts have no arrow glyphs. `turn` in degrees.
-std::string arrow(float cx, float cy, int turn, const char* fill) {
-    return fmt::format(R"svg(<path transform="rotate({2} {0} {1})" fill="{3}" )svg"
-                       R"svg(d="M{4} {1} L{5} {6} L{5} {7} L{8} {7} L{8} {9} L{5} {9} L{5} {10} Z"/>)svg",
-                       cx, cy, turn, fill, cx + 20, cx - 2, cy - 20, cy - 7, cx - 20, cy + 7, cy + 20);
-}
-
-int arrowTurn(const std::string& key) {
-    if (key == "→") return 0;
-    if (key == "↓") return 90;
-    if (key == "←") return 180;
-    if (key == "↑") return 270;
-    return -1;
-}
-
 std::string capSvg(int width, const std::string& key) {
-    int turn = arrowTurn(key);
+    int turn = icons::arrowTurn(key);
     return fmt::format(
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="96" viewBox="0 0 {0} 96">)"
         R"(<rect x="4" y="10" width="{1}" height="82" rx="16" fill="#C9B9C9"/>)"
         R"(<rect x="4" y="4" width="{1}" height="80" rx="16" fill="#FFFFFF" stroke="#33243A" stroke-width="3"/>)"
         R"(<rect x="12" y="10" width="{2}" height="18" rx="9" fill="#FCEFF4"/>{3}</svg>)",
-        width, width - 8, width - 24, turn < 0 ? "" : arrow(float(width) / 2, 46, turn, "#33243A"));
-}
-
-std::string padSvg(const char* fill, const std::string& text) {
-    int turn = arrowTurn(text);
-    return fmt::format(
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96">)"
-        R"(<circle cx="48" cy="52" r="40" fill="#2A2030" opacity="0.35"/>)"
-        R"(<circle cx="48" cy="46" r="40" fill="{0}" stroke="#33243A" stroke-width="3"/>)"
-        R"(<ellipse cx="48" cy="26" rx="24" ry="9" fill="#FFFFFF" opacity="0.35"/>{1}</svg>)",
-        fill, turn < 0 ? "" : arrow(48, 46, turn, "#FFFFFF"));
+        width, width - 8, width - 24,
+        turn < 0 ? "" : icons::arrowPath(float(width) / 2, 46, turn, "#33243A"));
 }
 
 }  // namespace
@@ -86,9 +63,9 @@ ImagePtr keyIcon(Engine& engine, const std::string& key) {
     style.family = FontFamily::Heading;
     style.weight = FontWeight::Bold;
     style.size = 44;
-    float textWidth = arrowTurn(key) < 0 ? engine.service<Fonts>().measure(key, style).x : 0;
+    float textWidth = icons::arrowTurn(key) < 0 ? engine.service<Fonts>().measure(key, style).x : 0;
     int width = std::max(96, int(textWidth) + 44);
-    std::string text = arrowTurn(key) < 0 ? key : "";
+    std::string text = icons::arrowTurn(key) < 0 ? key : "";
     ImagePtr img = withText(engine, capSvg(width, key), text, Color::hex("#33243A"), 44, 2);
     made[key] = img;
     return img;
@@ -101,17 +78,35 @@ ImagePtr padIcon(Engine& engine, PadButton b) {
         const char* fill;
         const char* text;
     };
+    // The face buttons wear the colours players know them by; the rest are a soft grey-violet.
     static const std::map<PadButton, Look> looks = {
-        {PadButton::A, {"#7CCB7A", "A"}},    {PadButton::B, {"#F07C7C", "B"}},
-        {PadButton::X, {"#76A9F0", "X"}},    {PadButton::Y, {"#F2CF62", "Y"}},
-        {PadButton::RB, {"#B9AFC9", "RB"}},  {PadButton::LB, {"#B9AFC9", "LB"}},
-        {PadButton::Up, {"#B9AFC9", "↑"}},   {PadButton::Down, {"#B9AFC9", "↓"}},
-        {PadButton::Left, {"#B9AFC9", "←"}}, {PadButton::Right, {"#B9AFC9", "→"}},
+        {PadButton::A, {"#7CCB7A", "A"}},         {PadButton::B, {"#F07C7C", "B"}},
+        {PadButton::X, {"#76A9F0", "X"}},         {PadButton::Y, {"#F2CF62", "Y"}},
+        {PadButton::RB, {"#B9AFC9", "RB"}},       {PadButton::LB, {"#B9AFC9", "LB"}},
+        {PadButton::Up, {"#B9AFC9", "↑"}},        {PadButton::Down, {"#B9AFC9", "↓"}},
+        {PadButton::Left, {"#B9AFC9", "←"}},      {PadButton::Right, {"#B9AFC9", "→"}},
+        {PadButton::RT, {"#B9AFC9", "RT"}},       {PadButton::LT, {"#B9AFC9", "LT"}},
+        {PadButton::LeftStick, {"#B9AFC9", "L"}}, {PadButton::RightStick, {"#B9AFC9", "R"}},
+        {PadButton::DPad, {"#B9AFC9", ""}},       {PadButton::Start, {"#B9AFC9", ""}},
+        {PadButton::Select, {"#B9AFC9", ""}},
     };
     const Look& l = looks.at(b);
-    std::string text = arrowTurn(l.text) < 0 ? l.text : "";
-    ImagePtr img = withText(engine, padSvg(l.fill, l.text), text, {1, 1, 1, 1}, text.size() > 1 ? 34 : 46, 4);
+    std::string svg = icons::padShapeSvg(b, l.fill, l.text);
+    std::string text = icons::arrowTurn(l.text) < 0 ? l.text : "";
+    bool shoulder = b == PadButton::RB || b == PadButton::LB || b == PadButton::RT || b == PadButton::LT;
+    float rise = b == PadButton::RT || b == PadButton::LT ? -2 : 4;
+    Color ink = shoulder || b == PadButton::LeftStick || b == PadButton::RightStick ? Color::hex("#33243A")
+                                                                                    : Color{1, 1, 1, 1};
+    ImagePtr img = withText(engine, svg, text, ink, text.size() > 1 ? 34 : 46, rise);
     made[b] = img;
+    return img;
+}
+
+ImagePtr mouseIcon(MouseButton button) {
+    static std::map<MouseButton, ImagePtr> made;
+    if (auto it = made.find(button); it != made.end()) return it->second;
+    ImagePtr img = svgImage(icons::mouseSvg(button), kSize);
+    made[button] = img;
     return img;
 }
 

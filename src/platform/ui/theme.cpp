@@ -106,14 +106,17 @@ Button& makeButton(Object& parent, const std::string& label, ButtonLook look, Ve
     styleButton(o.add<UiImage>(), look);
     Button& b = o.add<Button>();
     b.hoverColor = b.focusColor = look == ButtonLook::Primary ? Color{1.05f, 1.02f, 1.04f, 1} : kPinkSoft;
-    b.pressedColor = {0.85f, 0.8f, 0.84f, 1};
+    // A press deepens the pink (or washes the white one pink) as the button sinks.
+    b.pressedColor =
+        look == ButtonLook::Primary ? Color{0.85f, 0.8f, 0.84f, 1} : Color{0.97f, 0.8f, 0.88f, 1};
     Object& t = child(o, "Label");
     t.add<UiRect>().stretch(24, 24, 6, 6);
     Label& l = t.add<Label>();
     l.text = label;
     l.weight = FontWeight::Bold;
     l.fontSize = std::min(kBodySize + 2, size.y * 0.42f);
-    l.wrap = false;
+    // Too long for one line, a label of several words takes two before it shrinks.
+    l.wrap = true;
     l.color = look == ButtonLook::Primary ? kWhite : kPink;
     return b;
 }

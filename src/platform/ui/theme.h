@@ -19,6 +19,7 @@
 #include "platform/ui/layout.h"
 #include "platform/ui/rect.h"
 #include "platform/ui/scroll.h"
+#include "platform/ui/theme_hud.h"
 #include "platform/ui/touch.h"
 
 namespace tov::theme {
@@ -47,14 +48,20 @@ enum class ButtonLook { Primary, Secondary };
 // Pictures, made once and shared.
 /// A white rounded card with a soft shadow, to be drawn sliced with the card's overhang.
 ImagePtr cardImage();
+/// The same card inside a soft blossom-pink edge: for talk, where the card is the scene's focus.
+ImagePtr edgedCardImage();
 /// A pink (or white, pink-edged) rounded button with a soft shadow.
 ImagePtr buttonImage(ButtonLook look);
 ImagePtr knobImage();
 ImagePtr sliderHandleImage();
 ImagePtr dropdownArrowImage();
 ImagePtr keyCapImage();
-/// A ring for progress shown with a radial fill.
+/// A white ring, tinted by its image's colour, for progress shown with a radial fill.
 ImagePtr ringImage();
+/// A round pink thumb button with a white edge and a soft shadow, for the touch controls.
+ImagePtr touchButtonImage();
+/// A small pink triangle pointing down: the dialogue box's "there is more".
+ImagePtr nextMarkImage();
 
 // Styling of parts the builders (and the platform's own list) make.
 void styleCard(UiImage& image);

@@ -66,6 +66,14 @@ ImagePtr cardImage() {
     });
 }
 
+ImagePtr edgedCardImage() {
+    static ImagePtr img;
+    return once(img, [] {
+        return plate({192, kPlateMargin, kPlateRadius, kWhite, Color::hex("#F9C1D4"), 9,
+                      kInk.withAlpha(0.22f), 22, 8});
+    });
+}
+
 ImagePtr buttonImage(ButtonLook look) {
     static ImagePtr primary, secondary;
     if (look == ButtonLook::Primary)
@@ -140,9 +148,33 @@ ImagePtr ringImage() {
     return once(img, [] {
         return svgImage(
             R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
-  <circle cx="32" cy="32" r="26" fill="none" stroke="#F0568F" stroke-width="9"/>
+  <circle cx="32" cy="32" r="26" fill="none" stroke="#FFFFFF" stroke-width="9"/>
 </svg>)svg",
             128);
+    });
+}
+
+ImagePtr nextMarkImage() {
+    static ImagePtr img;
+    return once(img, [] {
+        return svgImage(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="32" viewBox="0 0 40 32">
+  <path d="M6 8 L34 8 L20 26 Z" fill="#F0568F" stroke="#C23A6E" stroke-width="3" stroke-linejoin="round"/>
+</svg>)svg",
+            64);
+    });
+}
+
+ImagePtr touchButtonImage() {
+    static ImagePtr img;
+    return once(img, [] {
+        return svgImage(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
+  <circle cx="64" cy="69" r="56" fill="#33243A" opacity="0.22"/>
+  <circle cx="64" cy="64" r="56" fill="#F0568F" stroke="#FFFFFF" stroke-width="6"/>
+  <ellipse cx="64" cy="34" rx="34" ry="12" fill="#FFFFFF" opacity="0.22"/>
+</svg>)svg",
+            256);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/theme.h"
+#include "platform/ui/theme_press.h"
 
 namespace tov::theme {
 
@@ -132,6 +133,7 @@ UiImage& makeRing(Object& parent, const std::string& name, float size, float amo
     img.mode = ImageMode::Filled;
     img.fillMethod = FillMethod::Radial;
     img.fillAmount = amount;
+    img.color = kPink;
     img.raycastTarget = false;
     return img;
 }
@@ -146,8 +148,8 @@ TouchJoystick& makeJoystick(Object& parent, Vec2 anchor, Vec2 offset) {
     Object& knob = child(base, "Knob");
     knob.add<UiRect>().sizeDelta = {130, 130};
     auto& ki = knob.add<UiImage>();
-    ki.color = kPink.withAlpha(0.85f);
-    ki.cornerRadius = 65;
+    ki.image = touchButtonImage();
+    ki.color = kWhite.withAlpha(0.92f);
     ki.raycastTarget = false;
     TouchJoystick& j = base.add<TouchJoystick>();
     j.radius = travel;
@@ -160,8 +162,8 @@ TouchButton& makeTouchButton(Object& parent, const std::string& button, const st
     Object& o = child(parent, label);
     o.add<UiRect>().place(anchor, {kTouchSize, kTouchSize}, offset).pivot = {0.5f, 0.5f};
     auto& img = o.add<UiImage>();
-    img.color = kPink.withAlpha(0.85f);
-    img.cornerRadius = kTouchSize / 2;
+    img.image = touchButtonImage();
+    img.color = kWhite.withAlpha(0.9f);
     Object& t = child(o, "Label");
     t.add<UiRect>().stretch(18, 18, 18, 18);
     Label& l = t.add<Label>();
@@ -169,8 +171,11 @@ TouchButton& makeTouchButton(Object& parent, const std::string& button, const st
     l.weight = FontWeight::Bold;
     l.fontSize = 34;
     l.color = kWhite;
+    l.outlineColor = kPinkDeep;  // stays readable where the button is see-through
+    l.outlineWidth = 2;
     TouchButton& b = o.add<TouchButton>();
     b.button = button;
+    o.add<TouchPress>();
     return b;
 }
 

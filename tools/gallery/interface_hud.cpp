@@ -1,0 +1,105 @@
+// interface-logo.png and interface-hud.png: the wordmark and app icon at the sizes a title screen
+// and a desktop use; the play screen's display at 4:3, 16:9 and 21:9 (in English and in the longest
+// of the other languages), and the dialogue box at 720 lines.
+#include "content/kit/icons_hud.h"
+#include "content/kit/logo.h"
+#include "content/scenes/school/setup.h"
+#include "interface_shots.h"
+#include "platform/ui/theme.h"
+#include "sheet.h"
+
+namespace tov::gallery {
+
+namespace {
+const Color kPaper = Color::hex("#FBF6F1");
+
+// The display's texts in German and Brazilian Portuguese, the longest of the six.
+kit::HudContent longest() {
+    kit::HudContent c;
+    c.period = "Mittagspause";
+    c.day = "Segunda-feira, semana 1";
+    c.reputationCaption = "Reputação";
+    c.sanityCaption = "Geistige Gesundheit";
+    c.objectiveHeading = "Aufgabe";
+    c.objective = "Finde heraus, wen Aoi nach dem Unterricht auf dem Dach trifft.";
+    c.chat = {{"Aoi", "Alguém viu o meu caderno? Deixei na sala de música."},
+              {"Ren", "Wir treffen uns nach dem Unterricht am Tor."}};
+    c.promptAction = "Conversar com Aoi";
+    return c;
+}
+}  // namespace
+
+bool interfaceLogo(Engine& engine, const std::string& dir) {
+    Image sheet(2000, 1400, kPaper);
+    caption(engine, sheet, "The logo: at 2160 lines (title screen), at 720 lines, and the app icon", {24, 16},
+            40, true);
+    Image sky = backdrop({1300, 700});
+    blit(sheet, sky, {24, 90});
+    ImagePtr big = kit::logoImage(480);  // a third of 1440 lines, scaled down for the sheet
+    blit(sheet, *big, {24 + (1300 - big->width) / 2, 90 + 60});
+    Image dusk(640, 420, Color::hex("#2F3A66"));
+    blit(sheet, dusk, {1340, 90});
+    ImagePtr small = kit::logoImage(160);  // a title at 720 lines
+    blit(sheet, *small, {1340 + (640 - small->width) / 2, 90 + 60});
+    ImagePtr tiny = kit::logoImage(80);
+    blit(sheet, *tiny, {1340 + (640 - tiny->width) / 2, 90 + 280});
+    caption(engine, sheet, "over the sky, 480 px tall", {24, 800}, 26);
+    caption(engine, sheet, "over a dark scene: 160 and 80 px", {1340, 520}, 26);
+    int x = 24;
+    for (int s : {512, 256, 128, 64, 32}) {
+        ImagePtr icon = kit::appIconImage(s);
+        blit(sheet, *icon, {x, 860});
+        caption(engine, sheet, std::to_string(s) + " px", {x, 860 + s + 6}, 22);
+        x += s + 40;
+    }
+    return savePng(sheet, dir + "/interface-logo.png");
+}
+
+bool interfaceHud(Engine& engine, const std::string& dir) {
+    struct Shot {
+        const char* label;
+        IVec2 size;
+        bool longest;
+    };
+    const Shot shots[] = {{"21:9, 720 lines", {1680, 720}, false},
+                          {"4:3, 720 lines", {960, 720}, false},
+                          {"16:9, 720 lines", {1280, 720}, false},
+                          {"4:3, German and Portuguese", {960, 720}, true},
+                          {"16:9, German and Portuguese", {1280, 720}, true},
+                          {"16:9, dialogue", {1280, 720}, false}};
+    Image sheet(16 + 1680 + 16 + 1280 + 16, 90 + 4 * (720 + 56), kPaper);
+    caption(engine, sheet, "The play screen: the middle stays free at every shape", {16, 16}, 40, true);
+    for (size_t i = 0; i < std::size(shots); ++i) {
+        const Shot& s = shots[i];
+        Image back = backdrop(s.size);
+        bool talk = i == 5;
+        Image shot = shootUi(
+            engine, std::string("HUD ") + s.label, s.size,
+            [&](Scene& sc) {
+                Object& canvas = theme::makeCanvas(sc, "Play");
+                if (talk)
+                    theme::makeDialogueBox(canvas, "Senpai",
+                                           "Oh, Kyoko. You're here early again. Were you waiting for me?",
+                                           1320);
+                else
+                    kit::buildHud(canvas, engine, s.longest ? longest() : kit::HudContent{});
+            },
+            &back);
+        IVec2 at{16 + int(i % 2) * (1680 + 16), 90 + int(i / 2) * (720 + 56)};  // 21:9 on the left
+        blit(sheet, shot, at);
+        caption(engine, sheet, s.label, {at.x, at.y + 722}, 26);
+    }
+    // On a phone the thumbs' controls take the bottom corners and the display moves up out of their way.
+    Engine phone(EngineConfig{.headless = true, .touch = true});
+    const IVec2 size{1560, 720};
+    Image back = backdrop(size);
+    Image shot = shootUi(
+        phone, "HUD on a phone", size,
+        [&](Scene& sc) { kit::buildHud(*school::addInterface(sc).canvas, phone, kit::HudContent{}); }, &back);
+    IVec2 at{16, 90 + 3 * (720 + 56)};
+    blit(sheet, shot, at);
+    caption(engine, sheet, "19.5:9 on a phone, with the touch controls", {at.x, at.y + 722}, 26);
+    return savePng(sheet, dir + "/interface-hud.png");
+}
+
+}  // namespace tov::gallery
