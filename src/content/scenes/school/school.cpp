@@ -1,6 +1,8 @@
 // The school scene, assembled: the grounds and the classroom block, the sun, and the camera.
 #include "content/scenes/school/school.h"
 
+#include "content/kit/sounds_interface.h"
+
 #include "content/scenes/school/parts.h"
 #include "content/scenes/school/scenery.h"
 #include "content/scenes/school/setup.h"
@@ -51,6 +53,7 @@ LoadTask build(Scene& s) {
     CameraSetup camera = addCamera(s, player, *hud.lookPanel);
     addManager(s, player, camera, hud);
     addMusic(s);
+    kit::connectInterfaceSounds(s);
 }
 
 }  // namespace tov::school
