@@ -58,10 +58,43 @@ Vec3 ankleAt(const KeyPose& pose, int upper) {
            shin * (restAt(Bone(foot)) - restAt(Bone(lower)));
 }
 
+Placed placeOf(const KeyPose& pose, int bone) {
+    const auto& bones = restSkeleton();
+    int parent = bones[size_t(bone)].parent;
+    if (parent < 0) return {restAt(Hips) + pose.hips, pose.rotation[Hips]};
+    Placed up = placeOf(pose, parent);
+    Vec3 offset = restAt(Bone(bone)) - restAt(Bone(parent));
+    return {up.at + up.turn * offset, up.turn * pose.rotation[size_t(bone)]};
+}
+
+void reachArm(KeyPose& pose, int upper, Vec3 wrist, Vec3 elbow) {
+    int lower = upper + 1, hand = upper + 2;
+    Vec3 restUpper = restAt(Bone(lower)) - restAt(Bone(upper));
+    Vec3 restFore = restAt(Bone(hand)) - restAt(Bone(lower));
+    float a = glm::length(restUpper), b = glm::length(restFore);
+    Placed shoulder = placeOf(pose, upper - 1);
+    Vec3 joint = placeOf(pose, upper).at, d = wrist - joint;
+    float len = std::clamp(glm::length(d), std::abs(a - b) + 1e-3f, a + b - 1e-3f);
+    Vec3 u = normalized(d);
+    Vec3 side = normalized(elbow - u * glm::dot(elbow, u));
+    if (glm::length(side) < 0.5f) side = normalized(Vec3{0, -1, -1} - u * glm::dot(Vec3{0, -1, -1}, u));
+    float alpha = std::acos(std::clamp((a * a + len * len - b * b) / (2 * a * len), -1.0f, 1.0f));
+    Vec3 upperDir = u * std::cos(alpha) + side * std::sin(alpha);
+    Vec3 at = joint + upperDir * a;
+    Vec3 foreDir = normalized(joint + u * len - at);
+    // The inside of the elbow faces away from where it points; rest directions are not quite plumb.
+    Quat armTurn = aim(upperDir, -side) * glm::inverse(aim(restUpper, kForward));
+    Quat foreTurn = aim(foreDir, -side) * glm::inverse(aim(restFore, kForward));
+    pose.rotation[size_t(upper)] = glm::inverse(shoulder.turn) * armTurn;
+    pose.rotation[size_t(lower)] = glm::inverse(armTurn) * foreTurn;
+}
+
 void keyPose(Clip& clip, float time, const KeyPose& pose, Ease ease) {
     for (int b = 0; b < BoneCount; ++b)
         clip.bone(bonePath(Bone(b))).rotate(time, pose.rotation[size_t(b)], ease);
-    clip.bone(bonePath(Hips)).move(time, restAt(Hips) + pose.hips, ease);
+    // The offset moves the armature rather than setting the hips' place, so that a boy or an adult,
+    // whose hips stand higher than the girl's, keeps his feet on the floor.
+    clip.bone(kArmaturePath).move(time, pose.hips, ease);
 }
 
 std::string bonePath(Bone bone) { return bonePath(restSkeleton(), bone); }
