@@ -4,6 +4,7 @@
 // and side; motions-pairs.png the two-person kills, both figures in the picture.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "content/kit/builder.h"
 #include "content/kit/figure.h"
@@ -12,6 +13,7 @@
 #include "looks.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/clip_player.h"
+#include "platform/render/camera.h"
 #include "platform/render/renderers.h"
 #include "sheet.h"
 #include "sheets.h"
@@ -60,51 +62,84 @@ ClipPlayer& stage(Scene& s, const kit::FigureLook& look, Vec3 at, float yaw) {
 }
 
 /// A pupil's chair under a seated figure: its seat kit::kSeatHeight high, centred under her root.
-void seat(Scene& s) {
+Object& seat(Scene& s) {
     kit::MeshBuilder m;
     kit::chair(m, Vec3{0}, 0);
-    auto& r = s.create("Chair").add<MeshRenderer>();
+    Object& chair = s.create("Chair");
+    auto& r = chair.add<MeshRenderer>();
     r.mesh = m.build("Chair");
     r.materials = {std::make_shared<Material>("Chair")};
+    return chair;
 }
 
-bool shootStrip(Studio& studio, Sheet& sheet, int row, const Strip& strip) {
-    const auto looks = galleryLooks();
-    ClipPlayer *player = nullptr, *victim = nullptr;
-    studio.open("Motions", [&](Scene& s) {
-        player = &stage(s, looks[size_t(strip.look)], Vec3{0}, 0);
-        if (!strip.partner.empty()) victim = &stage(s, looks[1], {0, 0, strip.apart}, 180);
-        if (strip.clip == "Sit") seat(s);
-    });
+/// The figures of one sheet, made as strips first need them and shown only in their own strips.
+struct Cast {
+    std::map<int, ClipPlayer*> players;  ///< by look
+    ClipPlayer* victim = nullptr;
+    Object* chair = nullptr;
+
+    ClipPlayer& player(Scene& s, int look) {
+        ClipPlayer*& p = players[look];
+        if (!p) p = &stage(s, galleryLooks()[size_t(look)], Vec3{0}, 0);
+        return *p;
+    }
+    /// Shows what `strip` needs and hides the rest.
+    void cast(Scene& s, const Strip& strip) {
+        for (auto& [look, p] : players) p->object().setActive(false);
+        if (victim) victim->object().setActive(false);
+        if (!chair) chair = &seat(s);
+        chair->setActive(strip.clip == "Sit");
+        player(s, strip.look).object().setActive(true);
+        if (strip.partner.empty()) return;
+        if (!victim) victim = &stage(s, galleryLooks()[1], Vec3{0}, 180);
+        victim->object().setActive(true);
+        victim->object().setPosition({0, 0, strip.apart});
+    }
+};
+
+bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int row, const Strip& strip) {
+    cast.cast(studio.scene(), strip);
+    ClipPlayer* player = &cast.player(studio.scene(), strip.look);
+    ClipPlayer* victim = strip.partner.empty() ? nullptr : cast.victim;
     ClipRef clip = kit::motion(strip.clip);
     if (!clip) return false;
     player->play(strip.clip);
     if (victim) victim->play(strip.partner);
-    // Every sixtieth of a second is run so that springy hair moves as in play; a loop is shown over
-    // one cycle after a settling half second, a motion that ends from its start to its end.
-    int settle = clip->loop() ? 30 : 0, total = int(std::lround(clip->length() * 60));
+    // Hair springs need small steps just before a picture; between pictures the clip is run in
+    // larger ones, undrawn: the camera is off. A loop is shown over one cycle after a settling half
+    // second, a motion that ends from its start to its end.
     Object& root = player->object();
-    for (int i = 0, shot = 0; shot < kFrames; ++i) {
-        float t = float(i + 1) / 60;
-        Vec3 at{0, 0, strip.speed * t};
-        root.setPosition(at);
-        Vec3 mid = at + Vec3{0, 0, strip.apart / 2};
-        if (strip.view == View::Side)
-            studio.aim(mid + Vec3{strip.apart > 0 ? 4.2f : 3.6f, 0.9f, 0}, mid + Vec3{0, 0.75f, 0}, 32);
-        else
-            studio.aim(mid + Vec3{2.1f, 1.2f, 2.6f}, mid + Vec3{0, 0.85f, 0}, 29);
-        studio.frame();
-        int due = settle + shot * (clip->loop() ? total : total - 1) / (clip->loop() ? kFrames : kFrames - 1);
-        if (i != due) continue;
+    Camera* camera = studio.scene().findAll<Camera>().front();
+    double now = 0, fine = 1 / 60.0;
+    for (int shot = 0; shot < kFrames; ++shot) {
+        double due = clip->loop() ? 0.5 + shot * clip->length() / kFrames
+                                  : fine + shot * (clip->length() - fine) / (kFrames - 1);
+        for (bool last = false; !last;) {
+            // Frames are a sixtieth of a second long: the clips are sped up for the larger steps.
+            double step = due - now > 7 * fine ? 4 * fine : fine;
+            last = due - now <= fine * 1.5;
+            now += step;
+            player->speed = float(step / fine);
+            if (victim) victim->speed = player->speed;
+            Vec3 at{0, 0, strip.speed * float(now)};
+            root.setPosition(at);
+            Vec3 mid = at + Vec3{0, 0, strip.apart / 2};
+            if (strip.view == View::Side)
+                studio.aim(mid + Vec3{strip.apart > 0 ? 4.2f : 3.6f, 0.9f, 0}, mid + Vec3{0, 0.75f, 0}, 32);
+            else
+                studio.aim(mid + Vec3{2.1f, 1.2f, 2.6f}, mid + Vec3{0, 0.85f, 0}, 29);
+            camera->setEnabled(last);
+            engine.frame(fine);
+        }
         auto img = studio.picture();
         if (!img) return false;
         char caption[96];
-        float shown = clip->loop() ? std::fmod(t, clip->length()) : t;
+        double shown = clip->loop() ? std::fmod(now, double(clip->length())) : now;
         if (shot == 0)
             std::snprintf(caption, sizeof caption, "%s", strip.clip.c_str());
         else
-            std::snprintf(caption, sizeof caption, "%.2f s", double(shown));
-        sheet.put(shot++, row, half(*img), caption);
+            std::snprintf(caption, sizeof caption, "%.2f s", shown);
+        sheet.put(shot, row, half(*img), caption);
     }
     return true;
 }
@@ -112,9 +147,11 @@ bool shootStrip(Studio& studio, Sheet& sheet, int row, const Strip& strip) {
 bool sheetOf(Engine& engine, const std::string& path, const std::string& title,
              const std::vector<Strip>& strips) {
     Studio studio(engine);
+    studio.open("Motions", {});
+    Cast cast;
     Sheet sheet(engine, title, kFrames, int(strips.size()), kSmall);
     for (int row = 0; row < int(strips.size()); ++row)
-        if (!shootStrip(studio, sheet, row, strips[size_t(row)])) return false;
+        if (!shootStrip(engine, studio, cast, sheet, row, strips[size_t(row)])) return false;
     return sheet.save(path);
 }
 

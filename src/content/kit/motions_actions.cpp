@@ -104,8 +104,8 @@ Motion pushOff() {
 /// The throw into the sea: the body gathered low at her right, heaved up and out, the arms following.
 Motion throwing() {
     Pose low = stand()
-                   .hipsAt({0.03f, -0.12f, -0.04f}, {10, 20, 0})
-                   .feet({-0.11f, 0.075f, 0.1f}, {0.12f, 0.075f, -0.08f})
+                   .hipsAt({0.03f, -0.12f, -0.04f}, {10, 10, 0})
+                   .feet({-0.12f, 0.075f, 0.16f}, {0.13f, 0.075f, -0.1f})
                    .lean({24, 26, 0})
                    .reach(kLeft, {0.1f, 0.78f, 0.32f})
                    .reach(kRight, {0.3f, 0.74f, 0.16f})

@@ -110,7 +110,7 @@ Motion selfie() {
                  .reach(kRight, {0.14f, 1.52f, 0.46f}, {1, -0.6f, -0.2f})
                  .set(RHand, {0, 0, -20})
                  .curl(kRight, 35)
-                 .reach(kLeft, {-0.18f, 1.2f, 0.13f}, {-1, -1, 0})
+                 .reach(kLeft, {-0.22f, 1.24f, 0.08f}, {-1, -1, 0})
                  .curl(kLeft, 5)
                  .look(-4, 10, -12)
                  .lean({0, 6, -4});

@@ -42,7 +42,8 @@ Motion knifeVictim() {
                      {0.35f, startled(), Ease::Out},
                      {kStabAt, hunched, Ease::Out},
                      {1.0f, stagger},
-                     {1.6f, knees, Ease::In},
+                     {1.4f, sinking()},
+                     {1.58f, knees, Ease::Out},
                      {2.2f, lyingOnSide(), Ease::Out},
                      {2.8f, lyingOnSide()}}};
 }
@@ -124,8 +125,9 @@ Motion sawThrustVictim() {
     Pose shake = jolt.lean({20, 4, -4}).look(-16, 6, 6);
     std::vector<Key> keys{{0, stand()}, {0.6f, startled(), Ease::Out}, {0.9f, jolt, Ease::Out}};
     for (float t = 1.05f; t < 3.1f; t += 0.24f) keys.push_back({t, shake}), keys.push_back({t + 0.12f, jolt});
-    keys.push_back({3.5f, kneeling().lean({30, 0, 0}).look(26), Ease::In});
-    keys.push_back({4.1f, lyingOnBack(), Ease::Out});
+    keys.push_back({3.4f, sinking(), Ease::In});
+    keys.push_back({3.8f, sittingOnFloor(), Ease::Out});
+    keys.push_back({4.2f, lyingOnBack(), Ease::Out});
     keys.push_back({4.5f, lyingOnBack()});
     return {.name = "ChainsawKill1", .length = 4.5f, .keys = keys};
 }
@@ -153,7 +155,8 @@ Motion sawSweepVictim() {
             .keys = {{0, stand()},
                      {0.5f, startled(), Ease::Out},
                      {1.0f, hit, Ease::Out},
-                     {1.6f, kneeling().lean({20, 20, -16}).look(20, 0, -14), Ease::In},
+                     {1.38f, sinking()},
+                     {1.56f, kneeling().lean({20, 20, -16}).look(20, 0, -14), Ease::In},
                      {2.3f, lyingOnSide(), Ease::Out},
                      {2.8f, lyingOnSide()}}};
 }
@@ -182,8 +185,11 @@ Motion sawOverheadVictim() {
                      .curl(kLeft, 20)
                      .curl(kRight, 20);
     Pose hit = cower.lean({34, 0, 6}).look(30, 0, 10);
-    std::vector<Key> keys{
-        {0, stand()}, {0.4f, startled(), Ease::Out}, {0.95f, cower, Ease::Out}, {1.3f, hit, Ease::Out}};
+    std::vector<Key> keys{{0, stand()},
+                          {0.4f, startled(), Ease::Out},
+                          {0.76f, sinking()},
+                          {0.95f, cower, Ease::Out},
+                          {1.3f, hit, Ease::Out}};
     for (float t = 1.5f; t < 2.9f; t += 0.26f)
         keys.push_back({t, hit.look(24, 6, 4)}), keys.push_back({t + 0.13f, hit});
     keys.push_back({3.5f, lyingOnSide(), Ease::In});

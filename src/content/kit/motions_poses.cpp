@@ -19,6 +19,25 @@ Pose seated() {
         .curl(kRight, 30);
 }
 
+Pose sinking() {
+    return stand()
+        .hipsAt({0, -0.3f, -0.1f}, {14, 0, 0})
+        .feet({-0.1f, 0.075f, 0.04f}, {0.1f, 0.075f, -0.02f})
+        .lean({18, 0, 0})
+        .look(12)
+        .arms({-20, 0, 10}, 30, {0, 0, 0}, 30);
+}
+
+Pose sittingOnFloor() {
+    return stand()
+        .hipsAt({0, 0.13f - restAt(Hips).y, -0.1f}, {-30, 0, 0})
+        .freeLeg(kLeft, {-60, 0, -4}, 60, 10)
+        .freeLeg(kRight, {-50, 0, 6}, 40, 10)
+        .lean({10, 0, 0})
+        .look(10, 10)
+        .arms({20, 0, 20}, 20, {0, 0, 0}, 20);
+}
+
 Pose kneeling() {
     // Knees on the floor below the hips, shins flat behind, sitting back onto the heels a little.
     return stand()

@@ -9,6 +9,11 @@ namespace tov::kit::poses {
 
 /// Seated on a seat whose top is kSeatHeight above the floor, hands resting together in the lap.
 Pose seated();
+/// The knees giving way: feet still planted, the hips low and back, the body folding forward.
+Pose sinking();
+/// Sitting on the floor, legs before her, leaning back on nothing: the step between the knees and
+/// lying on the back.
+Pose sittingOnFloor();
 /// Down on both knees, sitting back a little, the body upright.
 Pose kneeling();
 /// Down on the right knee, the left foot planted ahead: reaching to something on the floor.

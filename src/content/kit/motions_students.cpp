@@ -157,6 +157,7 @@ Motion knockedOut() {
             .length = 1.4f,
             .keys = {{0, stand(), Ease::Out},
                      {0.15f, snap},
+                     {0.42f, sinking().look(20, 10, 20)},
                      {0.6f, kneeling().lean({20, 14, 20}).look(30, 0, 20), Ease::In},
                      {1.0f, lyingOnSide(), Ease::Out},
                      {1.4f, lyingOnSide()}}};
@@ -176,7 +177,8 @@ Motion dead() {
             .length = 2.4f,
             .keys = {{0, stand()},
                      {0.35f, clutch, Ease::Out},
-                     {1.0f, kneeling().lean({34, 0, 0}).look(24), Ease::In},
+                     {0.78f, sinking()},
+                     {0.96f, kneeling().lean({34, 0, 0}).look(24), Ease::In},
                      {1.7f, lyingFaceDown(), Ease::Out},
                      {2.4f, lyingFaceDown()}}};
 }
