@@ -79,7 +79,7 @@ Motion carry() {
 Motion tray() {
     Pose p = stand()
                  .reach(kRight, {0.17f, 1.02f, 0.3f}, {1, -1, -0.6f})
-                 .set(RHand, {0, -70, -10})
+                 .set(RHand, {0, -40, -10})
                  .curl(kRight, 10)
                  .reach(kLeft, {-0.02f, 1.04f, 0.36f}, {-1, -1, -0.4f})
                  .curl(kLeft, 35)
