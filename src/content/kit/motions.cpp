@@ -144,6 +144,7 @@ ClipTable buildLibrary() {
     addPlayerGestures(t);
     addPlayerActions(t);
     addStudentMotions(t);
+    addBodyMotions(t);
     addPairMotions(t);
     for (const Gait& g : {dragGait(), studentWalkGait(), studentRunGait(), studentSprintGait()})
         t[g.name] = gaitClip(g);

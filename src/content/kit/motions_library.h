@@ -14,8 +14,10 @@ using ClipTable = std::map<std::string, ClipRef>;
 void addPlayerGestures(ClipTable& out);
 /// The player's whole-body actions: sitting, dragging, laughing, attacks, the game over.
 void addPlayerActions(ClipTable& out);
-/// Students' and teachers' own motions.
+/// Students' own motions: chat poses, answers, fright.
 void addStudentMotions(ClipTable& out);
+/// Bodies falling, lying, carried and thrown, and the teacher kneeling by one.
+void addBodyMotions(ClipTable& out);
 /// The two-person kills, both sides.
 void addPairMotions(ClipTable& out);
 
