@@ -28,6 +28,8 @@ inline constexpr const char* kKnifeDeathClip = "f01_down_22";
 /// which the two clips of a kill are made: the knife kill, and the chainsaw kill's three variants.
 inline constexpr float kKnifeKillDistance = 0.6f;
 inline constexpr float kChainsawKillDistance = 0.85f;
+/// Metres the chainsaw's bar reaches ahead of the front (left) hand, which its kills are made for.
+inline constexpr float kChainsawBar = 0.35f;
 
 /// Students walk their routes at 1 m/s and run at 3; their walk, run and sprint are made for these.
 inline constexpr float kStudentWalkSpeed = 1.0f, kStudentRunSpeed = 3.0f, kStudentSprintSpeed = 4.5f;

@@ -132,19 +132,25 @@ Motion sawThrustVictim() {
     return {.name = "ChainsawKill1", .length = 4.5f, .keys = keys};
 }
 
+/// The sweep: drawn back to her right, the bar still pointing ahead, then swung across the victim's
+/// middle from right to left and carried through.
 Motion sawSweepPlayer() {
     Pose hold = twoHanded();
     Pose wind =
-        sawAt({0.3f, 0.98f, 0.06f}, {0.24f, 1.02f, 0.3f}, {4, 30, 0}).hipsAt({0.02f, -0.04f, 0}, {0, 16, 0});
-    Pose cut = sawAt({-0.12f, 1.0f, 0.3f}, {-0.34f, 1.04f, 0.36f}, {12, -34, 0})
-                   .hipsAt({-0.02f, -0.07f, 0.06f}, {4, -16, 0})
-                   .feet({-0.12f, 0.075f, 0.2f}, {0.1f, 0.075f, -0.1f});
+        sawAt({0.3f, 0.98f, 0.04f}, {0.3f, 1.0f, 0.3f}, {4, 30, 0}).hipsAt({0.02f, -0.04f, 0}, {0, 16, 0});
+    Pose cut = sawAt({0.02f, 1.0f, 0.26f}, {-0.04f, 1.02f, 0.52f}, {12, -10, 0})
+                   .hipsAt({-0.01f, -0.07f, 0.08f}, {4, -6, 0})
+                   .feet({-0.12f, 0.075f, 0.22f}, {0.1f, 0.075f, -0.1f});
+    Pose through = sawAt({-0.22f, 1.0f, 0.2f}, {-0.36f, 1.02f, 0.42f}, {12, -36, 0})
+                       .hipsAt({-0.02f, -0.07f, 0.06f}, {4, -16, 0})
+                       .feet({-0.12f, 0.075f, 0.22f}, {0.1f, 0.075f, -0.1f});
     return {.name = "ChainsawKill2",
             .length = 2.8f,
             .keys = {{0, hold},
                      {0.6f, wind, Ease::Anticipate},
-                     {1.0f, cut, Ease::Out},
-                     {1.5f, cut.lean({14, -40, 0})},
+                     {1.0f, cut},
+                     {1.3f, through, Ease::Out},
+                     {1.7f, through.lean({14, -40, 0})},
                      {2.8f, hold}}};
 }
 

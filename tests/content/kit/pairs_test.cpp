@@ -98,3 +98,44 @@ TEST_F(Pairs, NoMotionPutsAHandInTheBodyOrAFootUnderTheFloor) {
 
 }  // namespace
 }  // namespace tov::test
+
+namespace tov::test {
+namespace {
+
+/// The chainsaw kills meet too: when the blow lands, the saw's bar, reaching ahead of the front
+/// hand, is in the victim's body, and the two figures stand where the clips were made for.
+TEST_F(Pairs, TheChainsawMeetsTheVictimWhenTheBlowLands) {
+    struct Case {
+        int variant;
+        float landsAt;  ///< seconds
+    };
+    for (Case c : {Case{1, 1.5f}, Case{2, 1.0f}, Case{3, 1.45f}}) {
+        ClipPlayer *player = nullptr, *victim = nullptr;
+        std::string scene = "Saw" + std::to_string(c.variant);
+        engine.addScene(scene, [&](Scene& s) -> LoadTask {
+            player = &stage(s, kit::kyokoLook(), "Kyoko", Vec3{0}, 0);
+            victim = &stage(s, kit::FigureLook{}, "Victim", {0, 0, kit::kChainsawKillDistance}, 180);
+            co_return;
+        });
+        engine.loadSceneNow(scene);
+        std::string clip = "ChainsawKill" + std::to_string(c.variant);
+        player->play(clip);
+        victim->play(clip + "Victim");
+        frames(int(c.landsAt * 60));
+        // The saw runs from the rear grip in the right hand through the front one in the left.
+        Vec3 rear = player->object().findDeep("RightFingers")->position();
+        Vec3 front = player->object().findDeep("LeftFingers")->position();
+        Vec3 along = normalized(front - rear);
+        Object& v = victim->object();
+        float nearest = 1e9f;
+        for (int i = 0; i <= 8; ++i) {
+            Vec3 p = front + along * (kit::kChainsawBar * float(i) / 8);
+            for (const char* b : {"Hips", "Spine", "Chest", "Neck", "Head", "LeftUpperArm", "RightUpperArm"})
+                nearest = std::min(nearest, distance(p, v.findDeep(b)->position()));
+        }
+        EXPECT_LT(nearest, 0.12f) << clip << ": the saw meets her";  // within the body round a bone
+    }
+}
+
+}  // namespace
+}  // namespace tov::test
