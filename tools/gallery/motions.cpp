@@ -1,12 +1,20 @@
-// motions.png: a strip of frames through one cycle of each shared motion, seen from the side,
-// the figure carried over the ruled floor at the speed its clip is made for.
+// The motion sheets: a strip of frames through each motion. motions.png holds the walks and runs,
+// seen from the side with the figure carried over the ruled floor at the speed its clip is made for;
+// motions-gestures.png, motions-actions.png and motions-students.png the rest, seen from the front
+// and side; motions-pairs.png the two-person kills, both figures in the picture.
 #include <algorithm>
 #include <cmath>
+#include <map>
 
+#include "content/kit/builder.h"
 #include "content/kit/figure.h"
+#include "content/kit/furniture.h"
 #include "content/kit/motions.h"
+#include "looks.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/clip_player.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderers.h"
 #include "sheet.h"
 #include "sheets.h"
 #include "studio.h"
@@ -15,56 +23,195 @@ namespace tov::gallery {
 
 namespace {
 constexpr int kFrames = 8;
-constexpr int kSettle = 30;  ///< frames run before the first picture
+constexpr IVec2 kSmall{kTileW / 2, kTileH / 2};  ///< a strip's tile: half a full picture
+
+enum class View { Side, Front };
 
 struct Strip {
-    const char* name;
-    ClipRef clip;
-    float speed;  ///< m/s over the ground
+    std::string clip;
+    float speed = 0;  ///< m/s over the ground
+    View view = View::Front;
+    int look = 0;              ///< index into galleryLooks()
+    std::string partner = "";  ///< the victim's clip of a two-person motion
+    float apart = 0;           ///< metres between the two
 };
+
+/// Halves a picture, averaging each square of four pixels.
+Image half(const Image& src) {
+    Image out(src.width / 2, src.height / 2);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            Vec4 sum{0};
+            for (int i = 0; i < 4; ++i) sum += src.at(2 * x + i % 2, 2 * y + i / 2).vec();
+            sum /= 4.0f;
+            out.set(x, y, {sum.r, sum.g, sum.b, sum.a});
+        }
+    return out;
+}
+
+/// A figure with a clip player holding every clip of the kit.
+ClipPlayer& stage(Scene& s, const kit::FigureLook& look, Vec3 at, float yaw) {
+    Object& root = s.create(look.name);
+    root.setPosition(at);
+    root.setRotation(euler(0, yaw, 0));
+    kit::buildFigure(root, look);
+    auto& player = root.add<ClipPlayer>();
+    for (const std::string& name : kit::motionNames()) player.add(kit::motion(name), name);
+    for (const char* e : {kit::kFootfallEvent, kit::kStabEvent}) player.ignoreEvent(e);
+    return player;
+}
+
+/// A pupil's chair under a seated figure: its seat kit::kSeatHeight high, centred under her root.
+Object& seat(Scene& s) {
+    kit::MeshBuilder m;
+    kit::chair(m, Vec3{0}, 0);
+    Object& chair = s.create("Chair");
+    auto& r = chair.add<MeshRenderer>();
+    r.mesh = m.build("Chair");
+    r.materials = {std::make_shared<Material>("Chair")};
+    return chair;
+}
+
+/// The figures of one sheet, made as strips first need them and shown only in their own strips.
+struct Cast {
+    std::map<int, ClipPlayer*> players;  ///< by look
+    ClipPlayer* victim = nullptr;
+    Object* chair = nullptr;
+
+    ClipPlayer& player(Scene& s, int look) {
+        ClipPlayer*& p = players[look];
+        if (!p) p = &stage(s, galleryLooks()[size_t(look)], Vec3{0}, 0);
+        return *p;
+    }
+    /// Shows what `strip` needs and hides the rest.
+    void cast(Scene& s, const Strip& strip) {
+        for (auto& [look, p] : players) p->object().setActive(false);
+        if (victim) victim->object().setActive(false);
+        if (!chair) chair = &seat(s);
+        chair->setActive(strip.clip == "Sit");
+        player(s, strip.look).object().setActive(true);
+        if (strip.partner.empty()) return;
+        if (!victim) victim = &stage(s, galleryLooks()[1], Vec3{0}, 180);
+        victim->object().setActive(true);
+        victim->object().setPosition({0, 0, strip.apart});
+    }
+};
+
+bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int row, const Strip& strip) {
+    cast.cast(studio.scene(), strip);
+    ClipPlayer* player = &cast.player(studio.scene(), strip.look);
+    ClipPlayer* victim = strip.partner.empty() ? nullptr : cast.victim;
+    ClipRef clip = kit::motion(strip.clip);
+    if (!clip) return false;
+    player->play(strip.clip);
+    if (victim) victim->play(strip.partner);
+    // Hair springs need small steps just before a picture; between pictures the clip is run in
+    // larger ones, undrawn: the camera is off. A loop is shown over one cycle after a settling half
+    // second, a motion that ends from its start to its end.
+    Object& root = player->object();
+    Camera* camera = studio.scene().findAll<Camera>().front();
+    double now = 0, fine = 1 / 60.0;
+    for (int shot = 0; shot < kFrames; ++shot) {
+        double due = clip->loop() ? 0.5 + shot * clip->length() / kFrames
+                                  : fine + shot * (clip->length() - fine) / (kFrames - 1);
+        for (bool last = false; !last;) {
+            // Frames are a sixtieth of a second long: the clips are sped up for the larger steps.
+            double step = due - now > 7 * fine ? 4 * fine : fine;
+            last = due - now <= fine * 1.5;
+            now += step;
+            player->speed = float(step / fine);
+            if (victim) victim->speed = player->speed;
+            Vec3 at{0, 0, strip.speed * float(now)};
+            root.setPosition(at);
+            Vec3 mid = at + Vec3{0, 0, strip.apart / 2};
+            if (strip.view == View::Side)
+                studio.aim(mid + Vec3{strip.apart > 0 ? 4.2f : 3.6f, 0.9f, 0}, mid + Vec3{0, 0.75f, 0}, 32);
+            else
+                studio.aim(mid + Vec3{2.1f, 1.2f, 2.6f}, mid + Vec3{0, 0.85f, 0}, 29);
+            camera->setEnabled(last);
+            engine.frame(fine);
+        }
+        auto img = studio.picture();
+        if (!img) return false;
+        char caption[96];
+        double shown = clip->loop() ? std::fmod(now, double(clip->length())) : now;
+        if (shot == 0)
+            std::snprintf(caption, sizeof caption, "%s", strip.clip.c_str());
+        else
+            std::snprintf(caption, sizeof caption, "%.2f s", shown);
+        sheet.put(shot, row, half(*img), caption);
+    }
+    return true;
+}
+
+bool sheetOf(Engine& engine, const std::string& path, const std::string& title,
+             const std::vector<Strip>& strips) {
+    Studio studio(engine);
+    studio.open("Motions", {});
+    Cast cast;
+    Sheet sheet(engine, title, kFrames, int(strips.size()), kSmall);
+    for (int row = 0; row < int(strips.size()); ++row)
+        if (!shootStrip(engine, studio, cast, sheet, row, strips[size_t(row)])) return false;
+    return sheet.save(path);
+}
+
+Strip side(const std::string& clip, float speed, int look = 0) { return {clip, speed, View::Side, look}; }
+Strip front(const std::string& clip, int look = 0) { return {clip, 0, View::Front, look}; }
+
 }  // namespace
 
 bool motionsSheet(Engine& engine, const std::string& dir) {
-    const kit::Motions& m = kit::motions();
-    const Strip strips[] = {{"Idle", m.idle, 0},
-                            {"Walk", m.walk, kit::kWalkSpeed},
-                            {"Run", m.run, kit::kRunSpeed},
-                            {"CrouchIdle", m.crouchIdle, 0},
-                            {"CrouchWalk", m.crouchWalk, kit::kSneakSpeed}};
-    Studio studio(engine);
-    Object* root = nullptr;
-    ClipPlayer* player = nullptr;
-    studio.open("Motions", [&](Scene& s) {
-        root = &s.create("Kyoko");
-        kit::buildFigure(*root, kit::kyokoLook());
-        player = &root->add<ClipPlayer>();
-        player->ignoreEvent(kit::kFootfallEvent);  // footsteps have no sound here
-        for (const Strip& strip : strips) player->add(strip.clip, strip.name);
-    });
-    Sheet sheet(engine, "Motions: one cycle of each clip, seen from the side (floor ruled every 0.25 m)",
-                kFrames, int(std::size(strips)));
-    for (int row = 0; row < int(std::size(strips)); ++row) {
-        const Strip& strip = strips[size_t(row)];
-        // The game steps in sixtieths of a second: every one is run so that springy hair and the
-        // clip move as they do in play. Half a second settles the hair after the jump back to the start.
-        int total = std::max(kFrames, int(std::lround(strip.clip->length() * 60)));
-        player->play(strip.name);
-        for (int i = 0, shot = 0; shot < kFrames; ++i) {
-            float t = float(i + 1) / 60;
-            Vec3 at{0, 0, strip.speed * t};
-            root->setPosition(at);
-            studio.aim(at + Vec3{3.6f, 0.9f, 0}, at + Vec3{0, 0.8f, 0}, 32);
-            studio.frame();
-            if (i != kSettle + shot * total / kFrames) continue;
-            auto img = studio.picture();
-            if (!img) return false;
-            char caption[96];
-            std::snprintf(caption, sizeof caption, "%s  t=%.2f s of %.2f", strip.name,
-                          std::fmod(double(t), double(strip.clip->length())), double(strip.clip->length()));
-            sheet.put(shot++, row, *img, caption);
-        }
-    }
-    return sheet.save(dir + "/motions.png");
+    using namespace kit;
+    const std::vector<Strip> gaits{
+        side("Idle", 0),
+        side("Walk", kWalkSpeed),
+        side("Run", kRunSpeed),
+        side("IdleCheerful", 0),
+        side("WalkCheerful", kWalkSpeed),
+        side("RunCheerful", kRunSpeed),
+        side("IdlePrim", 0),
+        side("WalkPrim", kWalkSpeed),
+        side("RunPrim", kRunSpeed),
+        side("CrouchIdle", 0),
+        side("CrouchWalk", kSneakSpeed),
+        side("DragWalk", -1),
+        side("StudentWalk", kStudentWalkSpeed, 1),
+        side("StudentRun", kStudentRunSpeed, 4),
+        side("StudentSprint", kStudentSprintSpeed, 5),
+    };
+    const std::vector<Strip> gestures{
+        front("Hi"),          front("Compliment"), front("Sorry"),       front("Shy"),
+        front("Carry"),       front("Tray"),       front("Phone"),       front("Selfie"),
+        front("Hold"),        front("Chainsaw"),   front("HeavyWeapon"), front("CloseHand"),
+        front("SanityHead3"), front("SanityArms"),
+    };
+    const std::vector<Strip> actions{
+        side("Sit", 0),     front("Laugh"),         front("GuitarAttack"),   side("PushOff", 0),
+        front("Throwing"),  front("GameOverPose"),  side("GameOverFall", 0), front("DragIdle"),
+        side("Dead", 0, 1), front("KnockedOut", 1), side("Carried", 0, 1),   side("Thrown", 0, 1),
+    };
+    const std::vector<Strip> students{
+        front("ChatListen", 1),       front("ChatTalk", 2),        front("ChatLaugh", 3),
+        front("ChatCrossed", 4),      front("ChatPhone", 1),       front("AnswerHi", 4),
+        front("AnswerCompliment", 2), front("Scared", 1),          side("Sit", 0, 4),
+        front("KneelByBody", 5),      side("Walk", kWalkSpeed, 4), side("Walk", kWalkSpeed, 5),
+    };
+    const std::vector<Strip> pairs{
+        {kKnifeKillClip, 0, View::Side, 0, kKnifeDeathClip, kKnifeKillDistance},
+        {"ChainsawKill1", 0, View::Side, 0, "ChainsawKill1Victim", kChainsawKillDistance},
+        {"ChainsawKill2", 0, View::Side, 0, "ChainsawKill2Victim", kChainsawKillDistance},
+        {"ChainsawKill3", 0, View::Side, 0, "ChainsawKill3Victim", kChainsawKillDistance},
+        {kKnifeKillClip, 0, View::Front, 0, kKnifeDeathClip, kKnifeKillDistance},
+    };
+    return sheetOf(engine, dir + "/motions.png",
+                   "Walks and runs: one cycle, from the side (floor ruled every 0.25 m)", gaits) &&
+           sheetOf(engine, dir + "/motions-gestures.png", "The player's gestures and held things",
+                   gestures) &&
+           sheetOf(engine, dir + "/motions-actions.png", "Whole-body actions, start to end", actions) &&
+           sheetOf(engine, dir + "/motions-students.png",
+                   "Students and teachers; the same clips on other builds", students) &&
+           sheetOf(engine, dir + "/motions-pairs.png",
+                   "Two-person kills: the player and the victim about one origin", pairs);
 }
 
 }  // namespace tov::gallery

@@ -2,6 +2,8 @@
 
 #include "content/kit/figure.h"
 #include "content/kit/motions_gait.h"
+#include "content/kit/motions_library.h"
+#include "platform/log/log.h"
 
 namespace tov::kit {
 namespace {
@@ -87,12 +89,101 @@ Stance crouchStance() {
     return s;
 }
 
+/// The cheerful pack's idle: up on the toes and down again, rocking, hands behind the back.
+ClipRef cheerfulIdle() {
+    Pose p = stand()
+                 .reach(kLeft, {-0.05f, 0.86f, -0.14f}, {-1, -1, 0.3f})
+                 .reach(kRight, {0.05f, 0.86f, -0.15f}, {1, -1, 0.3f})
+                 .curl(kLeft, 40)
+                 .curl(kRight, 40)
+                 .look(-4, 0, 8);
+    // Up on the toes: the heels rise and the ankles go forward over the toes, which stay put.
+    const Vec3 heelUp{0, 0.048f, 0.034f};
+    Pose up = p.hipsAt({-0.01f, 0.04f, 0.02f}, {0, 2, -2})
+                  .feet(p.ankle[0] + heelUp, p.ankle[1] + heelUp, 24, 24)
+                  .set(LToe, {-24, 0, 0})
+                  .set(RToe, {-24, 0, 0})
+                  .look(-6, 0, -8);
+    return makeClip({.name = "IdleCheerful",
+                     .length = 2.4f,
+                     .loop = true,
+                     .breath = 1.4f,
+                     .keys = {{0, p},
+                              {0.6f, up, Ease::Overshoot},
+                              {1.2f, p},
+                              {1.8f, up.look(-6, 6, 6), Ease::Overshoot},
+                              {2.4f, p}}});
+}
+
+/// The prim pack's idle: upright, hands folded before her, feet together, a slow shift of weight.
+ClipRef primIdle() {
+    Pose p = poses::handsClasped()
+                 .feet({-0.05f, 0.075f, 0.02f}, {0.05f, 0.075f, 0.0f})
+                 .hipsAt({0, 0, 0}, {-3, 0, 0})
+                 .set(Spine, {-3, 0, 0})
+                 .set(Chest, {-3, 0, 0})
+                 .set(LShoulder, {0, 0, -3})
+                 .set(RShoulder, {0, 0, -3})
+                 .look(-2, 0, 3);
+    return makeClip({.name = "IdlePrim",
+                     .length = 6,
+                     .loop = true,
+                     .breath = 1.0f,
+                     .shift = 0.008f,
+                     .keys = {{0, p}, {3, p.look(-2, 6, -2)}, {6, p}}});
+}
+
+Motions packMotions(int pack) {
+    ClipRef idle = pack == 1 ? cheerfulIdle() : pack == 2 ? primIdle() : stanceClip(idleStance());
+    return {idle, gaitClip(walkGait(pack)), gaitClip(runGait(pack)), stanceClip(crouchStance()),
+            gaitClip(sneakGait())};
+}
+
+ClipTable buildLibrary() {
+    ClipTable t;
+    addPlayerGestures(t);
+    addPlayerActions(t);
+    addStudentMotions(t);
+    addBodyMotions(t);
+    addPairMotions(t);
+    for (const Gait& g : {dragGait(), studentWalkGait(), studentRunGait(), studentSprintGait()})
+        t[g.name] = gaitClip(g);
+    t["DragIdle"] =
+        makeClip(held("DragIdle", stand().lean({-6, 0, 0}).look(10).arms({-40, 0, 5}, 28, {0, 0, 0}, 70)));
+    for (int pack = 0; pack < kAnimationPacks; ++pack)
+        for (const ClipRef& c : {motions(pack).idle, motions(pack).walk, motions(pack).run}) t[c->name()] = c;
+    t["CrouchIdle"] = motions().crouchIdle;
+    t["CrouchWalk"] = motions().crouchWalk;
+    return t;
+}
+
+const ClipTable& library() {
+    static const ClipTable t = buildLibrary();
+    return t;
+}
+
 }  // namespace
 
-const Motions& motions() {
-    static const Motions m{stanceClip(idleStance()), gaitClip(walkGait()), gaitClip(runGait()),
-                           stanceClip(crouchStance()), gaitClip(sneakGait())};
-    return m;
+const Motions& motions(int pack) {
+    static const Motions m[kAnimationPacks] = {packMotions(0), packMotions(1), packMotions(2)};
+    if (pack < 0 || pack >= kAnimationPacks) {
+        log::error("motions: no animation pack {}", pack);
+        pack = 0;
+    }
+    return m[pack];
+}
+
+ClipRef motion(const std::string& name) {
+    auto it = library().find(name);
+    if (it != library().end()) return it->second;
+    log::error("motions: no clip '{}'", name);
+    return nullptr;
+}
+
+std::vector<std::string> motionNames() {
+    std::vector<std::string> out;
+    for (const auto& [name, clip] : library()) out.push_back(name);
+    return out;
 }
 
 }  // namespace tov::kit

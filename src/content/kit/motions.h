@@ -4,6 +4,7 @@
 // the feet stay planted when the figure moves over the ground at that speed.
 
 #include <string>
+#include <vector>
 
 #include "content/kit/skeleton.h"
 #include "platform/animation/controller.h"
@@ -18,18 +19,49 @@ inline constexpr float kFadeSeconds = 0.2f;  ///< cross-fade between the base la
 /// The event walk and run clips fire as each foot strikes the ground.
 inline constexpr const char* kFootfallEvent = "Walk";
 
+/// The event the knife kill's player clip fires as the blade goes in.
+inline constexpr const char* kStabEvent = "Stab";
+/// The knife kill: the player's clip and the victim's, played together on clip players.
+inline constexpr const char* kKnifeKillClip = "f01_punch_21_p";
+inline constexpr const char* kKnifeDeathClip = "f01_down_22";
+/// Metres from the player's root to the victim's along her forward, the victim facing her, for
+/// which the two clips of a kill are made: the knife kill, and the chainsaw kill's three variants.
+inline constexpr float kKnifeKillDistance = 0.6f;
+inline constexpr float kChainsawKillDistance = 0.85f;
+/// Metres the chainsaw's bar reaches ahead of the front (left) hand, which its kills are made for.
+inline constexpr float kChainsawBar = 0.35f;
+
+/// Students walk their routes at 1 m/s and run at 3; their walk, run and sprint are made for these.
+inline constexpr float kStudentWalkSpeed = 1.0f, kStudentRunSpeed = 3.0f, kStudentSprintSpeed = 4.5f;
+
+/// The player's animation packs: 0 the default, 1 bouncy and cheerful, 2 prim and upright. They
+/// differ in how she stands, walks and runs.
+inline constexpr int kAnimationPacks = 3;
+
 struct Motions {
     ClipRef idle, walk, run, crouchIdle, crouchWalk;
 };
-/// Built once on first use, shared by every figure.
-const Motions& motions();
+/// Built once on first use, shared by every figure. `pack` outside 0..kAnimationPacks-1 logs an
+/// error and gives the default.
+const Motions& motions(int pack = 0);
+
+/// Any clip of the kit by its name (the name of the state that plays it, or kKnifeKillClip...);
+/// an unknown name logs an error and gives null.
+ClipRef motion(const std::string& name);
+/// The names motion() knows, sorted.
+std::vector<std::string> motionNames();
 
 /// The path a clip keys a bone by, from the figure's root.
 std::string bonePath(Bone bone);
 
-/// The player's controller: every parameter the game sets, the layers it weighs, and the base
-/// layer's states Idle, Walk, Run, CrouchIdle and CrouchWalk.
-ControllerRef playerController();
+/// The player's controller: every parameter the game sets, the layers it weighs, and a state for
+/// each (see states below). One controller per animation pack; built once each.
+ControllerRef playerController(int pack = 0);
+/// The students' controller: "Move" blends idle, walk, run and sprint; "Chat" 1..5 picks a chat
+/// pose; the switches of sitting, fright, death, greetings and being carried.
+ControllerRef studentController();
+/// The teachers': "Move", "Sit04" (down on one knee by a body) and "Scary".
+ControllerRef teacherController();
 
 /// The base layer's state names.
 namespace states {
@@ -38,6 +70,7 @@ inline constexpr const char* Walk = "Walk";
 inline constexpr const char* Run = "Run";
 inline constexpr const char* CrouchIdle = "CrouchIdle";
 inline constexpr const char* CrouchWalk = "CrouchWalk";
+inline constexpr const char* Empty = "Empty";  ///< an upper layer adding nothing
 }  // namespace states
 
 }  // namespace tov::kit

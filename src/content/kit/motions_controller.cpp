@@ -1,7 +1,10 @@
-// The player's animator controller. The base layer moves the whole body; the layers above it are
-// where the game's actions (talking, carrying, attacking, the phone, sanity) lay their motions over
-// the legs, and start out holding the pose below them.
+// The player's animator controller. The base layer moves the whole body: walking, running and
+// crouching, and the actions that take all of her (sitting, dragging, laughing, the kills, the
+// game over). The layers above lay gestures and held things over the legs, each starting out
+// holding the pose below it.
 #include "content/kit/motions.h"
+#include "content/kit/motions_states.h"
+#include "platform/log/log.h"
 
 namespace tov::kit {
 namespace {
@@ -13,22 +16,7 @@ const char* const kBools[] = {"Walk",         "Run",        "Crouch",     "Shy",
                               "Tray",         "PushOff",    "Throwing",   "Phone",      "Selfie",
                               "Hold",         "Laugh",      "SanityHead", "SanityArms", "Fall"};
 
-/// The layers above the base, in the order the game addresses them by index (layer 6 is the
-/// sanity layer, whose weight the game sets as the player loses her composure).
-struct UpperLayer {
-    const char* name;
-    std::vector<std::string> mask;
-};
-
-std::vector<UpperLayer> upperLayers() {
-    const std::string chest = bonePath(Chest);
-    return {{"UpperBody", {chest}},           {"Arms", {bonePath(LShoulder), bonePath(RShoulder)}},
-            {"RightHand", {bonePath(RHand)}}, {"LeftHand", {bonePath(LHand)}},
-            {"Head", {bonePath(Neck)}},       {"Sanity", {chest}}};
-}
-
-void addLocomotion(Layer& base) {
-    const Motions& m = motions();
+void addLocomotion(Layer& base, const Motions& m) {
     using namespace states;
     base.addState(Idle, m.idle);
     base.addState(Walk, m.walk);
@@ -56,21 +44,102 @@ void addLocomotion(Layer& base) {
     base.addTransition(CrouchWalk, Idle, fade).when("Crouch", Check::False).when("Walk", Check::False);
 }
 
-}  // namespace
+/// The whole-body actions, first the one that wins when two are set.
+void addBodyActions(Layer& base) {
+    using namespace states;
+    for (const char* s : {"GameOverFall", "GameOverPose", "ChainsawKill1", "ChainsawKill2", "ChainsawKill3",
+                          "GuitarAttack", "PushOff", "Throwing", "Sit", "DragIdle", "DragWalk", "Laugh"})
+        base.addState(s, motion(s));
+    Action dragStill{"DragIdle", {{"Drag"}, {"Walk", Check::False}}, {{"Drag", Check::False}}, {}, Idle};
+    Action dragWalk{
+        "DragWalk", {{"Drag"}, {"Walk"}}, {{"Drag", Check::False}}, {{"Drag", Check::False}}, Walk};
+    addActions(
+        base,
+        {whileTrue("GameOverFall", "Fall", Idle, 0.3f), whileEquals("GameOverPose", "Pose", 1, Idle, 0.3f),
+         whileEquals("ChainsawKill1", "ChainsawKill", 1, Idle, 0.15f),
+         whileEquals("ChainsawKill2", "ChainsawKill", 2, Idle, 0.15f),
+         whileEquals("ChainsawKill3", "ChainsawKill", 3, Idle, 0.15f),
+         whileTrue("GuitarAttack", "GuitarAttack", Idle, 0.1f), whileTrue("PushOff", "PushOff", Idle, 0.1f),
+         whileTrue("Throwing", "Throwing", Idle, 0.15f), whileTrue("Sit", "Sit", Idle, 0.4f), dragStill,
+         dragWalk, whileTrue("Laugh", "Laugh", Idle, 0.25f)});
+}
 
-ControllerRef playerController() {
+/// An upper layer over the bone subtrees `mask`: an empty state and the actions of the table.
+Layer& upperLayer(AnimatorController& c, const std::string& name, std::vector<Bone> mask,
+                  const std::vector<Action>& actions) {
+    LayerOptions options{.weight = 1};
+    for (Bone b : mask) options.mask.push_back(bonePath(b));
+    Layer& layer = c.addLayer(name, options);
+    layer.addState(states::Empty, nullptr);
+    for (const Action& a : actions)
+        if (layer.stateIndex(a.state) < 0) layer.addState(a.state, motion(a.state));
+    addActions(layer, actions, states::Empty);
+    return layer;
+}
+
+/// Held in both hands, unless the kill that uses it has the arms.
+Action heldUnless(const std::string& state, const std::string& param, Test busy, Test free) {
+    return {state, {{param}, free}, {{param, Check::False}, busy}, {}, states::Empty, 0.25f};
+}
+
+void addUpperLayers(AnimatorController& c) {
+    using namespace states;
+    std::vector<Action> gestures;
+    for (const char* s : {"Carry", "Selfie", "Phone", "Tray", "Hold", "Hi", "Compliment", "Sorry", "Shy"})
+        gestures.push_back(whileTrue(s, s, Empty, 0.3f));
+    // From the small of the back up, so that a bow or a load bends the whole back.
+    upperLayer(c, "UpperBody", {Spine}, gestures);
+    Test sawBusy{"ChainsawKill", Check::NotEquals, 0}, sawFree{"ChainsawKill", Check::Equals, 0};
+    Test swingBusy{"GuitarAttack"}, swingFree{"GuitarAttack", Check::False};
+    upperLayer(c, "Arms", {LShoulder, RShoulder},
+               {heldUnless("Chainsaw", "Chainsaw", sawBusy, sawFree),
+                heldUnless("HeavyWeapon", "HeavyWeapon", swingBusy, swingFree),
+                whileTrue("Kill", "Kill", Empty, 0.1f)});
+    // The hands' layers move only the fingers, closing them round a grip whatever the arm does.
+    upperLayer(c, "RightHand", {RFingers}, {whileTrue("CloseHand", "CloseHand", Empty, 0.15f)});
+    // The left closes round the chainsaw's or the heavy weapon's second grip.
+    Layer& left = upperLayer(c, "LeftHand", {LFingers}, {});
+    left.addState("CloseHandLeft", motion("CloseHandLeft"));
+    for (const char* weapon : {"Chainsaw", "HeavyWeapon"})
+        left.addTransition(Empty, "CloseHandLeft", 0.15f).when(weapon);
+    left.addTransition("CloseHandLeft", Empty, 0.15f)
+        .when("Chainsaw", Check::False)
+        .when("HeavyWeapon", Check::False);
+    Layer& head = c.addLayer("Head", {.weight = 1, .mask = {bonePath(Neck)}});
+    head.addState(Empty, nullptr);
+    head.addBlendState(
+        "SanityHead", "SanityHeadFloat",
+        {{motion("SanityHead1"), 0.6f}, {motion("SanityHead2"), 0.8f}, {motion("SanityHead3"), 1.0f}});
+    head.addTransition(Empty, "SanityHead", 0.6f).when("SanityHead");
+    head.addTransition("SanityHead", Empty, 0.6f).when("SanityHead", Check::False);
+    // The game weighs this layer as she loses her composure after a kill.
+    upperLayer(c, "Sanity", {LShoulder, RShoulder}, {whileTrue("SanityArms", "SanityArms", Empty, 0.5f)});
+}
+
+ControllerRef makePlayerController(int pack) {
     auto c = std::make_shared<AnimatorController>("Player");
     for (const char* name : kBools) c->addBool(name);
     c->addInt("ChainsawKill");
     c->addInt("Pose");
     c->addFloat("SanityHeadFloat");
-    addLocomotion(c->addLayer("Base"));
-    for (const UpperLayer& l : upperLayers()) {
-        Layer& layer = c->addLayer(l.name, {.weight = 1, .mask = l.mask});
-        layer.addState("Empty", nullptr);
-    }
+    Layer& base = c->addLayer("Base");
+    addLocomotion(base, motions(pack));
+    addBodyActions(base);
+    addUpperLayers(*c);
     c->prepare();
     return c;
+}
+
+}  // namespace
+
+ControllerRef playerController(int pack) {
+    static const ControllerRef packs[kAnimationPacks] = {makePlayerController(0), makePlayerController(1),
+                                                         makePlayerController(2)};
+    if (pack < 0 || pack >= kAnimationPacks) {
+        log::error("motions: no animation pack {}", pack);
+        pack = 0;
+    }
+    return packs[pack];
 }
 
 }  // namespace tov::kit

@@ -39,8 +39,15 @@ Vec3 gaitAnkle(const Gait& g, float t, bool& planted, float& pitch, float& toePi
 /// The looping clip of the gait, with the footfall event at each strike.
 ClipRef gaitClip(const Gait& g);
 
-Gait walkGait();
-Gait runGait();
+/// The player's walk and run in each animation pack (see kAnimationPacks).
+Gait walkGait(int pack = 0);
+Gait runGait(int pack = 0);
 Gait sneakGait();
+/// Walking backwards at 1 m/s, hands ahead pulling a body by its hands.
+Gait dragGait();
+/// Students' and teachers' walk, run and sprint, for the speeds their agents move at.
+Gait studentWalkGait();
+Gait studentRunGait();
+Gait studentSprintGait();
 
 }  // namespace tov::kit

@@ -24,6 +24,34 @@ Quat aim(Vec3 dir, Vec3 pole) {
     return glm::normalize(glm::quat_cast(Mat3(ex, ey, ez)));
 }
 
+/// The shortest turn that takes direction `a` to `b`: a hinge bends about this, without twisting.
+constexpr float kMostArmTwist = 55;  // degrees
+
+Quat arc(Vec3 a, Vec3 b) {
+    a = normalized(a), b = normalized(b);
+    float d = glm::dot(a, b);
+    Vec3 c = glm::cross(a, b);
+    if (d < -0.9999f)
+        return glm::angleAxis(kPi, normalized(glm::cross(a, std::abs(a.x) < 0.9f ? kRight : kUp)));
+    return glm::normalize(Quat(1 + d, c.x, c.y, c.z));
+}
+
+/// The world turn of a bone hinged on `parent` (its world turn) so that it points along `dir`.
+Quat hinged(Quat parent, Vec3 rest, Vec3 dir) { return arc(parent * rest, dir) * parent; }
+
+/// `q` with its twist about `axis` (the bone's length at rest) held within `most` degrees: past
+/// that a sleeve wrings at the shoulder. The rest of the turn the forearm's hinge takes up.
+Quat limitTwist(Quat q, Vec3 axis, float most) {
+    Vec3 v{q.x, q.y, q.z}, along = axis * glm::dot(v, axis);
+    Quat twist = glm::normalize(Quat(q.w, along.x, along.y, along.z));
+    if (twist.w < 0) twist = -twist;
+    Quat swing = q * glm::inverse(twist);
+    float angle = 2 * std::acos(std::min(1.0f, twist.w));
+    if (angle <= glm::radians(most)) return q;
+    Vec3 turnAxis = normalized(Vec3{twist.x, twist.y, twist.z});
+    return swing * glm::angleAxis(glm::radians(most), turnAxis);
+}
+
 Vec3 hipJoint(const KeyPose& pose, int upper) {
     Quat hips = pose.rotation[Hips];
     return restAt(Hips) + pose.hips + hips * (restAt(Bone(upper)) - restAt(Hips));
@@ -44,7 +72,8 @@ void reachLeg(KeyPose& pose, int upper, Vec3 ankle, float footPitch) {
     Vec3 thighDir = u * std::cos(alpha) + side * std::sin(alpha);
     Vec3 knee = joint + thighDir * a;
     Vec3 shinDir = normalized(joint + u * len - knee);
-    Quat thigh = aim(thighDir, pole), shin = aim(shinDir, pole);
+    Quat thigh = aim(thighDir, pole);
+    Quat shin = hinged(thigh, restAt(Bone(foot)) - restAt(Bone(lower)), shinDir);
     pose.rotation[size_t(upper)] = glm::inverse(pose.rotation[Hips]) * thigh;
     pose.rotation[size_t(lower)] = glm::inverse(thigh) * shin;
     pose.rotation[size_t(foot)] = glm::inverse(shin) * turn(footPitch);
@@ -58,10 +87,45 @@ Vec3 ankleAt(const KeyPose& pose, int upper) {
            shin * (restAt(Bone(foot)) - restAt(Bone(lower)));
 }
 
+Placed placeOf(const KeyPose& pose, int bone) {
+    const auto& bones = restSkeleton();
+    int parent = bones[size_t(bone)].parent;
+    if (parent < 0) return {restAt(Hips) + pose.hips, pose.rotation[Hips]};
+    Placed up = placeOf(pose, parent);
+    Vec3 offset = restAt(Bone(bone)) - restAt(Bone(parent));
+    return {up.at + up.turn * offset, up.turn * pose.rotation[size_t(bone)]};
+}
+
+void reachArm(KeyPose& pose, int upper, Vec3 wrist, Vec3 elbow) {
+    int lower = upper + 1, hand = upper + 2;
+    Vec3 restUpper = restAt(Bone(lower)) - restAt(Bone(upper));
+    Vec3 restFore = restAt(Bone(hand)) - restAt(Bone(lower));
+    float a = glm::length(restUpper), b = glm::length(restFore);
+    Placed shoulder = placeOf(pose, upper - 1);
+    Vec3 joint = placeOf(pose, upper).at, d = wrist - joint;
+    float len = std::clamp(glm::length(d), std::abs(a - b) + 1e-3f, a + b - 1e-3f);
+    Vec3 u = normalized(d);
+    Vec3 side = normalized(elbow - u * glm::dot(elbow, u));
+    if (glm::length(side) < 0.5f) side = normalized(Vec3{0, -1, -1} - u * glm::dot(Vec3{0, -1, -1}, u));
+    float alpha = std::acos(std::clamp((a * a + len * len - b * b) / (2 * a * len), -1.0f, 1.0f));
+    Vec3 upperDir = u * std::cos(alpha) + side * std::sin(alpha);
+    Vec3 at = joint + upperDir * a;
+    Vec3 foreDir = normalized(joint + u * len - at);
+    // The inside of the elbow faces away from where it points; rest directions are not quite plumb.
+    Quat aimed = aim(upperDir, -side) * glm::inverse(aim(restUpper, kForward));
+    Quat armTurn =
+        shoulder.turn * limitTwist(glm::inverse(shoulder.turn) * aimed, normalized(restUpper), kMostArmTwist);
+    Quat foreTurn = hinged(armTurn, restFore, foreDir);
+    pose.rotation[size_t(upper)] = glm::inverse(shoulder.turn) * armTurn;
+    pose.rotation[size_t(lower)] = glm::inverse(armTurn) * foreTurn;
+}
+
 void keyPose(Clip& clip, float time, const KeyPose& pose, Ease ease) {
     for (int b = 0; b < BoneCount; ++b)
         clip.bone(bonePath(Bone(b))).rotate(time, pose.rotation[size_t(b)], ease);
-    clip.bone(bonePath(Hips)).move(time, restAt(Hips) + pose.hips, ease);
+    // The offset moves the armature rather than setting the hips' place, so that a boy or an adult,
+    // whose hips stand higher than the girl's, keeps his feet on the floor.
+    clip.bone(kArmaturePath).move(time, pose.hips, ease);
 }
 
 std::string bonePath(Bone bone) { return bonePath(restSkeleton(), bone); }

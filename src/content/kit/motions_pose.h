@@ -27,11 +27,25 @@ void reachLeg(KeyPose& pose, int upper, Vec3 ankle, float footPitch);
 /// Where the leg's ankle is in the figure's space for this pose (forward kinematics).
 Vec3 ankleAt(const KeyPose& pose, int upper);
 
+/// Turns the arm (`upper` is LUpperArm or RUpperArm) so that its wrist reaches `wrist` (figure
+/// space), the elbow bending out toward `elbow` (a direction), from where the shoulder is in `pose`.
+/// The hand keeps its turn relative to the forearm.
+void reachArm(KeyPose& pose, int upper, Vec3 wrist, Vec3 elbow);
+
+/// Where a bone is and how it is turned, in the figure's space, for this pose.
+struct Placed {
+    Vec3 at{0};
+    Quat turn = kIdentity;
+};
+Placed placeOf(const KeyPose& pose, int bone);
+
 /// Rotation about the figure's axes, degrees: pitch (X, positive turns a hanging limb back),
 /// yaw (Y), roll (Z, positive turns a hanging limb toward +X).
 Quat turn(float pitch, float yaw = 0, float roll = 0);
 
-/// Keys every bone of `pose` at `time` into `clip` (rotations, and the hips' position).
+/// The object every bone hangs from, which a clip moves by the hips' offset.
+inline constexpr const char* kArmaturePath = "Armature";
+/// Keys every bone of `pose` at `time` into `clip` (rotations, and the armature's offset).
 void keyPose(Clip& clip, float time, const KeyPose& pose, Ease ease);
 
 }  // namespace tov::kit

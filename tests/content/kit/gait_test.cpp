@@ -2,6 +2,7 @@
 // over it at the speed the clip is made for, and each stride strikes the ground twice.
 #include "content/kit/motions_gait.h"
 #include "figure_fixture.h"
+#include "platform/animation/clip_player.h"
 
 namespace tov::test {
 namespace {
@@ -91,6 +92,60 @@ TEST_F(Gaits, ThePonytailTrailsBehindARun) {
     }
     // Running forward, the tail's end is left behind the head by a few centimetres at least.
     EXPECT_LT(least, -0.03f);
+}
+
+}  // namespace
+}  // namespace tov::test
+
+namespace tov::test {
+namespace {
+
+/// Every other gait of the kit, played on its own at its speed: the animation packs' walks and runs,
+/// the backward walk of a drag, and the students' walk, run and sprint (on a boy, whose legs are
+/// longer than the girl's the clips are measured on).
+TEST_F(Gaits, EveryGaitKeepsItsPlantedFootStill) {
+    kit::FigureLook boy;
+    boy.build = kit::Build::Boy, boy.height = 1.7f, boy.skirt = false;
+    const std::pair<kit::Gait, kit::FigureLook> cases[] = {
+        {kit::walkGait(1), kit::kyokoLook()}, {kit::runGait(1), kit::kyokoLook()},
+        {kit::walkGait(2), kit::kyokoLook()}, {kit::runGait(2), kit::kyokoLook()},
+        {kit::dragGait(), kit::kyokoLook()},  {kit::studentWalkGait(), kit::FigureLook{}},
+        {kit::studentRunGait(), boy},         {kit::studentSprintGait(), boy},
+    };
+    for (const auto& [gait, look] : cases) {
+        ClipPlayer* player = nullptr;
+        engine.addScene(gait.name, [&, look = look](Scene& s) -> LoadTask {
+            Object& root = s.create("Walker");
+            kit::buildFigure(root, look);
+            player = &root.add<ClipPlayer>();
+            player->add(kit::motion(gait.name));
+            player->ignoreEvent(kit::kFootfallEvent);
+            co_return;
+        });
+        engine.loadSceneNow(gait.name);
+        Object& root = player->object();
+        Object& foot = *root.findDeep("LeftFoot");
+        player->play(gait.name);
+        // Each figure is scaled from the one the clip is measured on; its ground speed scales too.
+        float speed = gait.speed * look.height / 1.6f;
+        Vec3 last = foot.position();
+        double lastPhase = 0;
+        float worst = 0;
+        int checked = 0;
+        for (int i = 0; i < 150; ++i) {
+            root.setPosition(root.position() + Vec3{0, 0, speed / 60});
+            frames(1);
+            double ph = player->normalizedTime() - std::floor(player->normalizedTime());
+            if (ph > 0.08 && ph < gait.contact - 0.04 && lastPhase < ph) {
+                worst = std::max(worst, distance(foot.position(), last) * 60);
+                ++checked;
+            }
+            last = foot.position();
+            lastPhase = ph;
+        }
+        EXPECT_GT(checked, 8) << gait.name;
+        EXPECT_LT(worst, 0.1f * std::abs(speed)) << gait.name << ": the planted foot slides";
+    }
 }
 
 }  // namespace

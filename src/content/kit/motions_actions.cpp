@@ -1,0 +1,176 @@
+// The player's whole-body actions: sitting at her desk, laughing, the knock-out swing, the rooftop
+// push, the throw into the sea and the game over. Each is a short table of key poses with a wind-up
+// before the effort and a follow-through after it.
+#include "content/kit/motions_library.h"
+
+namespace tov::kit {
+namespace {
+
+using namespace poses;
+
+Motion sit() {
+    Pose p = seated();
+    return {.name = "Sit",
+            .length = 4,
+            .loop = true,
+            .breath = 1.2f,
+            .keys = {{0, p}, {2, p.look(6, -6, 2)}, {4, p}}};
+}
+
+/// Laughing: a hand to the mouth, the other across the belly, shoulders shaking, the head thrown back.
+Motion laugh() {
+    Pose p = stand()
+                 .reach(kRight, {0.04f, 1.33f, 0.16f}, {1, -1, -0.2f})
+                 .set(RHand, {0, 0, -25})
+                 .curl(kRight, 30)
+                 .reach(kLeft, {0.04f, 1.0f, 0.16f}, {-1, -1, 0})
+                 .curl(kLeft, 30)
+                 .look(-10, 0, 4);
+    Pose shake = p.lean({6, 0, 0}).look(-4, 0, 6);
+    Pose back = p.lean({-6, 0, 0}).look(-16, 0, 2);
+    return {.name = "Laugh",
+            .length = 2,
+            .loop = true,
+            .keys = {{0, p},
+                     {0.2f, shake, Ease::Out},
+                     {0.4f, back},
+                     {0.6f, shake, Ease::Out},
+                     {0.8f, back},
+                     {1.0f, shake, Ease::Out},
+                     {1.3f, back},
+                     {1.6f, shake},
+                     {2, p}}};
+}
+
+/// The knock-out swing with a heavy weapon over the right shoulder: drawn further back, brought down
+/// across the front, carried through and lifted back to the shoulder. One second.
+Motion guitarAttack() {
+    Pose rest = stand()
+                    .reach(kRight, {0.2f, 1.24f, 0.13f}, {1, -1, 0.1f})
+                    .reach(kLeft, {0.03f, 1.02f, 0.3f})
+                    .curl(kRight, 90)
+                    .curl(kLeft, 90);
+    Pose back = rest.lean({-6, 28, -6})
+                    .look(-4, -20)
+                    .hipsAt({0.02f, -0.02f, -0.02f}, {0, 12, 0})
+                    .reach(kRight, {0.22f, 1.55f, -0.06f}, {1, 0, -0.4f})
+                    .reach(kLeft, {0.1f, 1.5f, 0.02f}, {-1, -0.5f, -0.2f});
+    Pose hit = rest.lean({24, -30, 0})
+                   .look(10, 20)
+                   .hipsAt({-0.03f, -0.07f, 0.06f}, {8, -14, 0})
+                   .feet({-0.1f, 0.075f, 0.24f}, {0.1f, 0.075f, -0.1f})
+                   .reach(kRight, {-0.02f, 0.8f, 0.5f}, {1, 0, -0.3f})
+                   .reach(kLeft, {-0.16f, 0.72f, 0.42f}, {-1, 0, -0.3f});
+    Pose through =
+        hit.lean({20, -40, 0}).reach(kRight, {-0.2f, 0.6f, 0.36f}).reach(kLeft, {-0.3f, 0.58f, 0.22f});
+    return {.name = "GuitarAttack",
+            .length = 1,
+            .keys = {{0, rest, Ease::Anticipate},
+                     {0.3f, back, Ease::In},
+                     {0.42f, hit, Ease::Out},
+                     {0.55f, through},
+                     {1, rest}}};
+}
+
+/// The rooftop push: a step in, the hands drawn to the chest, a lunge that shoves both arms out.
+Motion pushOff() {
+    Pose rest = stand();
+    Pose gather = stand()
+                      .hipsAt({0, -0.05f, -0.03f}, {0, 0, 0})
+                      .lean({-4, 0, 0})
+                      .reach(kLeft, {-0.1f, 1.15f, 0.18f})
+                      .reach(kRight, {0.1f, 1.15f, 0.18f})
+                      .curl(kLeft, 10)
+                      .curl(kRight, 10);
+    Pose shove = stand()
+                     .hipsAt({0, -0.07f, 0.16f}, {6, 0, 0})
+                     .feet({-0.1f, 0.075f, 0.4f}, {0.1f, 0.1f, -0.16f}, 0, 24)
+                     .set(RToe, {-24, 0, 0})
+                     .lean({16, 0, 0})
+                     .look(-10)
+                     .reach(kLeft, {-0.12f, 1.22f, 0.66f}, {-1, -0.5f, -0.3f})
+                     .reach(kRight, {0.12f, 1.22f, 0.66f}, {1, -0.5f, -0.3f})
+                     .curl(kLeft, 5)
+                     .curl(kRight, 5);
+    return {.name = "PushOff",
+            .length = 1.4f,
+            .keys = {{0, rest},
+                     {0.25f, gather, Ease::In},
+                     {0.4f, shove, Ease::Out},
+                     {0.8f, shove.lean({12, 0, 0})},
+                     {1.4f, rest}}};
+}
+
+/// The throw into the sea: the body gathered low at her right, heaved up and out, the arms following.
+Motion throwing() {
+    Pose low = stand()
+                   .hipsAt({0.03f, -0.12f, -0.04f}, {10, 10, 0})
+                   .feet({-0.12f, 0.075f, 0.16f}, {0.13f, 0.075f, -0.1f})
+                   .lean({24, 26, 0})
+                   .reach(kLeft, {0.1f, 0.78f, 0.32f})
+                   .reach(kRight, {0.3f, 0.74f, 0.16f})
+                   .curl(kLeft, 60)
+                   .curl(kRight, 60);
+    Pose heave = low.hipsAt({-0.01f, -0.02f, 0.08f}, {-4, -10, 0})
+                     .lean({-10, -16, 0})
+                     .look(-14)
+                     .reach(kLeft, {-0.06f, 1.5f, 0.42f})
+                     .reach(kRight, {0.12f, 1.55f, 0.4f})
+                     .curl(kLeft, 10)
+                     .curl(kRight, 10);
+    Pose after =
+        heave.lean({10, -8, 0}).look(6).reach(kLeft, {-0.1f, 1.2f, 0.5f}).reach(kRight, {0.14f, 1.2f, 0.5f});
+    return {.name = "Throwing",
+            .length = 1.8f,
+            .keys = {{0, stand()},
+                     {0.45f, low, Ease::Anticipate},
+                     {0.8f, heave, Ease::Out},
+                     {1.1f, after},
+                     {1.8f, stand()}}};
+}
+
+/// "It's not what it looks like": drawn back, hands up with the palms out, the head shaking.
+Motion gameOverPose() {
+    Pose p = startled()
+                 .reach(kLeft, {-0.16f, 1.28f, 0.3f}, {-1, -1, 0})
+                 .reach(kRight, {0.16f, 1.3f, 0.3f}, {1, -1, 0})
+                 .set(LHand, {-60, 0, 0})
+                 .set(RHand, {-60, 0, 0})
+                 .curl(kLeft, 5)
+                 .curl(kRight, 5);
+    return {.name = "GameOverPose",
+            .length = 2,
+            .loop = true,
+            .breath = 2,
+            .keys = {{0, p.look(-4, -10)},
+                     {0.5f, p.look(-4, 10)},
+                     {1, p.look(-4, -10)},
+                     {1.5f, p.look(0, 8)},
+                     {2, p.look(-4, -10)}}};
+}
+
+/// The game over's fall: the knees give, she sinks to the floor and hides her face in her hands.
+Motion gameOverFall() {
+    Pose sag = stand().hipsAt({0, -0.12f, 0}, {0, 0, 0}).lean({12, 0, 0}).look(20).arms({-10, 0, 6}, 20);
+    Pose down = kneeling()
+                    .lean({30, 0, 0})
+                    .look(30)
+                    .reach(kLeft, {-0.05f, 0.9f, 0.3f}, {-1, -1, 0})
+                    .reach(kRight, {0.05f, 0.9f, 0.3f}, {1, -1, 0})
+                    .curl(kLeft, 15)
+                    .curl(kRight, 15);
+    Pose sob = down.lean({36, 0, 4}).look(34, 0, -4);
+    return {.name = "GameOverFall",
+            .length = 4,
+            .keys = {{0, stand()}, {0.4f, sag, Ease::In}, {0.9f, down, Ease::Out}, {2.4f, sob}, {4, down}}};
+}
+
+}  // namespace
+
+void addPlayerActions(ClipTable& out) {
+    for (const Motion& m :
+         {sit(), laugh(), guitarAttack(), pushOff(), throwing(), gameOverPose(), gameOverFall()})
+        add(out, m);
+}
+
+}  // namespace tov::kit

@@ -1,0 +1,162 @@
+#include "content/kit/motions_table.h"
+
+namespace tov::kit {
+namespace {
+
+bool isLeft(int b) { return (b >= LShoulder && b <= LFingers) || (b >= LUpperLeg && b <= LToe); }
+bool isRight(int b) { return (b >= RShoulder && b <= RFingers) || (b >= RUpperLeg && b <= RToe); }
+/// The same bone on the other side (itself in the middle).
+int other(int b) {
+    if (isLeft(b)) return b + (b >= LUpperLeg ? RUpperLeg - LUpperLeg : RShoulder - LShoulder);
+    if (isRight(b)) return b - (b >= RUpperLeg ? RUpperLeg - LUpperLeg : RShoulder - LShoulder);
+    return b;
+}
+/// A turn seen in a mirror across the figure's middle.
+Turn flip(Turn t) { return {t.x, -t.y, -t.z}; }
+Vec3 flipX(Vec3 v) { return {-v.x, v.y, v.z}; }
+int limb(Side s, Bone rightBone) { return s == kRight ? int(rightBone) : other(rightBone); }
+
+}  // namespace
+
+Pose Pose::set(Bone b, Turn t) const {
+    Pose p = *this;
+    p.turn[size_t(b)] = isLeft(b) ? flip(t) : t;
+    return p;
+}
+
+Pose Pose::add(Bone b, Turn t) const {
+    Pose p = *this;
+    p.turn[size_t(b)] += isLeft(b) ? flip(t) : t;
+    return p;
+}
+
+Pose Pose::arm(Side s, Turn upper, float bend, Turn hand, float fingers) const {
+    return set(Bone(limb(s, RUpperArm)), upper)
+        .set(Bone(limb(s, RLowerArm)), {-bend, 0, 0})
+        .set(Bone(limb(s, RHand)), hand)
+        .curl(s, fingers);
+}
+
+Pose Pose::arms(Turn upper, float bend, Turn hand, float fingers) const {
+    return arm(kLeft, upper, bend, hand, fingers).arm(kRight, upper, bend, hand, fingers);
+}
+
+Pose Pose::curl(Side s, float degrees) const { return set(Bone(limb(s, RFingers)), {0, 0, -degrees}); }
+
+Pose Pose::lean(Turn t) const { return set(Spine, t * 0.6f).set(Chest, t * 0.4f); }
+
+Pose Pose::look(float pitch, float yaw, float roll) const {
+    Turn t{pitch, yaw, roll};
+    return set(Neck, t * 0.4f).set(Head, t * 0.6f);
+}
+
+Pose Pose::hipsAt(Vec3 offset, Turn t) const {
+    Pose p = set(Hips, t);
+    p.hips = offset;
+    return p;
+}
+
+Pose Pose::feet(Vec3 left, Vec3 right, float leftPitch, float rightPitch) const {
+    Pose p = *this;
+    p.ankle = {left, right};
+    p.footPitch = {leftPitch, rightPitch};
+    p.planted = {true, true};
+    return p;
+}
+
+Pose Pose::reach(Side s, Vec3 at, Vec3 elbowDir) const {
+    Pose p = *this;
+    p.wrist[size_t(s)] = at;
+    if (glm::length(elbowDir) > 0) p.elbow[size_t(s)] = elbowDir;
+    return p;
+}
+
+Pose Pose::freeLeg(Side s, Turn upper, float knee, float foot) const {
+    Pose p = set(Bone(limb(s, RUpperLeg)), upper)
+                 .set(Bone(limb(s, RLowerLeg)), {knee, 0, 0})
+                 .set(Bone(limb(s, RFoot)), {foot, 0, 0});
+    p.planted[size_t(s)] = false;
+    return p;
+}
+
+Pose Pose::mirrored() const {
+    Pose p = *this;
+    for (int b = 0; b < BoneCount; ++b) p.turn[size_t(b)] = flip(turn[size_t(other(b))]);
+    p.hips = flipX(hips);
+    for (int s = 0; s < 2; ++s) {
+        size_t o = size_t(1 - s);
+        p.ankle[size_t(s)] = flipX(ankle[o]);
+        p.footPitch[size_t(s)] = footPitch[o];
+        p.planted[size_t(s)] = planted[o];
+        p.wrist[size_t(s)] = wrist[o] ? std::optional<Vec3>(flipX(*wrist[o])) : std::nullopt;
+        p.elbow[size_t(s)] = flipX(elbow[o]);
+    }
+    return p;
+}
+
+Pose Pose::whole(Turn t, Vec3 offset) const {
+    Pose p = *this;
+    p.turn[Hips] = eulerAngles(euler(t) * euler(turn[Hips]));
+    p.hips += offset;
+    return p;
+}
+
+Pose stand() {
+    return Pose{}
+        .hipsAt({-0.01f, -0.005f, 0}, {0, 2, -2})
+        .set(Spine, {0, -1, 1})
+        .set(Chest, {0, 0, 0.6f})
+        .look(0, 0, -2)
+        .arms({-2, 0, 6}, 12, {-3, 0, 2}, 22);
+}
+
+namespace {
+
+void reachLegs(KeyPose& k, const std::array<Vec3, 2>& ankle, const std::array<float, 2>& pitch,
+               const std::array<bool, 2>& planted) {
+    for (int s = 0; s < 2; ++s)
+        if (planted[size_t(s)])
+            reachLeg(k, s == 0 ? LUpperLeg : RUpperLeg, ankle[size_t(s)], pitch[size_t(s)]);
+}
+
+void reachArms(KeyPose& k, const std::array<std::optional<Vec3>, 2>& wrist,
+               const std::array<Vec3, 2>& elbow) {
+    for (int s = 0; s < 2; ++s)
+        if (wrist[size_t(s)])
+            reachArm(k, s == 0 ? LUpperArm : RUpperArm, *wrist[size_t(s)], elbow[size_t(s)]);
+}
+
+}  // namespace
+
+KeyPose solve(const Pose& p) {
+    KeyPose k;
+    for (int b = 0; b < BoneCount; ++b)
+        k.rotation[size_t(b)] = turn(p.turn[size_t(b)].x, p.turn[size_t(b)].y, p.turn[size_t(b)].z);
+    k.hips = p.hips;
+    reachLegs(k, p.ankle, p.footPitch, p.planted);
+    reachArms(k, p.wrist, p.elbow);
+    return k;
+}
+
+KeyPose between(const Pose& a, const Pose& b, float t) {
+    KeyPose ka = solve(a), kb = solve(b), k;
+    for (int i = 0; i < BoneCount; ++i)
+        k.rotation[size_t(i)] = glm::normalize(glm::slerp(ka.rotation[size_t(i)], kb.rotation[size_t(i)], t));
+    k.hips = glm::mix(a.hips, b.hips, t);
+    std::array<Vec3, 2> ankle, elbow;
+    std::array<float, 2> pitch;
+    std::array<bool, 2> planted;
+    std::array<std::optional<Vec3>, 2> wrist;
+    for (size_t s = 0; s < 2; ++s) {
+        ankle[s] = glm::mix(a.ankle[s], b.ankle[s], t);
+        pitch[s] = glm::mix(a.footPitch[s], b.footPitch[s], t);
+        planted[s] = a.planted[s] && b.planted[s];
+        if (a.wrist[s] && b.wrist[s]) wrist[s] = glm::mix(*a.wrist[s], *b.wrist[s], t);
+        elbow[s] = glm::mix(a.elbow[s], b.elbow[s], t);
+    }
+    reachLegs(k, ankle, pitch, planted);
+    reachArms(k, wrist, elbow);
+    return k;
+}
+
+}  // namespace tov::kit
