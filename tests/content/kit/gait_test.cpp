@@ -105,7 +105,7 @@ namespace {
 /// longer than the girl's the clips are measured on).
 TEST_F(Gaits, EveryGaitKeepsItsPlantedFootStill) {
     kit::FigureLook boy;
-    boy.build = kit::Build::Boy, boy.height = 1.7f, boy.skirt = false;
+    boy.build = kit::Build::Boy, boy.height = 1.7f;
     const std::pair<kit::Gait, kit::FigureLook> cases[] = {
         {kit::walkGait(1), kit::kyokoLook()}, {kit::runGait(1), kit::kyokoLook()},
         {kit::walkGait(2), kit::kyokoLook()}, {kit::runGait(2), kit::kyokoLook()},

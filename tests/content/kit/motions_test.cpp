@@ -176,7 +176,6 @@ TEST_F(Controllers, EveryTeacherSwitchHasAMotion) {
     FigureLook look;
     look.build = Build::Adult;
     look.height = 1.72f;
-    look.skirt = false;
     open(look, teacherController());
     const std::vector<Case> cases{
         {"Move", kStudentRunSpeed, 0, "Move", LUpperLeg},

@@ -64,8 +64,8 @@ float distanceToSpine(Object& root, Vec3 p) {
 
 TEST_F(Pairs, NoMotionPutsAHandInTheBodyOrAFootUnderTheFloor) {
     kit::FigureLook boy, adult;
-    boy.build = kit::Build::Boy, boy.height = 1.7f, boy.skirt = false;
-    adult.build = kit::Build::Adult, adult.height = 1.72f, adult.skirt = false;
+    boy.build = kit::Build::Boy, boy.height = 1.7f;
+    adult.build = kit::Build::Adult, adult.height = 1.72f;
     const std::pair<const char*, kit::FigureLook> builds[] = {
         {"Girl", kit::kyokoLook()}, {"Boy", boy}, {"Adult", adult}};
     for (const auto& [build, look] : builds) {
