@@ -1,5 +1,5 @@
-// The brows and the mouth: thin strips lying on the skin, placed from a pose, and the helpers
-// every moving part of the face is laid out with.
+// The brows and the mouth: thin strips lying on the skin, placed from a pose, and the layout every
+// moving part of the face shares.
 #include "content/kit/face_parts.h"
 
 namespace tov::kit {
@@ -21,6 +21,7 @@ Vec2 lonLatAt(const PartContext& c, float x, float y) {
     };
     for (int i = 0; i < 8; ++i) {
         Vec2 f = at(ll) - Vec2{x, y};
+        if (glm::length(f) < 0.01f) break;  // a hundredth of a millimetre
         const float e = 0.25f;
         Vec2 dl = (at(ll + Vec2{e, 0}) - at(ll - Vec2{e, 0})) / (2 * e);
         Vec2 dt = (at(ll + Vec2{0, e}) - at(ll - Vec2{0, e})) / (2 * e);

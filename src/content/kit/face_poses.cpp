@@ -28,8 +28,8 @@ std::vector<FacePose> makePoses() {
     mouth(lids(poses[ColdFury] = brows(-2.5f, -4.5f, -2, 1.2f), {0.37f, 0.42f, 0.37f}, {0.04f, 0.2f, 0.04f}),
           -1.1f, -2.5f, 0, 0, 0.3f);
     // Serious: brows a little down at the inner ends, lids slightly narrowed, the mouth a line.
-    mouth(lids(poses[Serious] = brows(-2.5f, -1.2f, 0, 1), {0.16f, 0.15f, 0.12f}, {0.04f, 0.08f, 0.04f}), -1,
-          -1.5f, 0);
+    mouth(lids(poses[Serious] = brows(-4, -2.5f, -0.5f, 1.6f), {0.22f, 0.2f, 0.16f}, {0.05f, 0.1f, 0.05f}),
+          -1.4f, -2, 0, 0, 0.4f);
     // Angry: brows in a steep V, lids slanting down toward the nose, a mouth open in a frown.
     mouth(lids(poses[Angry] = brows(-6.5f, -2, 2.5f, 3), {0.48f, 0.26f, 0.08f}, {0.08f, 0.12f, 0.06f}), -2.6f,
           0, 3.5f, 0.6f, 0.8f);
@@ -38,10 +38,12 @@ std::vector<FacePose> makePoses() {
     mouth(lids(poses[Laughing] = brows(3, 3.5f, 1.5f, 0), {0.56f, 0.32f, 0.56f}, {0.5f, 0.72f, 0.5f}), 3.2f,
           3, 9, 0.6f);
     // Sad: inner ends of the brows raised, outer lids drooping, corners of the mouth down.
-    mouth(lids(poses[Sad] = brows(5.5f, 1, -2.5f, 1.5f), {0.1f, 0.22f, 0.4f}, {0.06f, 0.1f, 0.06f}), -2.6f,
-          -1.5f, 0, 0, 1);
-    // Afraid: inner brows raised and drawn together, eyes wide, a small open mouth.
-    mouth(lids(poses[Afraid] = brows(7.5f, 4, 0, 2.2f), {0, 0, 0}, {0, 0.02f, 0}), -1.6f, -2.2f, 4, 0.4f);
+    mouth(lids(poses[Sad] = brows(7, 1.5f, -3.5f, 1.8f), {0.12f, 0.26f, 0.46f}, {0.06f, 0.12f, 0.06f}), -3.2f,
+          -1.5f, 0.6f, 0, 1.2f);
+    // Afraid: inner brows raised high and drawn together, eyes wide, the mouth a tight, wide,
+    // down-turned gap (where surprise is a round one).
+    mouth(lids(poses[Afraid] = brows(9.5f, 3.5f, -1.5f, 3.2f), {0, 0, 0}, {0.04f, 0.06f, 0.04f}), -2.6f, 1,
+          2.6f, 0.3f, 0.6f);
     // Smiling: cheeks push the lower lids up, the corners of the mouth rise, the lips part a little.
     mouth(lids(poses[Smiling] = brows(1.2f, 1.5f, 0.8f, 0), {0.06f, 0.06f, 0.08f}, {0.22f, 0.36f, 0.22f}), 3,
           2, 1.6f);

@@ -19,7 +19,7 @@ float faceRelief(float x, float y) {
     float lipY = (y + 54) / 7, lip = 2.5f * std::exp(-lipY * lipY - (x / 14) * (x / 14));
     float cheekX = (std::abs(x) - 45) / 20, cheekY = (y + 42) / 22;
     float cheeks = 2.2f * std::exp(-cheekX * cheekX - cheekY * cheekY);
-    float chinY = (y + 98) / 14, chin = 8.0f * std::exp(-chinY * chinY - (x / 16) * (x / 16));
+    float chinY = (y + 92) / 14, chin = 5.5f * std::exp(-chinY * chinY - (x / 24) * (x / 24));
     return nose + lip + cheeks + chin;
 }
 
@@ -92,7 +92,7 @@ std::vector<float> headRows(const FigureMeshBuilder& b) {
     std::vector<float> all;
     for (float y : kRowHeights) all.push_back(rowLat(y));
     all.insert(all.end(), std::begin(kSkullLats), std::end(kSkullLats));
-    const int step = b.detail() >= 1 ? 1 : b.far() ? 3 : 2;
+    const int step = b.detail() >= 1 ? 1 : b.detail() > 0.3f ? 2 : 3;
     std::vector<float> lats;
     for (size_t r = 0; r < all.size(); r += size_t(step)) lats.push_back(all[r]);
     if (lats.back() < 90) lats.push_back(90);
