@@ -68,13 +68,23 @@ bool facesSheet(Engine& engine, const std::string& dir) {
         for (size_t i = 0; i < looks.size(); ++i)
             heads.push_back(standHead(s, looks[i], float(i) * kSpacing, 0));
         heads.push_back(standHead(s, looks[0], float(looks.size()) * kSpacing, 1));
+        // A boy and an adult, whose heads are their builds' own.
+        for (kit::Build build : {kit::Build::Boy, kit::Build::Adult}) {
+            kit::FigureLook other = looks[0];
+            other.build = build;
+            other.height = kit::standardHeight(build);
+            other.hair = "Short";
+            other.hairColor = Color::hex("#5A3A2A");
+            other.face = build == kit::Build::Boy ? "Sharp" : "Sleepy";
+            heads.push_back(standHead(s, other, float(heads.size()) * kSpacing, 0));
+        }
     });
     const Head& shapes = heads[0];
     // The profile is taken without hair, which would hide the face's outline.
     const Head& profile = heads[1];
     const int columns = 6;
     Sheet sheet(engine, "Faces: each shape by index, front / three-quarter / profile; faces by index",
-                columns, 9);
+                columns, 10);
     auto shot = [&](const Head& h, int view, int column, int row, const std::string& caption) {
         auto img = studio.shoot(h.at + kViews[view], h.at, 24);
         if (img) sheet.put(column, row, *img, caption);
@@ -109,8 +119,19 @@ bool facesSheet(Engine& engine, const std::string& dir) {
         ok = ok &&
              shot(heads[size_t(f) + 2], 0, f - 1, 8, fmt::format("face {}, {}", f, f + 2 > 7 ? 0 : f + 2));
     }
-    pose(heads.back(), {});
-    ok = ok && shot(heads.back(), 1, 5, 8, "face 0, blood 1");
+    const Head& bloody = heads[looks.size() + 2];
+    pose(bloody, {});
+    ok = ok && shot(bloody, 1, 5, 8, "face 0, blood 1");
+    // Row 9: the boy's and the adult's heads at rest and in two expressions.
+    for (int b = 0; b < 2; ++b) {
+        const Head& other = heads[heads.size() - 2 + size_t(b)];
+        const char* name = b ? "adult" : "boy";
+        pose(other, {});
+        ok = ok && shot(other, 0, b * 3, 9, fmt::format("{}, face {}", name, b ? 3 : 4));
+        ok = ok && shot(other, 2, b * 3 + 1, 9, fmt::format("{}, face {}", name, b ? 3 : 4));
+        pose(other, {b ? int(kit::Smiling) : int(kit::Angry)});
+        ok = ok && shot(other, 1, b * 3 + 2, 9, fmt::format("{}, {}", name, b ? 7 : 3));
+    }
     return ok && sheet.save(dir + "/faces.png");
 }
 

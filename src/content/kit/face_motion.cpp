@@ -23,7 +23,8 @@ float blinkCurve(float age) {
 void FaceMotion::onFirstFrame() {
     if (!face) face = get<SkinnedMeshRenderer>();
     if (!voice)
-        for (Object* o = &object(); o && !voice; o = o->parent()) voice = o->get<AudioSource>();
+        for (Object* o = figure ? figure.get() : &object(); o && !voice; o = o->parent())
+            voice = o->get<AudioSource>();
     untilBlink_ = random().range(0.3f, longestGap);
 }
 

@@ -14,8 +14,11 @@ class FaceMotion : public Component {
 public:
     /// The face it moves; null: the renderer on its own object.
     Ref<SkinnedMeshRenderer> face;
-    /// The figure's voice; null: the nearest audio source on its object or above it.
+    /// The figure's voice; null: the nearest audio source on `figure` (or, without one, on this
+    /// object) or above it, found on the first frame.
     Ref<AudioSource> voice;
+    /// The figure's root, where its voice is looked for when the face hangs elsewhere.
+    Ref<Object> figure;
     /// Seconds between blinks, drawn between these from the engine's random numbers.
     float shortestGap = 1.8f, longestGap = 5.5f;
 

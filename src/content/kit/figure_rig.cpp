@@ -97,7 +97,7 @@ void addBodyAndFace(Figure& f, const FigureLook& look, const FigureOptions& opti
     f.faceRenderer = &addSkinned(*f.face, {headMesh(b, 0), headMesh(b, 1), headMesh(b, 2)}, f.faceMaterial, f,
                                  look.height);
     // Blinks, and the mouth while the figure's voice plays.
-    f.face->add<FaceMotion>();
+    f.face->add<FaceMotion>().figure = f.root;
 }
 
 void placeMarkers(Figure& f, const FigureLook& look, FigureOptions::Role role) {

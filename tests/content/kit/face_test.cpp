@@ -150,13 +150,17 @@ TEST_F(FacePictures, SixDifferentFacesAndABloodyOne) {
 struct FaceRun {
     std::vector<float> blinkStarts, talk;
 };
-FaceRun runFace(uint64_t seed, float seconds, float voiceFrom = -1, float voiceSeconds = 0) {
+FaceRun runFace(uint64_t seed, float seconds, float voiceFrom = -1, float voiceSeconds = 0,
+                bool faceElsewhere = false) {
     Engine engine(EngineConfig{.headless = true, .seed = seed, .fixedFrames = true});
     kit::Figure figure;
     AudioSource* voice = nullptr;
     engine.addScene("Face", [&](Scene& s) -> LoadTask {
         Object& root = s.create("Kyoko");
-        figure = kit::buildFigure(root, kit::kyokoLook());
+        // A cutscene may hang the face under another object; it must still blink and talk.
+        kit::FigureOptions options;
+        if (faceElsewhere) options.faceParent = &s.create("Close-up");
+        figure = kit::buildFigure(root, kit::kyokoLook(), options);
         voice = &root.add<AudioSource>();
         voice->clip =
             AudioClip::fromSamples(std::vector<float>(size_t(voiceSeconds * 22050) + 1, 0.1f), 1, 22050);
@@ -204,16 +208,20 @@ TEST_F(FaceMotionTest, BlinksAtRandomButRepeatableMoments) {
 // is shut again within a few frames of its end.
 TEST_F(FaceMotionTest, TalkMovesWhileTheVoicePlaysAndStopsAfter) {
     const float from = 1, length = 1.5f;
-    FaceRun run = runFace(3, 4, from, length);
-    auto at = [&](float t) { return run.talk[size_t(t * 60)]; };
-    for (float t = 0; t < from; t += 1 / 60.0f) ASSERT_EQ(at(t), 0.0f) << "before the voice, at " << t;
-    float least = 1, most = 0;
-    for (float t = from + 0.2f; t < from + length - 0.1f; t += 1 / 60.0f)
-        least = std::min(least, at(t)), most = std::max(most, at(t));
-    EXPECT_GT(most, 0.5f);
-    EXPECT_LT(least, 0.35f) << "the mouth is held open";
-    for (float t = from + length + 0.25f; t < 4; t += 1 / 60.0f)
-        ASSERT_EQ(at(t), 0.0f) << "after the voice, at " << t;
+    for (bool elsewhere : {false, true}) {
+        SCOPED_TRACE(elsewhere ? "the face hung elsewhere" : "the face under the body");
+        FaceRun run = runFace(3, 8, from, length, elsewhere);  // long enough for a blink
+        auto at = [&](float t) { return run.talk[size_t(t * 60)]; };
+        for (float t = 0; t < from; t += 1 / 60.0f) ASSERT_EQ(at(t), 0.0f) << "before the voice, at " << t;
+        float least = 1, most = 0;
+        for (float t = from + 0.2f; t < from + length - 0.1f; t += 1 / 60.0f)
+            least = std::min(least, at(t)), most = std::max(most, at(t));
+        EXPECT_GT(most, 0.5f);
+        EXPECT_LT(least, 0.35f) << "the mouth is held open";
+        for (float t = from + length + 0.25f; t < 8; t += 1 / 60.0f)
+            ASSERT_EQ(at(t), 0.0f) << "after the voice, at " << t;
+        EXPECT_FALSE(run.blinkStarts.empty()) << "no blink";
+    }
 }
 
 }  // namespace
