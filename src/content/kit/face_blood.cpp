@@ -62,6 +62,7 @@ std::string bloodSvg() {
     std::string out = splash(rng, 176, 150, 9, -30, 9, 2);
     out += splash(rng, 92, 84, 5.5f, 200, 7, 0);
     out += splash(rng, 150, 186, 3.5f, 20, 4, 1);
+    out += splash(rng, 112, 168, 4, 160, 5, 1);
     for (int i = 0; i < 10; ++i)
         out += fmt::format(R"s(<circle cx="{}" cy="{}" r="{}" fill="{}"/>)s", 110 + 80 * rng.next(),
                            100 + 60 * rng.next(), 0.6f + 1.3f * rng.next(), i % 2 ? kDeep : kBright);

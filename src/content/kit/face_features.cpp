@@ -90,7 +90,7 @@ void addBrows(FigureMeshBuilder& b, const PartContext& c, std::vector<BlendShape
                     float u = -1 + 2 * float(q) / float(cols - 1), o = u * side;  // o: inner -1 .. outer 1
                     float x = 18 + 23 * (o + 1) - p.browKnit * 0.5f * (1 - o);
                     float y =
-                        34 + 3.5f * (1 - o * o) - 2.5f * o + across(p.browInner, p.browMid, p.browOuter, o);
+                        32 + 3.5f * (1 - o * o) - 2 * o + across(p.browInner, p.browMid, p.browOuter, o);
                     // Thickest a little in from the inner end, thinning to a point outside.
                     float half = 1.7f * (0.35f + 0.65f * std::sin((o + 1.15f) / 2.3f * kPi)) *
                                  (1 - 0.35f * (o + 1) / 2);

@@ -18,8 +18,9 @@ MeshPtr headMesh(Build build, int level) {
     for (int s = 0; s < kFaceShapeCount; ++s) shapes[size_t(s)].name = expressionName(s);
     mesh = loftPiece("Face", build, level, [&shapes](FigureMeshBuilder& b, const PartContext& c) {
         addHead(b, c);
-        // Far off the lids are too small to see, but brows and mouth still tell the mood.
-        if (!b.far()) addLids(b, c, shapes);
+        // Far off the lids are too small to see, but brows and mouth still tell the mood; a few
+        // metres off a blink still shows.
+        if (b.detail() > 0.3f) addLids(b, c, shapes);
         addBrows(b, c, shapes);
         addMouth(b, c, shapes);
     });

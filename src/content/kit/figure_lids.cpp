@@ -53,7 +53,9 @@ void addLids(FigureMeshBuilder& b, const PartContext& c, std::vector<BlendShape>
         // The doubled row is the band's inner edge: third from the top on an upper lid, second on
         // a lower one, whose rows run from its moving edge down.
         for (bool upper : {true, false})
-            addFeature(b, shapes, cols, kLidRows, lid(c, eye, cols, upper), upper ? 1u << 2 : 1u << 1);
+            // A few metres off only the upper lids are kept: enough to blink with.
+            if (upper || b.detail() >= 1)
+                addFeature(b, shapes, cols, kLidRows, lid(c, eye, cols, upper), upper ? 1u << 2 : 1u << 1);
 }
 
 }  // namespace tov::kit

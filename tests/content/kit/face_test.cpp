@@ -68,8 +68,8 @@ TEST_P(FaceShapes, EveryShapeAtItsIndexMovesTheFaceNotTheSkull) {
                     ASSERT_EQ(moved(shape, v), 0.0f) << shape.name << " moves the skull, vertex " << v;
                 parts += moved(shape, v) > 0.0005f;
             }
-            // Far off there are no lids to blink with; everything else always moves.
-            if (level == 0 || s != kit::kBlinkShapeIndex)
+            // Only far off are there no lids to blink with; everything else always moves.
+            if (level < 2 || s != kit::kBlinkShapeIndex)
                 EXPECT_GT(parts, 8u) << shape.name << " level " << level;
         }
     }
