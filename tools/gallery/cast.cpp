@@ -1,6 +1,4 @@
-// cast.png: every look front and back; faces.png: each head from the front, three-quarter and
-// side, and with the eyes shut.
-#include "content/kit/face.h"
+// cast.png: every look front and back.
 #include "content/kit/figure.h"
 #include "looks.h"
 #include "platform/render/renderers.h"
@@ -45,38 +43,6 @@ bool castSheet(Engine& engine, const std::string& dir) {
         }
     }
     return sheet.save(dir + "/cast.png");
-}
-
-bool facesSheet(Engine& engine, const std::string& dir) {
-    auto looks = galleryLooks();
-    Studio studio(engine);
-    std::vector<kit::Figure> figures;
-    studio.open("Faces", [&](Scene& s) { figures = stand(s, looks, false); });
-    struct View {
-        const char* name;
-        Vec3 offset;  ///< of the camera from the head, metres
-        float blink;
-    };
-    const View views[] = {{"front", {0, 0.02f, 0.8f}, 0},
-                          {"three-quarter", {0.57f, 0.02f, 0.57f}, 0},
-                          {"profile", {0.8f, 0.02f, 0}, 0},
-                          {"front, Blink 1", {0, 0.02f, 0.8f}, 1}};
-    Sheet sheet(engine, "Faces: front, three-quarter, profile, and the Blink shape", 4, int(looks.size()));
-    for (size_t i = 0; i < looks.size(); ++i) {
-        Vec3 head{float(i) * kSpacing, headHeight(looks[i]), 0};
-        SkinnedMeshRenderer* body = figures[i].faceRenderer;
-        int blink =
-            body && body->mesh ? body->mesh->blendShapeIndex(kit::expressionName(kit::kBlinkShapeIndex)) : -1;
-        for (int v = 0; v < 4; ++v) {
-            if (blink >= 0) body->setBlendShapeWeight(blink, views[v].blink);
-            std::string caption = looks[i].name + " - " + views[v].name;
-            if (views[v].blink > 0 && blink < 0) caption = looks[i].name + " - no Blink shape";
-            auto img = studio.shoot(head + views[v].offset, head, 28);
-            if (!img) return false;
-            sheet.put(v, int(i), *img, caption);
-        }
-    }
-    return sheet.save(dir + "/faces.png");
 }
 
 }  // namespace tov::gallery

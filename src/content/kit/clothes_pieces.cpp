@@ -35,11 +35,6 @@ const std::vector<std::string>& hatItems() {
     return none;
 }
 
-const std::vector<std::string>& faceStyles() {
-    static const std::vector<std::string> styles{"Gentle"};
-    return styles;
-}
-
 namespace {
 
 using Loft = std::function<void(FigureMeshBuilder&, const PartContext&)>;

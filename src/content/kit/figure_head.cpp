@@ -8,6 +8,23 @@ namespace tov::kit {
 
 Vec3 headCenter(const PartContext& c) { return c.at(Head) + Vec3{0, 0.097f, 0.008f} * c.k; }
 
+namespace {
+
+/// The face's relief on the front of the head, millimetres forward at (x, y) millimetres from
+/// the middle at the eye line: a hint of a nose (a soft ridge rising to a small tip, tucked under),
+/// the upper lip, the cheeks' fullness below the eyes, and a small rounded chin.
+float faceRelief(float x, float y) {
+    float rise = ramp(-10, -38, y), under = 1 - ramp(-38, -46, y);
+    float nose = 10.0f * rise * rise * under * std::exp(-(x / 6.5f) * (x / 6.5f));
+    float lipY = (y + 54) / 7, lip = 2.5f * std::exp(-lipY * lipY - (x / 14) * (x / 14));
+    float cheekX = (std::abs(x) - 45) / 20, cheekY = (y + 42) / 22;
+    float cheeks = 2.2f * std::exp(-cheekX * cheekX - cheekY * cheekY);
+    float chinY = (y + 92) / 14, chin = 5.5f * std::exp(-chinY * chinY - (x / 24) * (x / 24));
+    return nose + lip + cheeks + chin;
+}
+
+}  // namespace
+
 Vec3 headPoint(const PartContext& c, float lon, float lat) {
     // lon: degrees round from the front toward the right; lat: degrees up from the eye line.
     float cl = std::cos(lat * kDeg2Rad);
@@ -24,6 +41,9 @@ Vec3 headPoint(const PartContext& c, float lon, float lat) {
         p.y = -t * (0.09f + 0.03f * std::sqrt(front));
         p.z = cl2 * (cl2 > 0 ? rzFront : rzBack * 0.8f) * across * (1 - 0.25f * t) + front * t * t * 0.04f;
     }
+    // The relief fades out toward the sides, so the skull's outline from the front is unchanged.
+    float front = std::max(0.0f, std::cos(lon * kDeg2Rad));
+    p.z += 0.001f * faceRelief(p.x * 1000, p.y * 1000) * front * front;
     return headCenter(c) + p * c.k;
 }
 
@@ -34,7 +54,7 @@ Vec3 headNormal(const PartContext& c, float lon, float lat) {
     Vec3 du = headPoint(c, lon + e, lat) - headPoint(c, lon - e, lat);
     Vec3 dv = headPoint(c, lon, std::min(lat + e, 90.0f)) - headPoint(c, lon, std::max(lat - e, -90.0f));
     Vec3 p = headPoint(c, lon, lat);
-    Vec3 n = normalized(glm::cross(du, dv));
+    Vec3 n = normalized(glm::cross(normalized(du), normalized(dv)));  // tiny steps: unit first
     // The sphere's middle sits high and back, so the lower face turns forward rather than down
     // and the light's edge does not cross the cheeks.
     Vec3 sphere = normalized(p - (headCenter(c) + Vec3{0, 0.05f, -0.05f} * c.k));
@@ -42,8 +62,13 @@ Vec3 headNormal(const PartContext& c, float lon, float lat) {
     if (std::abs(lat) > 89) n = sphere;
     // The face itself leans further toward the front and a little up, so that any light from ahead
     // lights all of it and the shade's edge falls at its sides.
-    float face = std::max(0.0f, std::cos(lon * kDeg2Rad)) * std::max(0.0f, std::cos(lat * kDeg2Rad));
-    return normalized(n * 0.2f + sphere * 0.8f + Vec3{0, 0.35f, 1.0f} * (1.1f * face * face));
+    float front = std::max(0.0f, std::cos(lon * kDeg2Rad)), level = std::max(0.0f, std::cos(lat * kDeg2Rad));
+    float face = front * level;
+    // Below the eyes the lean reaches further round, to the jaw's sides, so that the cheeks and
+    // chin stay lit at three quarters; above them the forehead keeps the head's own roundness.
+    float lower = ramp(5, -15, lat), wide = std::pow(front, 0.6f) * std::pow(level, 0.7f);
+    float lean = glm::mix(1.1f * face * face, 1.3f * wide, lower);
+    return normalized(n * 0.2f + sphere * 0.8f + Vec3{0, 0.35f, 1.0f} * lean);
 }
 
 Vec2 faceUv(const PartContext& c, Vec3 p) {
@@ -51,22 +76,50 @@ Vec2 faceUv(const PartContext& c, Vec3 p) {
     return Vec2{(kFaceCenterX + rel.x) / kFaceSize, (kFaceEyeLine - rel.y) / kFaceSize};
 }
 
+namespace {
+
+/// Where the head's rows lie. Below the eye line, heights in mm down the face, close together
+/// over the nose, mouth and chin, where the face's relief needs them; above it, latitudes in
+/// degrees, evenly round the skull so that its outline stays round.
+const float kRowHeights[] = {-120, -98, -80, -68, -59, -51, -44, -38, -32, -24, -14, -3};
+const float kSkullLats[] = {7, 18, 30, 43, 57, 72, 90};
+
+/// The latitude of a row at `y` millimetres down the front.
+float rowLat(float y) { return std::asin(std::clamp(y / 120.0f, -1.0f, 1.0f)) / kDeg2Rad; }
+
+/// Rows of this level of detail: every one close up, fewer further off, always both poles.
+std::vector<float> headRows(const FigureMeshBuilder& b) {
+    std::vector<float> all;
+    for (float y : kRowHeights) all.push_back(rowLat(y));
+    all.insert(all.end(), std::begin(kSkullLats), std::end(kSkullLats));
+    const int step = b.detail() >= 1 ? 1 : b.detail() > 0.3f ? 2 : 3;
+    std::vector<float> lats;
+    for (size_t r = 0; r < all.size(); r += size_t(step)) lats.push_back(all[r]);
+    if (lats.back() < 90) lats.push_back(90);
+    return lats;
+}
+
+}  // namespace
+
 void addHead(FigureMeshBuilder& b, const PartContext& c) {
-    const int cols = b.scaled(11, 5), rows = b.scaled(15, 7);
-    Color white{1, 1, 1, 1};
+    const std::vector<float> lats = headRows(b);
+    const int rows = int(lats.size());
     for (int half = 0; half < 2; ++half) {
+        // The front's columns crowd toward the middle, where the nose is; the back's are even.
+        const int cols = half == 0 ? b.scaled(13, 5) | 1 : b.scaled(7, 5);
         uint32_t first = b.vertexCount();
         size_t firstIndex = b.indexCount();
         for (int r = 0; r < rows; ++r)
             for (int q = 0; q < cols; ++q) {
-                float lon = -90 + 180 * float(q) / float(cols - 1) + (half ? 180.0f : 0.0f);
-                float lat = -90 + 180 * float(r) / float(rows - 1);
-                Vec3 p = headPoint(c, lon, lat);
+                float u = -1 + 2 * float(q) / float(cols - 1);
+                float lon =
+                    half ? 90 + 180 * (u + 1) / 2 : 90 * std::copysign(std::pow(std::abs(u), 1.7f), u);
+                Vec3 p = headPoint(c, lon, lats[size_t(r)]);
                 float y = p.y - c.at(Head).y;
                 Skin s = blend(Neck, Head, ramp(-0.01f * c.k, 0.03f * c.k, y));
                 // The front shows the picture; the back takes plain skin from the picture's forehead.
-                uint32_t v = half == 0 ? b.vertex(p, white, s, faceUv(c, p)) : b.vertex(p, white, s, kSkinUv);
-                b.mesh().normals[v] = headNormal(c, lon, lat);
+                uint32_t v = b.vertex(p, Color{1, 1, 1, 1}, s, half == 0 ? faceUv(c, p) : kSkinUv);
+                b.mesh().normals[v] = headNormal(c, lon, lats[size_t(r)]);
             }
         b.grid(first, cols, rows, false);
         Vec3 centre = headCenter(c);

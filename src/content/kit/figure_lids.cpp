@@ -1,59 +1,61 @@
-// Eyelids: thin sheets of skin over each eye, gathered along the upper lash while the eye is open
-// and drawn down to the lower lash by the "Blink" blend shape, closing on a dark line.
-#include "content/kit/face.h"
-#include "content/kit/figure_parts.h"
+// Eyelids: thin sheets of skin over each eye. An upper lid is gathered along the top of the eye
+// while it is open and drawn down toward the lower lash, its edge a heavy dark lash; a lower lid
+// is gathered along the bottom and pushed up (a smile's cheek, a happy closed eye).
+#include "content/kit/face_parts.h"
 
 namespace tov::kit {
 namespace {
 
-/// The point of the face at (x, y) millimetres from the head's middle at the eye line, found by
-/// narrowing a search over the front half of the head.
-Vec3 facePoint(const PartContext& c, float x, float y, Vec2& lonLat) {
-    Vec3 target = Vec3{x, y, 0} * 0.001f * c.k;
-    Vec2 best{0, 0};
-    float span = 90;
-    for (int pass = 0; pass < 5; ++pass, span /= 6) {
-        Vec2 from = best;
-        float bestError = 1e9f;
-        for (int i = -6; i <= 6; ++i)
-            for (int j = -6; j <= 6; ++j) {
-                Vec2 ll = from + Vec2{float(i), float(j)} * (span / 6);
-                Vec3 d = headPoint(c, ll.x, ll.y) - headCenter(c) - target;
-                float error = d.x * d.x + d.y * d.y;
-                if (error < bestError) bestError = error, best = ll;
-            }
-    }
-    lonLat = best;
-    return headPoint(c, best.x, best.y);
+float eyeTop(float o) { return 27 - 9 * o * o; }      // mm above the eye line, o -1..1 across
+float eyeBottom(float o) { return -21 + 7 * o * o; }  // mm
+float across(const float (&v)[3], float o) {          // inner, middle, outer through o
+    return v[1] + 0.5f * (v[2] - v[0]) * o + (0.5f * (v[2] + v[0]) - v[1]) * o * o;
 }
 
-float archTop(float u) { return 17 - 5 * u * u; }      // mm: the upper lash, u -1..1 across
-float archBottom(float u) { return -16 + 5 * u * u; }  // mm: the lower lash
+/// One lid's rows at one column, from its gathered edge toward the moving one: how far each row
+/// has come (mm), with a band of `lash` mm at the moving edge. The band's inner row is doubled,
+/// once in skin and once in the lash's colour, so each band keeps one colour.
+constexpr int kLidRows = 5;
+std::array<float, kLidRows> lidRows(float travel, float lash) {
+    float band = std::min(lash, std::max(travel, 0.0f)), body = travel - band;
+    return {0, 0.5f * body, body, body, travel};
+}
+
+Feature lid(const PartContext& c, float eye, int cols, bool upper) {
+    return [&c, eye, cols, upper](const FacePose& p) {
+        std::vector<FeaturePoint> out(size_t(cols) * kLidRows);
+        for (int q = 0; q < cols; ++q) {
+            float u = -1 + 2 * float(q) / float(cols - 1), o = u * (eye > 0 ? 1.0f : -1.0f);
+            float x = eye + 25 * u, top = eyeTop(o), bottom = eyeBottom(o), height = top - bottom;
+            float share = across(upper ? p.upper : p.lower, o);
+            // The upper lash is heaviest toward the outer corner; the lower one is fine.
+            // The lashes end at the eye's corners, past which the lid is only skin.
+            float ends = clamp01((1 - std::abs(o)) / 0.28f);
+            auto rows = lidRows(share * height, ends * (upper ? 2.8f + 1.4f * std::max(o, 0.0f) : 0.9f));
+            for (int r = 0; r < kLidRows; ++r) {
+                // Rows run down the face: the upper lid from its top, the lower from its moving edge.
+                int k = upper ? r : kLidRows - 1 - r;
+                float y = upper ? top - rows[size_t(k)] : bottom + rows[size_t(k)];
+                FeaturePoint f = onFace(c, x, y, upper ? 1.5f : 1.1f);
+                f.uv = k >= 3 ? lashUv() : kSkinUv;
+                out[size_t(r * cols + q)] = f;
+            }
+        }
+        return out;
+    };
+}
 
 }  // namespace
 
-void addLids(FigureMeshBuilder& b, const PartContext& c, std::vector<std::pair<uint32_t, Vec3>>& closing) {
-    const int cols = b.scaled(7, 4);
-    const float rows[] = {0, 0.5f, 0.86f, 1};  // down the closed lid; its last band is the lash
-    const Color lash = c.look.lash;
-    for (float eye : {-37.0f, 37.0f}) {
-        uint32_t first = b.vertexCount();
-        for (float t : rows)
-            for (int q = 0; q < cols; ++q) {
-                float u = -1 + 2 * float(q) / float(cols - 1), x = eye + 22 * u;
-                Vec2 open, shut;
-                Vec3 top = facePoint(c, x, archTop(u), open);
-                Vec3 down = facePoint(c, x, glm::mix(archTop(u), archBottom(u), t), shut);
-                const float lift = 0.0012f * c.k;
-                Vec3 at = top + headNormal(c, open.x, open.y) * lift;
-                uint32_t v = t > 0.9f ? b.vertex(at, lash, rigid(Head), kPlainUv)
-                                      : b.vertex(at, c.look.skin, rigid(Head), kSkinUv);
-                b.mesh().normals[v] = headNormal(c, shut.x, shut.y);
-                closing.push_back({v, down + headNormal(c, shut.x, shut.y) * lift - at});
-            }
-        // Rows run down and columns toward +X, so the grid faces out of the face as it is.
-        b.grid(first, cols, int(std::size(rows)), false);
-    }
+void addLids(FigureMeshBuilder& b, const PartContext& c, std::vector<BlendShape>& shapes) {
+    const int cols = b.scaled(7, 5);
+    for (float eye : {-kEyeX, kEyeX})
+        // The doubled row is the band's inner edge: third from the top on an upper lid, second on
+        // a lower one, whose rows run from its moving edge down.
+        for (bool upper : {true, false})
+            // A few metres off only the upper lids are kept: enough to blink with.
+            if (upper || b.detail() >= 1)
+                addFeature(b, shapes, cols, kLidRows, lid(c, eye, cols, upper), upper ? 1u << 2 : 1u << 1);
 }
 
 }  // namespace tov::kit

@@ -83,8 +83,6 @@ enum class HairBack { Ponytail, Bob, Long, Short };
 /// The head, its vertices mapped to the face picture on its front.
 void addHead(FigureMeshBuilder& b, const PartContext& c);
 void addHair(FigureMeshBuilder& b, const PartContext& c, HairBack style);
-/// The eyelids, open; `closing` gets each lid vertex and how far it moves as the eye shuts.
-void addLids(FigureMeshBuilder& b, const PartContext& c, std::vector<std::pair<uint32_t, Vec3>>& closing);
 /// What gives the style its silhouette from behind.
 void addHairBack(FigureMeshBuilder& b, const PartContext& c, HairBack style);
 /// Hair vertices are lofted with their look-up into the hair picture in their colour: red the

@@ -1,5 +1,5 @@
-// The meshes every figure of a build shares: the body and the head, lofted once per build and
-// level of detail at the build's standard height.
+// The meshes every figure of a build shares: the body, lofted once per build and level of detail
+// at the build's standard height (the head is the face's, in face_mesh.cpp).
 #include <map>
 #include <mutex>
 
@@ -87,25 +87,6 @@ MeshPtr bodyMesh(Build build, int level) {
             }
         });
         paintSkin(*m);
-        return m;
-    });
-}
-
-MeshPtr headMesh(Build build, int level) {
-    static std::mutex lock;
-    static std::map<std::pair<Build, int>, MeshPtr> cache;
-    return cached(cache, lock, build, level, [&] {
-        std::vector<std::pair<uint32_t, Vec3>> closing;
-        MeshPtr m = loftPiece("Face", build, level, [&](FigureMeshBuilder& b, const PartContext& c) {
-            addHead(b, c);
-            if (!b.far()) addLids(b, c, closing);  // too small to see blink from far off
-        });
-        // The expressions' shapes come before the blink's; until they are made, the blink is
-        // the only shape, found by its name.
-        BlendShape blink{
-            expressionName(kBlinkShapeIndex), std::vector<Vec3>(m->positions.size(), Vec3{0}), {}};
-        for (auto [v, by] : closing) blink.positions[v] = by;
-        m->blendShapes.push_back(std::move(blink));
         return m;
     });
 }

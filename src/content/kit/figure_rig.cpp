@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "content/kit/face.h"
+#include "content/kit/face_motion.h"
 #include "content/kit/figure_parts.h"
 #include "content/kit/wardrobe.h"
 #include "platform/animation/properties.h"
@@ -95,6 +96,8 @@ void addBodyAndFace(Figure& f, const FigureLook& look, const FigureOptions& opti
     f.face = &scene.create("Face", options.faceParent ? options.faceParent : f.body);
     f.faceRenderer = &addSkinned(*f.face, {headMesh(b, 0), headMesh(b, 1), headMesh(b, 2)}, f.faceMaterial, f,
                                  look.height);
+    // Blinks, and the mouth while the figure's voice plays.
+    f.face->add<FaceMotion>().figure = f.root;
 }
 
 void placeMarkers(Figure& f, const FigureLook& look, FigureOptions::Role role) {

@@ -23,7 +23,14 @@ MeshPtr kyokoMesh(int level = 0, std::vector<bool>* hair = nullptr) {
         if (hair) hair->resize(m->positions.size(), isHair);
     };
     add(kit::bodyMesh(kit::Build::Girl, level), false);
-    add(kit::headMesh(kit::Build::Girl, level), false);
+    MeshPtr head = kit::headMesh(kit::Build::Girl, level);
+    add(head, false);
+    // The lids, brows and mouth are sheets laid on the head, open by design like the hair's cap.
+    if (hair)
+        for (size_t v = 0; v < head->positions.size(); ++v)
+            for (const BlendShape& s : head->blendShapes)
+                if (glm::length(s.positions[v]) > 0)
+                    (*hair)[m->positions.size() - head->positions.size() + v] = true;
     add(kit::hairPiece("Ponytail", kit::Build::Girl)->levels[size_t(level)], true);
     for (const kit::FigurePiece* piece : kit::clothesPieces("Uniform", kit::Build::Girl))
         add(piece->levels[size_t(level)], false);
@@ -113,8 +120,9 @@ TEST(FigureMesh, SizeAndBudget) {
     EXPECT_LT(size.x, 0.5f);
     // Close up a figure may take about 5,000 triangles, at a few metres 1,500; the software driver
     // pays by the vertex, so each level must stay near its share. The body under the blouse and
-    // sleeves is coarse, but it costs: the close level is allowed a little more.
-    const int most[kit::kFigureLevels] = {7000, 2000, 1600};
+    // sleeves is coarse, but it costs: the close level is allowed a little more, and so is the
+    // face, whose lids, brows and mouth are meshes of their own that the close-ups look at.
+    const int most[kit::kFigureLevels] = {7300, 2000, 1600};
     int before = 1 << 30;
     for (int level = 0; level < kit::kFigureLevels; ++level) {
         MeshPtr lod = kyokoMesh(level);
@@ -156,7 +164,7 @@ TEST(FacePicture, DrawsEyesOnSkin) {
     EXPECT_NEAR(cheek.r, look.skin.r, 0.02f);
     EXPECT_NEAR(cheek.g, look.skin.g, 0.02f);
     // Each eye: a dark pupil in its middle and a white highlight above it, toward its outer corner.
-    for (float side : {-37.0f, 37.0f}) {
+    for (float side : {-41.0f, 41.0f}) {
         Color pupil = at(kit::kFaceCenterX + side + (side < 0 ? -1.0f : 1.0f), kit::kFaceEyeLine + 2);
         EXPECT_LT(pupil.r + pupil.g + pupil.b, 0.8f) << side;
         Color glint = at(kit::kFaceCenterX + side + (side < 0 ? -4.5f : 4.5f), kit::kFaceEyeLine - 6);

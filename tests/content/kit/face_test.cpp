@@ -1,0 +1,228 @@
+// The face: its blend shapes by index move only the lids, brows and mouth, which stay on top of the
+// skin however two of them are mixed; the six faces' pictures; and the face's own motion, blinking
+// at random but repeatable moments and moving the mouth while the voice plays.
+#include <set>
+
+#include "content/kit/face.h"
+#include "content/kit/face_motion.h"
+#include "content/kit/figure_parts.h"
+#include "content/kit/wardrobe.h"
+#include "figure_fixture.h"
+#include "platform/audio/clip.h"
+
+namespace tov::test {
+namespace {
+
+using kit::Build;
+
+/// The head's skin alone, lofted as the face mesh lofts it first: its vertices are the face
+/// mesh's first ones.
+MeshPtr skull(Build build, int level) {
+    return kit::loftPiece("Skull", build, level,
+                          [](kit::FigureMeshBuilder& b, const kit::PartContext& c) { kit::addHead(b, c); });
+}
+
+/// How far from `from` along `dir` (unit) the ray first leaves through the skull's skin.
+float skinDistance(const Mesh& skin, Vec3 from, Vec3 dir) {
+    float best = 0;
+    for (size_t i = 0; i + 2 < skin.indices.size(); i += 3) {
+        Vec3 a = skin.positions[skin.indices[i]], b = skin.positions[skin.indices[i + 1]],
+             c = skin.positions[skin.indices[i + 2]];
+        Vec3 e1 = b - a, e2 = c - a, p = glm::cross(dir, e2);
+        float det = glm::dot(e1, p);
+        if (std::abs(det) < 1e-12f) continue;
+        Vec3 t = from - a;
+        float u = glm::dot(t, p) / det, q;
+        if (u < 0 || u > 1) continue;
+        Vec3 qv = glm::cross(t, e1);
+        float v = glm::dot(dir, qv) / det;
+        if (v < 0 || u + v > 1) continue;
+        q = glm::dot(e2, qv) / det;
+        best = std::max(best, q);
+    }
+    return best;
+}
+
+float moved(const BlendShape& s, size_t v) { return glm::length(s.positions[v]); }
+
+class FaceShapes : public ::testing::TestWithParam<Build> {
+protected:
+    void SetUp() override { log::resetErrorCount(); }
+    void TearDown() override { EXPECT_EQ(log::errorCount(), 0) << log::lastError(); }
+};
+
+// Every level has the eight expressions, the blink and the talking mouth at their indices, each
+// covering every vertex; close up each moves some part of the face and never the skull.
+TEST_P(FaceShapes, EveryShapeAtItsIndexMovesTheFaceNotTheSkull) {
+    for (int level = 0; level < kit::kFigureLevels; ++level) {
+        MeshPtr face = kit::headMesh(GetParam(), level);
+        const size_t skin = skull(GetParam(), level)->positions.size();
+        ASSERT_EQ(face->blendShapes.size(), size_t(kit::kTalkShapeIndex + 1)) << "level " << level;
+        for (int s = 0; s <= kit::kTalkShapeIndex; ++s) {
+            const BlendShape& shape = face->blendShapes[size_t(s)];
+            EXPECT_EQ(shape.name, kit::expressionName(s));
+            ASSERT_EQ(shape.positions.size(), face->positions.size());
+            size_t parts = 0;
+            for (size_t v = 0; v < shape.positions.size(); ++v) {
+                if (v < skin)
+                    ASSERT_EQ(moved(shape, v), 0.0f) << shape.name << " moves the skull, vertex " << v;
+                parts += moved(shape, v) > 0.0005f;
+            }
+            // Only far off are there no lids to blink with; everything else always moves.
+            if (level < 2 || s != kit::kBlinkShapeIndex)
+                EXPECT_GT(parts, 8u) << shape.name << " level " << level;
+        }
+    }
+}
+
+// Any two shapes at full weight together, and each alone, leave every lid, brow and mouth vertex
+// in front of the skin under it: none sinks into the head, whatever is mixed.
+TEST_P(FaceShapes, AnyTwoMixedKeepThePartsInFrontOfTheSkin) {
+    MeshPtr face = kit::headMesh(GetParam(), 0);
+    MeshPtr skin = skull(GetParam(), 0);
+    const Vec3 centre = kit::headCenter(*kit::buildParts(GetParam()).context);
+    const int count = kit::kTalkShapeIndex + 1;
+    for (int a = 0; a < count; ++a)
+        for (int b = a; b < count; ++b)
+            for (size_t v = skin->positions.size(); v < face->positions.size(); ++v) {
+                Vec3 p = face->positions[v] + face->blendShapes[size_t(a)].positions[v];
+                if (b != a) p += face->blendShapes[size_t(b)].positions[v];
+                float out = glm::length(p - centre), under = skinDistance(*skin, centre, (p - centre) / out);
+                ASSERT_GT(out - under, 0.0003f)
+                    << kit::expressionName(a) << " + " << kit::expressionName(b) << ": vertex " << v
+                    << " sinks " << (under - out) * 1000 << " mm";
+            }
+}
+
+// Shut by the blink, or by a laugh's happy arches, the lids cover every point of both eyes: no
+// hole in a lid, no gap where the upper and lower lids meet.
+TEST_P(FaceShapes, ShutEyesAreCoveredByTheLids) {
+    MeshPtr face = kit::headMesh(GetParam(), 0);
+    MeshPtr skin = skull(GetParam(), 0);
+    const Vec3 centre = kit::headCenter(*kit::buildParts(GetParam()).context);
+    const float k = kit::standardHeight(GetParam()) / 1.6f;
+    Mesh parts;  // the face's parts alone, posed
+    for (int shape : {int(kit::kBlinkShapeIndex), int(kit::Laughing)}) {
+        parts.positions = face->positions;
+        for (size_t v = 0; v < parts.positions.size(); ++v)
+            parts.positions[v] += face->blendShapes[size_t(shape)].positions[v];
+        parts.indices.assign(face->indices.begin() + long(skin->indices.size()), face->indices.end());
+        for (float side : {-1.0f, 1.0f})
+            for (float x = -14; x <= 14; x += 3.5f)
+                for (float y = -12; y <= 12; y += 3) {
+                    // A ray from in front of the face straight back through the eye.
+                    Vec3 at = centre + Vec3{side * 41 + x, y, 0} * (0.001f * k) + Vec3{0, 0, 0.3f};
+                    EXPECT_GT(skinDistance(parts, at, Vec3{0, 0, -1}), 0.0f)
+                        << kit::expressionName(shape) << ": the eye shows at " << side * 41 + x << ", " << y
+                        << " mm";
+                }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, FaceShapes, ::testing::Values(Build::Girl, Build::Boy, Build::Adult));
+
+class FacePictures : public FigureTest {};
+
+// The six faces are six different pictures; the bloody one differs from the clean one; a name
+// that is no face is reported.
+TEST_F(FacePictures, SixDifferentFacesAndABloodyOne) {
+    ASSERT_EQ(kit::faceStyles().size(), 6u);
+    std::set<std::string> pictures;
+    kit::FigureLook look = kit::kyokoLook();
+    for (const std::string& face : kit::faceStyles()) {
+        look.face = face;
+        pictures.insert(kit::faceSvg(look));
+    }
+    EXPECT_EQ(pictures.size(), 6u);
+    look.face = kit::faceStyles()[0];
+    EXPECT_NE(kit::faceSvg(look, 1), kit::faceSvg(look, 0));
+    ImagePtr clean = kit::faceImage(look, 128), bloody = kit::faceImage(look, 128, 1);
+    ASSERT_TRUE(clean && bloody);
+    EXPECT_NE(clean, bloody);
+    look.face = "Nobody's";
+    kit::faceSvg(look);
+    EXPECT_EQ(log::errorCount(), 1);
+    log::resetErrorCount();
+}
+
+/// A scene with Kyoko alone, run for `seconds`: the moments (seconds) her blinks begin, and the
+/// weight her Blink and Talk shapes had each frame.
+struct FaceRun {
+    std::vector<float> blinkStarts, talk;
+};
+FaceRun runFace(uint64_t seed, float seconds, float voiceFrom = -1, float voiceSeconds = 0,
+                bool faceElsewhere = false) {
+    Engine engine(EngineConfig{.headless = true, .seed = seed, .fixedFrames = true});
+    kit::Figure figure;
+    AudioSource* voice = nullptr;
+    engine.addScene("Face", [&](Scene& s) -> LoadTask {
+        Object& root = s.create("Kyoko");
+        // A cutscene may hang the face under another object; it must still blink and talk.
+        kit::FigureOptions options;
+        if (faceElsewhere) options.faceParent = &s.create("Close-up");
+        figure = kit::buildFigure(root, kit::kyokoLook(), options);
+        voice = &root.add<AudioSource>();
+        voice->clip =
+            AudioClip::fromSamples(std::vector<float>(size_t(voiceSeconds * 22050) + 1, 0.1f), 1, 22050);
+        co_return;
+    });
+    engine.loadSceneNow("Face");
+    FaceRun run;
+    bool shut = false;
+    for (int i = 0; i < int(seconds * 60); ++i) {
+        if (i == int(voiceFrom * 60)) voice->play();
+        engine.frame(1 / 60.0);
+        float w = figure.faceRenderer->blendShapeWeight(kit::kBlinkShapeIndex);
+        if (w > 0 && !shut) run.blinkStarts.push_back(float(i) / 60);
+        shut = w > 0;
+        run.talk.push_back(figure.faceRenderer->blendShapeWeight(kit::kTalkShapeIndex));
+    }
+    return run;
+}
+
+class FaceMotionTest : public ::testing::Test {
+protected:
+    void SetUp() override { log::resetErrorCount(); }
+    void TearDown() override { EXPECT_EQ(log::errorCount(), 0) << log::lastError(); }
+};
+
+// Blinks come at uneven moments drawn from the engine's random numbers: the same seed blinks at
+// the same moments, another seed at others. The face renderer's own Blink shape is what closes.
+TEST_F(FaceMotionTest, BlinksAtRandomButRepeatableMoments) {
+    FaceRun first = runFace(7, 40), again = runFace(7, 40), other = runFace(8, 40);
+    ASSERT_GE(first.blinkStarts.size(), 6u);
+    EXPECT_EQ(first.blinkStarts, again.blinkStarts);
+    EXPECT_NE(first.blinkStarts, other.blinkStarts);
+    const kit::FaceMotion defaults;
+    std::set<int> gaps;
+    for (size_t i = 1; i < first.blinkStarts.size(); ++i) {
+        float gap = first.blinkStarts[i] - first.blinkStarts[i - 1];
+        EXPECT_GT(gap, 0.2f);
+        EXPECT_LT(gap, defaults.longestGap + 0.4f);
+        gaps.insert(int(gap * 4));
+    }
+    EXPECT_GE(gaps.size(), 3u) << "blinks keep a fixed rhythm";
+}
+
+// The mouth is still until the voice starts, moves (open and shut, not held) while it plays, and
+// is shut again within a few frames of its end.
+TEST_F(FaceMotionTest, TalkMovesWhileTheVoicePlaysAndStopsAfter) {
+    const float from = 1, length = 1.5f;
+    for (bool elsewhere : {false, true}) {
+        SCOPED_TRACE(elsewhere ? "the face hung elsewhere" : "the face under the body");
+        FaceRun run = runFace(3, 8, from, length, elsewhere);  // long enough for a blink
+        auto at = [&](float t) { return run.talk[size_t(t * 60)]; };
+        for (float t = 0; t < from; t += 1 / 60.0f) ASSERT_EQ(at(t), 0.0f) << "before the voice, at " << t;
+        float least = 1, most = 0;
+        for (float t = from + 0.2f; t < from + length - 0.1f; t += 1 / 60.0f)
+            least = std::min(least, at(t)), most = std::max(most, at(t));
+        EXPECT_GT(most, 0.5f);
+        EXPECT_LT(least, 0.35f) << "the mouth is held open";
+        for (float t = from + length + 0.25f; t < 8; t += 1 / 60.0f)
+            ASSERT_EQ(at(t), 0.0f) << "after the voice, at " << t;
+        EXPECT_FALSE(run.blinkStarts.empty()) << "no blink";
+    }
+}
+
+}  // namespace
+}  // namespace tov::test
