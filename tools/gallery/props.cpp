@@ -4,9 +4,11 @@
 
 #include "content/kit/architecture.h"
 #include "content/kit/effects.h"
+#include "content/kit/figure.h"
 #include "content/kit/furniture.h"
 #include "content/kit/nature.h"
 #include "content/kit/sea.h"
+#include "content/kit/skeleton.h"
 #include "content/kit/weapons.h"
 #include "content/scenes/school/scenery.h"
 #include "platform/scene/object.h"
@@ -112,6 +114,17 @@ std::vector<Prop> weapons() {
             weapon(K::Axe, 1.1f, 0.24f),    weapon(K::Shovel, 1.1f, 0.32f)};
 }
 
+// The player holding a weapon in her right hand, as the inventory shows it.
+Prop held(kit::WeaponKind kind, const char* name) {
+    auto live = [=](Scene& s, Vec3 at) {
+        Object& root = s.create("Holder");
+        root.setPosition(at);
+        kit::Figure f = kit::buildFigure(root, kit::kyokoLook());
+        kit::addWeapon(s, f.bones[size_t(kit::RHand)], kind, 1.6f, 1);
+    };
+    return {name, 1.1f, 0.8f, {}, live, 2, {1, 0.25f, 0.35f}};
+}
+
 std::vector<Prop> effects() {
     return {
         {"Falling petals",
@@ -174,6 +187,9 @@ std::vector<Prop> allProps() {
     std::vector<Prop> all;
     for (auto* list : {&scenery, &weapons, &effects})
         for (Prop& p : (*list)()) all.push_back(std::move(p));
+    all.push_back(held(kit::WeaponKind::Knife, "Knife in the hand"));
+    all.push_back(held(kit::WeaponKind::Axe, "Axe in the hand"));
+    all.push_back(held(kit::WeaponKind::GuitarCase, "Guitar case in the hand"));
     // The sea, moving, off a quay.
     all.push_back({"Quay and sea",
                    6.0f,

@@ -65,7 +65,7 @@ Object& petalDrift(Scene& scene, Object* parent, Vec3 at, float radius, float he
     p.spread = 30;
     p.gravityScale = 0;
     p.lifetime = height / ((p.speed + p.speedVariance) * -down.y), p.lifetimeVariance = 0;
-    p.startSize = 0.09f, p.endSize = 0.08f;
+    p.startSize = 0.11f, p.endSize = 0.1f;
     p.startColor = {1, 1, 1, 1}, p.endColor = {1, 1, 1, 0.35f};
     p.texture = effectPicture("petal");
     p.maxParticles = int(perSecond * p.lifetime * 1.5f) + 10;

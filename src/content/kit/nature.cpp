@@ -26,23 +26,24 @@ struct Crown {
     float speckle;  ///< how mottled its clusters are
 };
 
-void crown(MeshBuilder& m, const Crown& c, Vec3 fork, float boughWidth, uint32_t seed) {
+void crown(MeshBuilder& m, const Crown& c, Vec3 fork, float boughWidth, uint32_t seed, int level) {
+    int rings = level == 0 ? 7 : 4, segs = level == 0 ? 12 : 8;
     // Lower ring, upper ring, crown: four, three and one, each turned by the seed.
-    const int rings[3] = {4, 3, 1};
+    const int count[3] = {4, 3, 1};
     const float lifts[3] = {-0.25f, 0.35f, 0.75f}, reaches[3] = {0.85f, 0.5f, 0};
     int k = 0;
     for (int r = 0; r < 3; ++r)
-        for (int i = 0; i < rings[r]; ++i, ++k) {
+        for (int i = 0; i < count[r]; ++i, ++k) {
             uint32_t s = seed * 131u + uint32_t(k) * 17u;
             float turn =
-                (float(i) + 0.35f * unit(s)) / float(rings[r]) + 0.17f * float(r) + unit(seed) * 0.3f;
+                (float(i) + 0.35f * unit(s)) / float(count[r]) + 0.17f * float(r) + unit(seed) * 0.3f;
             Vec3 p = around({0, 0, 0}, turn, reaches[r] * (0.85f + 0.3f * unit(s + 1)), lifts[r]);
             Vec3 at = c.heart + p * c.shell;
             float size = c.size * (r == 2 ? 1.05f : 0.85f + 0.3f * unit(s + 2));
             Color tint = shade(c.colors[(k + int(seed)) % 3], 0.94f + 0.06f * float(r) + 0.05f * unit(s + 3));
-            cluster(m, at, {size * 1.1f, size * 0.85f, size * 1.1f}, c.heart, 0.45f, s, tint, 7, 12,
+            cluster(m, at, {size * 1.1f, size * 0.85f, size * 1.1f}, c.heart, 0.6f, s, tint, rings, segs,
                     c.speckle);
-            if (r == 0 && boughWidth > 0)
+            if (r == 0 && boughWidth > 0 && level == 0)
                 tube(m, fork, lerp(fork, at, 0.75f), boughWidth, boughWidth * 0.45f, 6, greens::bark, false);
         }
 }
@@ -82,7 +83,7 @@ void cluster(MeshBuilder& m, Vec3 centre, Vec3 radii, Vec3 heart, float bend, ui
 
 float crownReach(float height, bool cherry) { return height * (cherry ? 0.42f : 0.3f); }
 
-void cherryTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed) {
+void cherryTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed, int level) {
     // A short trunk leaning a little, forking low so the boughs show under the crown.
     float lean = unit(seed + 5) - 0.5f;
     Vec3 fork = at + Vec3{lean * 0.3f, height * 0.36f, (unit(seed + 6) - 0.5f) * 0.3f};
@@ -93,11 +94,11 @@ void cherryTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed) {
             {reach, height * 0.24f, reach},
             height * 0.18f,
             {pinks[0], pinks[1], pinks[2]},
-            0.3f};
-    crown(m, c, fork, 0.085f * height / 5, seed);
+            0.0f};
+    crown(m, c, fork, 0.085f * height / 5, seed, level);
 }
 
-void roundTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed) {
+void roundTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed, int level) {
     Vec3 fork = at + Vec3{0, height * 0.45f, 0};
     tube(m, at - Vec3{0, 0.05f, 0}, fork, 0.18f * height / 5, 0.12f * height / 5, 8, greens::bark, false);
     float reach = crownReach(height, false);
@@ -105,11 +106,11 @@ void roundTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed) {
             {reach, height * 0.22f, reach},
             height * 0.2f,
             {greens::leaf, Color::hex("#78B85E"), Color::hex("#95CF78")},
-            0.2f};
-    crown(m, c, fork, 0.07f * height / 5, seed);
+            0.0f};
+    crown(m, c, fork, 0.07f * height / 5, seed, level);
 }
 
-void pineTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed) {
+void pineTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed, int level) {
     tube(m, at - Vec3{0, 0.05f, 0}, at + Vec3{0, height * 0.5f, 0}, 0.16f * height / 6, 0.08f * height / 6, 7,
          greens::bark, false);
     // Five tiers, each a cone wider at its skirt, overlapping the one below.
@@ -119,8 +120,9 @@ void pineTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed) {
         float base = height * (0.22f + 0.15f * float(i)), top = base + height * (0.34f - 0.03f * float(i));
         float r = height * 0.26f * (1 - t * 0.78f) * (0.92f + 0.16f * unit(seed + uint32_t(i)));
         Color c = shade(greens::pine, 0.9f + 0.05f * float(i));
-        tube(m, at + Vec3{0, base, 0}, at + Vec3{0, std::min(top, height), 0}, r, r * 0.05f, 12, c, false);
-        m.disc(at + Vec3{0, base, 0}, -kUp, r, 12, shade(c, 0.75f));
+        int sides = level == 0 ? 12 : 7;
+        tube(m, at + Vec3{0, base, 0}, at + Vec3{0, std::min(top, height), 0}, r, r * 0.05f, sides, c, false);
+        m.disc(at + Vec3{0, base, 0}, -kUp, r, sides, shade(c, 0.75f));
     }
 }
 

@@ -19,13 +19,16 @@ inline const Color pine = Color::hex("#4F8F66");
 inline const Color bark = Color::hex("#6E5247");
 }  // namespace greens
 
+// Trees come in two levels of detail: 0 for the grounds, where they are seen close (at most
+// 1,500 triangles), and 1 for far off, over a wall or across a street (about a third of that).
+
 /// A cherry in full blossom, `height` metres to its crown's top: a short trunk forking into boughs
 /// under a wide, low crown of pink clusters.
-void cherryTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed);
+void cherryTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed, int level = 0);
 /// A broadleaf tree with a round green crown on a taller trunk.
-void roundTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed);
+void roundTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed, int level = 0);
 /// A pine: tiers of dark needles narrowing to a point.
-void pineTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed);
+void pineTree(MeshBuilder& m, Vec3 at, float height, uint32_t seed, int level = 0);
 /// How wide a tree's crown spreads from its trunk, metres (for shade and fallen petals).
 float crownReach(float height, bool cherry);
 

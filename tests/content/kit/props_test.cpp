@@ -114,23 +114,30 @@ TEST_F(Props, AWeaponInTheHandSitsAtTheGripBelowTheWrist) {
 }
 
 TEST_F(Props, TreesAreSmoothAndWithinTheirBudget) {
-    using Maker = void (*)(kit::MeshBuilder&, Vec3, float, uint32_t);
+    using Maker = void (*)(kit::MeshBuilder&, Vec3, float, uint32_t, int);
     const std::pair<const char*, Maker> trees[] = {
         {"cherry", kit::cherryTree}, {"round", kit::roundTree}, {"pine", kit::pineTree}};
     for (auto [name, make] : trees)
         for (uint32_t seed : {1u, 2u, 7u}) {
             SCOPED_TRACE(name);
-            kit::MeshBuilder m;
-            make(m, {0, 0, 0}, 5.5f, seed);
-            MeshPtr mesh = m.build(name);
-            EXPECT_LE(mesh->triangleCount(), 1500);
-            EXPECT_GT(mesh->triangleCount(), 150);
+            MeshPtr level[2];
+            for (int l = 0; l < 2; ++l) {
+                kit::MeshBuilder m;
+                make(m, {0, 0, 0}, 5.5f, seed, l);
+                level[l] = m.build(name);
+            }
+            const Mesh& close = *level[0];
+            EXPECT_LE(close.triangleCount(), 1500);
+            EXPECT_GT(close.triangleCount(), 150);
+            EXPECT_LT(level[1]->triangleCount(), close.triangleCount() * 2 / 3) << "far off it is coarser";
             // Smooth shading shares vertices between neighbouring triangles; a faceted mesh has
             // three of its own for each.
-            EXPECT_LT(mesh->vertexCount(), mesh->triangleCount() * 3 / 2);
-            EXPECT_GT(mesh->bounds.max.y, 5.0f);
-            EXPECT_LT(mesh->bounds.max.y, 6.5f);
-            EXPECT_LT(mesh->bounds.min.y, 0.0f) << "the trunk goes into the ground";
+            EXPECT_LT(close.vertexCount(), close.triangleCount() * 3 / 2);
+            EXPECT_GT(close.bounds.max.y, 5.0f);
+            EXPECT_LT(close.bounds.max.y, 6.5f);
+            EXPECT_LT(close.bounds.min.y, 0.0f) << "the trunk goes into the ground";
+            // Both levels fill about the same space, so the swap does not show.
+            EXPECT_NEAR(level[1]->bounds.size().x, close.bounds.size().x, 0.6f);
         }
 }
 

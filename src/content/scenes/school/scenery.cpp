@@ -91,7 +91,7 @@ void emitScenery(Scene& scene, Object& parent, const Sitework& work, Ground* gro
     emitSigns(scene, parent, work);
     for (const WaterArea& water : work.water) addSea(scene, &parent, water.min, water.max, water.shore);
     for (const PetalFall& fall : work.petals)
-        petalDrift(scene, &parent, fall.at, fall.radius, fall.height, 2.5f);
+        petalDrift(scene, &parent, fall.at, fall.radius, fall.height, 4);
     for (const auto& [surface, builder] : work.textured) {
         if (builder.empty()) continue;
         auto m = std::make_shared<Material>(nameFor(surface));
