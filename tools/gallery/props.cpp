@@ -94,7 +94,7 @@ Prop weapon(kit::WeaponKind kind, float size, float gap) {
             Object& o = kit::addWeapon(s, nullptr, kind, 0, stage);
             // Seen from the front, the clean one on the left: +X runs to the picture's left.
             o.setPosition(at + Vec3{(1.5f - float(stage)) * gap, lift, 0});
-            o.setRotation(lookRotation(kUp, flatAcrossY ? -kForward : kRight));
+            o.setRotation(lookRotation(kUp, flatAcrossY ? kForward : kRight));
         }
     };
     // The tile is four fifths as wide as it is tall.

@@ -79,7 +79,7 @@ std::string splat(float x, float y, float r, uint32_t seed) {
 }
 
 std::string bloodOn(const WeaponDraft& d, int band, float y0, float h, int stage, uint32_t seed) {
-    static const int kSplats[] = {0, 3, 7, 12};
+    static const int kSplats[] = {0, 3, 6, 10};
     const Paint& p = d.paints[size_t(band)];
     std::string s;
     float from = d.bloodFrom * kSide;
@@ -91,11 +91,11 @@ std::string bloodOn(const WeaponDraft& d, int band, float y0, float h, int stage
         float x = p.bloody ? kSide - (kSide - from) * reach * (0.6f + 0.5f * unit(k))
                            : from * (0.8f + 0.3f * unit(k));
         float y = y0 + h * (0.25f + 0.5f * unit(k + 3));
-        s += splat(x, y, h * (0.09f + 0.035f * float(stage)) * (0.7f + 0.6f * unit(k + 5)), k);
+        s += splat(x, y, h * (0.08f + 0.025f * float(stage)) * (0.7f + 0.6f * unit(k + 5)), k);
     }
     if (p.bloody && stage == 3) {
         // Soaked at the working end: a coat of blood with a ragged edge toward the handle.
-        float x = kSide - (kSide - from) * 0.45f;
+        float x = kSide - (kSide - from) * 0.3f;
         s += fmt::format(R"(<path d="M256 {0:.1f} L{1:.1f} {0:.1f} Q{2:.1f} {3:.1f} {1:.1f} {4:.1f} )"
                          R"(Q{5:.1f} {6:.1f} {1:.1f} {7:.1f} L256 {7:.1f} Z" fill="{8}"/>)",
                          y0, x, x - 14, y0 + h * 0.3f, y0 + h * 0.5f, x + 10, y0 + h * 0.75f, y0 + h, kBlood);
