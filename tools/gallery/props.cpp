@@ -171,13 +171,10 @@ std::vector<Prop> effects() {
              kit::splash(s, nullptr, at + Vec3{0, 0.01f, 0});
          },
          16},
-        {"Sparkle (a glint)", 0.9f, 0.4f,
-         [](W& w, Vec3 at) {
-             w.painted.box(at + Vec3{-0.3f, 0, -0.3f}, at + Vec3{0.3f, 0.3f, 0.3f},
-                           {Color::hex("#8E9AAF"), 1, 0.1f});
-         },
+        {"Sparkle: a glint on a locker", 2.3f, 1.0f,
+         [](W& w, Vec3 at) { kit::lockers(w.painted, at, 0, 1.2f, 1.8f, 2, 1, Color::hex("#9DB4D6")); },
          [](Scene& s, Vec3 at) {
-             kit::sparkle(s, nullptr, at + Vec3{0, 0.45f, 0}, true, 0.25f);
+             kit::sparkle(s, nullptr, at + Vec3{-0.3f, 1.25f, 0.5f}, true, 0.22f);
          },
          50},
     };

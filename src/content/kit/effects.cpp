@@ -9,8 +9,6 @@ namespace tov::kit {
 
 namespace {
 
-const Color kCrimson = Color::hex("#B3122E");
-
 // Turns the object so that its up (the way particles leave) points along `direction`.
 Quat upAlong(Vec3 direction) { return glm::rotation(kUp, normalized(direction)); }
 
@@ -84,7 +82,8 @@ Object& bloodBurst(Scene& scene, Object* parent, Vec3 at, Vec3 direction) {
         p.gravityScale = 1;
         p.lifetime = 0.55f, p.lifetimeVariance = 0.15f;
         p.startSize = size == 0 ? 0.13f : 0.06f, p.endSize = size == 0 ? 0.05f : 0.03f;
-        p.startColor = kCrimson, p.endColor = kCrimson;
+        // The pictures are crimson already; white keeps them so.
+        p.startColor = {1, 1, 1, 1}, p.endColor = {1, 1, 1, 1};
         p.texture = effectPicture(size == 0 ? "splat" : "drop");
     }
     o.add<EffectLifetime>().maximum = 3;
@@ -134,13 +133,13 @@ Object& splash(Scene& scene, Object* parent, Vec3 at) {
 Object& sparkle(Scene& scene, Object* parent, Vec3 at, bool loop, float radius) {
     Object& o = effectObject(scene, parent, loop ? "Glint" : "Sparkle", at);
     auto& p = loop ? o.add<ParticleSystem>() : oneShot(o, 14);
-    if (loop) p.emitRate = 5;
+    if (loop) p.emitRate = 7;
     p.shapeRadius = radius;
     p.speed = loop ? 0.12f : 0.9f, p.speedVariance = 0.08f, p.spread = 90;
     p.lifetime = 0.7f, p.lifetimeVariance = 0.2f;
-    p.startSize = 0.16f, p.endSize = 0.01f;
-    p.startColor = Color::hex("#FFF3C4"), p.endColor = {1, 0.8f, 0.9f, 0.2f};
-    p.additive = true;
+    p.startSize = loop ? 0.22f : 0.16f, p.endSize = 0.01f;
+    // Gold rather than added light, so that it shows on pale walls too.
+    p.startColor = Color::hex("#FFE08A"), p.endColor = {1, 0.85f, 0.95f, 0};
     p.texture = effectPicture("star");
     if (!loop) o.add<EffectLifetime>().maximum = 3;
     return o;

@@ -33,7 +33,7 @@ void bush(MeshBuilder& m, Vec3 at, Vec3 size, Color color, uint32_t seed, bool f
         Vec3 off{std::sin(a) * size.x * 0.22f, size.y * (0.45f + 0.12f * unit(s + 1)),
                  std::cos(a) * size.z * 0.22f};
         Vec3 r = Vec3{size.x * 0.36f, size.y * 0.5f, size.z * 0.36f} * (0.85f + 0.3f * unit(s + 2));
-        cluster(m, at + off, r, heart, 0.6f, s, shade(color, 0.95f + 0.1f * unit(s + 3)), 5, 9);
+        cluster(m, at + off, r, heart, 0.6f, s, shade(color, 0.95f + 0.1f * unit(s + 3)), 6, 11);
     }
     if (!flowers) return;
     for (int i = 0; i < 7; ++i) {
