@@ -47,6 +47,23 @@ WeaponModel make(WeaponKind kind) {
 
 }  // namespace
 
+const char* weaponObjectName(WeaponKind kind) {
+    switch (kind) {
+        case WeaponKind::Knife:
+            return "Knife";
+        case WeaponKind::Chainsaw:
+            return "Chainsaw";
+        case WeaponKind::Guitar:
+        case WeaponKind::GuitarCase:
+            return "Guitar";
+        case WeaponKind::Axe:
+            return "Axe";
+        case WeaponKind::Shovel:
+            return "Shovel";
+    }
+    return "Weapon";
+}
+
 const WeaponModel& weaponModel(WeaponKind kind) {
     static std::map<WeaponKind, WeaponModel> made;
     auto it = made.find(kind);
@@ -76,7 +93,7 @@ Quat heldRotation() { return kIdentity; }
 
 Object& addWeapon(Scene& scene, Object* parent, WeaponKind kind, float figureHeight, int stage) {
     const WeaponModel& model = weaponModel(kind);
-    Object& o = scene.create(model.name, parent);
+    Object& o = scene.create(weaponObjectName(kind), parent);
     if (figureHeight > 0) {
         o.setLocalPosition(heldOffset(figureHeight));
         o.setLocalRotation(heldRotation());

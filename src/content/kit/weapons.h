@@ -35,6 +35,9 @@ struct WeaponModel {
     Bounds handle;  ///< the part the fist closes round, grip frame
 };
 
+/// The name a weapon's object goes by in a scene, which scripts and the inventory find it by:
+/// "Knife", "Chainsaw", "Guitar" (bare or in its case), "Axe", "Shovel".
+const char* weaponObjectName(WeaponKind kind);
 /// The shared model of a kind, built the first time it is asked for.
 const WeaponModel& weaponModel(WeaponKind kind);
 /// A new outlined material showing `stage` (clamped to the stages there are).
@@ -45,8 +48,8 @@ void showBloodStage(Material& material, const WeaponModel& model, int stage);
 /// Where the grip frame sits in the "RightHand" bone of a figure `figureHeight` metres tall.
 Vec3 heldOffset(float figureHeight);
 Quat heldRotation();
-/// The weapon as a drawn object under `parent`: in the hand when `parent` is the hand bone (then
-/// pass the figure's height), or lying free when it is a scene's root (figureHeight 0).
+/// The weapon as a drawn object named weaponObjectName() under `parent`: in the hand when `parent` is the
+/// hand bone (then pass the figure's height), or lying free when it is a scene's root (figureHeight 0).
 Object& addWeapon(Scene& scene, Object* parent, WeaponKind kind, float figureHeight = 0, int stage = 0);
 
 }  // namespace tov::kit

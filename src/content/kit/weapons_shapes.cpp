@@ -178,15 +178,17 @@ WeaponDraft guitarCase() {
     d.markHandle(grip);
     tube(grip, {0, 0.0f, -0.06f}, {0, -0.05f, -0.07f}, 0.01f, 0.01f, 8, kWhite);
     tube(grip, {0, 0.0f, 0.06f}, {0, -0.05f, 0.07f}, 0.01f, 0.01f, 8, kWhite);
-    float mid = -0.235f;
+    // The case stands a little outward of the fist (+X, away from the leg of the hand holding it).
+    const float mid = -0.235f, kCaseOut = 0.04f;
     std::vector<OutlinePiece> shape{
         {{-0.08f, mid}, {0.2f, 0}}, {{0.26f, mid}, {0.245f, 0}}, {{-0.36f, mid}, {0.34f, 0.085f}, false}};
     auto line = unionOutline(shape, {0.0f, mid}, 40);
-    plate(d.part(1), {0, 0, 0}, kZ, kY, line, {0.0f, mid}, std::vector<float>(line.size(), 0.13f), kWhite);
+    plate(d.part(1), {kCaseOut, 0, 0}, kZ, kY, line, {0.0f, mid}, std::vector<float>(line.size(), 0.13f),
+          kWhite);
     // Clasps along its top edge.
     for (Vec2 c : {Vec2{-0.45f, 0.085f}, Vec2{0.35f, 0.228f}})
-        d.part(2).box({-0.07f, mid + c.y - 0.01f, c.x}, {0.07f, mid + c.y + 0.008f, c.x + 0.04f},
-                      {kWhite, 1, 0});
+        d.part(2).box({kCaseOut - 0.07f, mid + c.y - 0.01f, c.x},
+                      {kCaseOut + 0.07f, mid + c.y + 0.008f, c.x + 0.04f}, {kWhite, 1, 0});
     return d;
 }
 

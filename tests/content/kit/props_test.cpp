@@ -109,6 +109,7 @@ TEST_F(Props, AWeaponInTheHandSitsAtTheGripBelowTheWrist) {
         held = &kit::addWeapon(s, &hand, WeaponKind::Axe, 1.6f, 2);
     });
     EXPECT_EQ(held->parent()->name(), "RightHand");
+    EXPECT_EQ(held->name(), "Axe") << "named as scripts and the inventory find it";
     EXPECT_LT(held->localPosition().y, -0.03f) << "in the palm, below the wrist";
     EXPECT_NEAR(glm::length(held->localPosition()), glm::length(kit::heldOffset(1.6f)), 1e-5f);
 }
