@@ -155,7 +155,7 @@ void buildTree(Sitework& w, const TreeSpot& t, uint32_t seed) {
     float r = crownReach(t.height, t.cherry), trunk = t.height * 0.45f;
     if (t.cherry) {
         scatterPetals(w, t.at, r * 1.3f, seed);
-        w.petals.push_back({t.at, r * 0.9f, t.height * 0.75f});
+        w.petals.push_back({t.at, r, t.height * 0.55f});  // out from under the crown
     }
     Vec3 ground{t.at.x, 0.05f, t.at.z};
     groundShadow(w, ground + kShadowLean * (trunk + r * 0.6f), {r * 1.1f, r * 1.35f});
