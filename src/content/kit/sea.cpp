@@ -70,7 +70,7 @@ float SeaSurface::shoreDistance(Vec2 p) const {
 void SeaSurface::layOut(float x0, float x1, float z0, float z1) {
     mesh_ = std::make_shared<Mesh>();
     mesh_->name = "Sea";
-    auto xs = graded(x0, x1, 0.6f, 1.09f), zs = graded(z0, z1, 3, 1.03f);
+    auto xs = graded(x0, x1, 0.6f, 1.09f), zs = graded(z0, z1, 0.8f, 1.06f);
     for (float z : zs)
         for (float x : xs) {
             mesh_->positions.push_back({x, level, z});
