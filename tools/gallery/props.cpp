@@ -129,12 +129,13 @@ std::vector<Prop> effects() {
     return {
         {"Falling petals",
          2.6f,
-         1.6f,
+         2.3f,
          {},
          [](Scene& s, Vec3 at) {
-             kit::petalDrift(s, nullptr, at + Vec3{-0.6f, 0, 0}, 2.0f, 4.0f, 30);
+             // A column whose top half has filled after two seconds.
+             kit::petalDrift(s, nullptr, at + Vec3{-0.6f, 0, 0}, 1.6f, 3.2f, 60);
          },
-         420},
+         120},
         {"Blood burst",
          1.2f,
          0.9f,
@@ -150,7 +151,7 @@ std::vector<Prop> effects() {
          [](Scene& s, Vec3 at) {
              kit::bloodPool(s, nullptr, at + Vec3{0, 0.01f, 0}, 0.7f, 6, 2);
          },
-         150,
+         60,
          {0.3f, 1.0f, 1}},
         {"Broken heart",
          0.9f,
@@ -161,7 +162,7 @@ std::vector<Prop> effects() {
              head.setPosition(at + Vec3{0, 1.4f, 0});
              kit::brokenHeart(s, head, 0.35f);
          },
-         66},
+         62},
         {"Splash", 3.0f, 0.8f,
          [](W& w, Vec3 at) {
              w.on(kit::Surface::Water)
@@ -204,7 +205,7 @@ std::vector<Prop> allProps() {
                                    {{{at.x - 0.2f, at.z - 8}, {at.x - 0.2f, at.z + 8}}})
                            .setPosition({0, at.y, 0});
                    },
-                   90,
+                   20,
                    {-0.5f, 0.8f, 1}});
     all.back().mid = 0.9f;
     return all;
