@@ -8,6 +8,7 @@
 
 #include "content/kit/builder.h"
 #include "content/kit/textures.h"
+#include "platform/scene/scene.h"
 
 namespace tov::kit {
 
@@ -26,6 +27,23 @@ struct SignText {
     std::string text;
 };
 
+/// A straight stretch of shore, on the water's level, as two points in X and Z.
+struct Shore {
+    Vec2 a, b;
+};
+/// Open water over a rectangle of the world in X and Z, its foam breaking along `shore`.
+struct WaterArea {
+    Vec2 min, max;
+    std::vector<Shore> shore;
+};
+
+/// Petals drifting down out of a blossoming crown: over a circle `radius` wide, from `height`
+/// above `at`.
+struct PetalFall {
+    Vec3 at;
+    float radius = 2, height = 4;
+};
+
 /// Meshes under construction, one per look. The scene turns each into one drawn, solid object.
 struct Sitework {
     std::map<Surface, MeshBuilder> textured;
@@ -34,6 +52,8 @@ struct Sitework {
     MeshBuilder glow;     ///< drawn as they are, unlit: lamps, clock faces, signs
     MeshBuilder shadows;  ///< soft see-through patches on the ground, not solid
     std::vector<SignText> signs;
+    std::vector<WaterArea> water;  ///< made into moving seas, not merged
+    std::vector<PetalFall> petals;
     MeshBuilder& on(Surface s) { return textured[s]; }
 };
 
@@ -57,6 +77,25 @@ void slab(Sitework& w, Surface s, float x0, float x1, float z0, float z1, float 
 /// A railing of posts and two rails from `a` to `b`, `height` tall; `bars` apart, upright bars
 /// between the posts (none when zero) make it a fence.
 void railing(Sitework& w, Vec3 a, Vec3 b, float height, Color color, float bars = 0);
+/// A railing from `a` to `b` with a gap from `gapFrom` to `gapTo` metres along it (a fence with a
+/// section missing, a way through); the posts either side of the gap stand.
+void fenceWithGap(Sitework& w, Vec3 a, Vec3 b, float height, Color color, float bars, float gapFrom,
+                  float gapTo);
+/// The low wall round the edge of a flat roof from `a` to `b` (the roof's surface at their height),
+/// with a coping along its top and a gutter outside it; the roof lies to the left looking from `a`.
+void roofEdge(Sitework& w, Vec3 a, Vec3 b, float height = 0.42f, Color color = Color::hex("#F4EBDD"));
+
+/// How a hinged leaf looks: a door (a panel with a window and a handle) or a gate (bars).
+struct LeafStyle {
+    float width = 0.9f, height = 2.1f, thickness = 0.045f;  ///< metres
+    Color color = Color::hex("#C9965F");
+    bool gate = false;  ///< bars in a frame, not a panel
+};
+/// A door or gate leaf as an object of its own, so that it can swing open: its hinge line is the
+/// object's origin and its up, the leaf reaches along its +X and faces +Z. Turning the object
+/// about Y opens it. Solid (a box collider), drawn with vertex colours.
+Object& hingedLeaf(Scene& scene, Object* parent, Vec3 hinge, float yaw, const LeafStyle& style = {});
+
 /// Evenly spaced windows along a wall `length` long: `count` of `width`, sill and head heights.
 std::vector<Opening> windows(float length, int count, float width, float sill, float head, float margin = 1);
 

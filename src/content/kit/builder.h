@@ -44,6 +44,14 @@ public:
     void blob(Vec3 center, Vec3 radii, float bumps, uint32_t seed, Color color, int rings = 8,
               int segments = 12);
 
+    /// A loose vertex and a triangle between three of them (facing along `normal`), for shapes the
+    /// makers above do not cover: crowns whose normals bend toward their middle, weapon blades.
+    uint32_t vertex(Vec3 p, Vec3 n, Color c, Vec2 uv = {0, 0}) { return add(p, n, c, uv); }
+    void face(uint32_t a, uint32_t b, uint32_t c, Vec3 normal) { tri(a, b, c, normal); }
+    /// Where a vertex already added lies.
+    Vec3 positionOf(uint32_t v) const { return positions_[v]; }
+    size_t triangleCount() const { return indices_.size() / 3; }
+
     bool empty() const { return positions_.empty(); }
     size_t vertexCount() const { return positions_.size(); }
     MeshPtr build(const std::string& name) const;

@@ -1,6 +1,7 @@
 #include "content/kit/furniture.h"
 
 #include "content/kit/furniture_util.h"
+#include "content/kit/nature.h"
 
 #include <cmath>
 
@@ -140,8 +141,8 @@ void pottedPlant(MeshBuilder& m, Vec3 at, float height, uint32_t seed) {
     m.cylinder(at, r * 0.6f, r * 0.8f, pot, 10, Color::hex("#C98E6F"));
     m.cylinder(at + Vec3(0, pot - 0.04f, 0), r * 0.85f, r * 0.85f, 0.06f, 10, Color::hex("#B97D60"));
     Color leaf = unit(seed) < 0.5f ? Color::hex("#7DB85E") : Color::hex("#68A655");
-    m.blob(at + Vec3(0, pot + (height - pot) * 0.45f, 0), {r * 1.1f, (height - pot) * 0.55f, r * 1.1f}, 0.35f,
-           seed, leaf, 6, 9);
+    // Leaves in a few soft clusters, shaded as one round mass.
+    bush(m, at + Vec3(0, pot - 0.05f, 0), {r * 2.3f, (height - pot) * 1.05f, r * 2.3f}, leaf, seed);
 }
 
 void ceilingLight(Sitework& w, Vec3 at, float yaw, float length) {

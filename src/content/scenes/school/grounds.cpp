@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "content/kit/furniture.h"
+#include "content/kit/nature.h"
+#include "content/kit/sea.h"
 #include "content/scenes/school/parts.h"
 
 namespace tov::school {
@@ -12,6 +14,10 @@ using namespace kit;
 namespace {
 
 constexpr float kGroundWest = -36, kGroundEast = 36, kGroundSouth = -30, kGroundNorth = 50;
+// The seafront: the quay's face east of the grounds, the bay's south bank, and the shore beyond
+// the town's last houses; and the stretch of the east wall that opens into railings.
+constexpr float kQuay = 40, kBaySouth = 14, kTownShore = 56;
+constexpr float kSeaRailSouth = 14, kSeaRailNorth = 46, kSeaRailFoot = 0.7f;
 
 void lawn(Sitework& w, Sitework& beyond) {
     // The lawn stops a little under the paving so neither flickers through the other. Beyond the
@@ -20,9 +26,31 @@ void lawn(Sitework& w, Sitework& beyond) {
     w.on(Surface::Grass).box({kGroundWest, -0.5f, kGroundSouth}, {kGroundEast, 0, kGroundNorth}, grass);
     auto& far = beyond.on(Surface::Grass);
     far.box({-160, -0.6f, -160}, {160, -0.02f, kGroundSouth - 0.3f}, grass);
-    far.box({-160, -0.6f, kGroundNorth + 0.3f}, {160, -0.02f, 180}, grass);
+    far.box({-160, -0.6f, kGroundNorth + 0.3f}, {kQuay, -0.02f, 180}, grass);
     far.box({-160, -0.6f, kGroundSouth - 0.3f}, {kGroundWest - 0.3f, -0.02f, kGroundNorth + 0.3f}, grass);
-    far.box({kGroundEast + 0.3f, -0.6f, kGroundSouth - 0.3f}, {160, -0.02f, kGroundNorth + 0.3f}, grass);
+    // To the east the land stops at the water: a strip to the quay, and wider south of the bay
+    // where the last houses stand.
+    far.box({kGroundEast + 0.3f, -0.6f, kBaySouth}, {kQuay, -0.02f, kGroundNorth + 0.3f}, grass);
+    far.box({kGroundEast + 0.3f, -0.6f, kGroundSouth - 0.3f}, {kTownShore, -0.02f, kBaySouth}, grass);
+}
+
+void seafront(Sitework& w, Sitework& beyond) {
+    // The quay runs north past the garden's wall; the bay opens east of it, and the open sea
+    // beyond the town's last houses.
+    float south = kGroundSouth - 0.3f, far = 180, level = -0.45f, kerb = 0.81f;
+    quayEdge(beyond, {kQuay - kerb, 0, kBaySouth}, {kQuay - kerb, 0, far}, level);
+    quayEdge(beyond, {kTownShore, 0, kBaySouth - kerb}, {kQuay, 0, kBaySouth - kerb}, level);
+    quayEdge(beyond, {kTownShore - kerb, 0, south}, {kTownShore - kerb, 0, kBaySouth - kerb}, level);
+    quayEdge(beyond, {700, 0, south - kerb}, {kTownShore - kerb, 0, south - kerb}, level);
+    std::vector<Shore> shore{{{kQuay, kBaySouth}, {kQuay, 400}},
+                             {{kQuay, kBaySouth}, {kTownShore, kBaySouth}},
+                             {{kTownShore, kBaySouth}, {kTownShore, south}},
+                             {{kTownShore, south}, {700, south}}};
+    beyond.water.push_back({{kQuay, kBaySouth}, {kTownShore, 400}, shore});
+    beyond.water.push_back({{kTownShore, south}, {700, 400}, shore});
+    // The grounds' east wall opens into railings along the bay, so the water shows from the yard.
+    railing(w, {kGroundEast, kSeaRailFoot, kSeaRailSouth}, {kGroundEast, kSeaRailFoot, kSeaRailNorth},
+            1.8f - kSeaRailFoot, palette::iron, 0.14f);
 }
 
 void paving(Sitework& w) {
@@ -40,7 +68,8 @@ void boundary(Sitework& w) {
     wall(w, {kGroundWest, 0, kGroundSouth}, {kGroundEast, 0, kGroundSouth}, h, st,
          {{-kGroundWest - 2.6f, -kGroundWest + 2.6f, 0, h, false}});
     wall(w, {kGroundWest, 0, kGroundSouth}, {kGroundWest, 0, kGroundNorth}, h, st);
-    wall(w, {kGroundEast, 0, kGroundSouth}, {kGroundEast, 0, kGroundNorth}, h, st);
+    wall(w, {kGroundEast, 0, kGroundSouth}, {kGroundEast, 0, kGroundNorth}, h, st,
+         {{kSeaRailSouth - kGroundSouth, kSeaRailNorth - kGroundSouth, kSeaRailFoot, h, false}});
     wall(w, {kGroundWest, 0, kGroundNorth}, {kGroundEast, 0, kGroundNorth}, h, st);
     // A coping along the wall's top.
     Face cap{Color::hex("#D6C9B7"), 1, 0};
@@ -99,6 +128,7 @@ std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
     wallShadow(w, {kGroundEast - 0.2f, 0, kGroundSouth + 0.2f}, {kGroundEast - 0.2f, 0, kGroundNorth - 0.2f},
                1.8f, 0.8f);
     buildTown(beyond);
+    seafront(w, beyond);
     std::vector<TreeSpot> trees;
     for (int i = 0; i < 5; ++i) {
         float z = kGroundSouth + 4 + float(i) * 6;
@@ -115,43 +145,20 @@ std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
 }
 
 void buildTree(Sitework& w, const TreeSpot& t, uint32_t seed) {
-    Color bark = Color::hex("#6E5247");
-    float trunk = t.height * 0.5f;
-    w.painted.cylinder(t.at, 0.22f, 0.12f, trunk, 7, bark);
-    // Three boughs fork out of the trunk's top into the crown.
-    Vec3 forkAt = t.at + Vec3(0, trunk * 0.92f, 0);
-    for (int i = 0; i < 3; ++i) {
-        float a = float(i) * 2.094f + float(seed % 3);
-        Vec3 tip =
-            forkAt + Vec3(std::sin(a) * t.height * 0.18f, t.height * 0.2f, std::cos(a) * t.height * 0.18f);
-        w.painted.beam(forkAt, tip, 0.11f, bark);
+    // Cherries in blossom; along the walls round trees with a pine among them.
+    if (t.cherry)
+        cherryTree(w.painted, t.at, t.height, seed);
+    else if (seed % 3 == 0)
+        pineTree(w.painted, t.at, t.height * 1.1f, seed);
+    else
+        roundTree(w.painted, t.at, t.height, seed);
+    float r = crownReach(t.height, t.cherry), trunk = t.height * 0.45f;
+    if (t.cherry) {
+        scatterPetals(w, t.at, r * 1.3f, seed);
+        w.petals.push_back({t.at, r, t.height * 0.55f});  // out from under the crown
     }
-    // The crown: a spreading ring of lumpy clusters under a smaller ring and a top one, each a
-    // little off its place so no two trees match; lighter toward the top.
-    Vec3 fork = t.at + Vec3(0, trunk, 0);
-    Color crown = t.cherry ? Color::hex("#F9C1D4") : Color::hex("#86C46B");
-    float r = t.height * 0.3f, spread = t.cherry ? 1.15f : 0.9f;
-    Vec3 top = fork + Vec3(0, r * 0.8f, 0);
-    w.painted.blob(top + Vec3(0, r * 0.45f, 0), {r * 0.7f, r * 0.6f, r * 0.7f}, 0.3f, seed,
-                   shade(crown, 1.05f), 6, 10);
-    auto jitter = [&](int i, int k) {
-        return float((seed * 131u + uint32_t(i * 17 + k)) % 100) * 0.01f - 0.5f;
-    };
-    for (int i = 0; i < 10; ++i) {
-        bool upper = i >= 6;
-        float a = (upper ? float(i - 6) * 1.571f + 0.785f : float(i) * 1.047f) + float(seed % 7) * 0.5f +
-                  jitter(i, 0) * 0.5f;
-        float reach = (upper ? 0.5f : 0.9f) * r * spread * (1 + 0.2f * jitter(i, 1));
-        float lift = (upper ? 0.4f : -0.1f + 0.25f * jitter(i, 2)) * r;
-        Vec3 off{std::sin(a) * reach, lift, std::cos(a) * reach};
-        Color tint = shade(crown, upper ? 1.04f : 0.98f + 0.06f * jitter(i, 3));
-        float size = r * (upper ? 0.5f : 0.52f + 0.12f * jitter(i, 4));
-        w.painted.blob(top + off, {size * 1.1f, size * 0.8f, size * 1.1f}, 0.35f, seed * 7 + uint32_t(i),
-                       tint, 7, 11);
-    }
-    if (t.cherry) scatterPetals(w, t.at, r * 1.6f, seed);
     Vec3 ground{t.at.x, 0.05f, t.at.z};
-    groundShadow(w, ground + kShadowLean * (trunk + r * 0.9f), {r * spread * 1.3f, r * spread * 1.6f});
+    groundShadow(w, ground + kShadowLean * (trunk + r * 0.6f), {r * 1.1f, r * 1.35f});
     groundShadow(w, ground, {0.6f, 0.6f}, 0.8f);
 }
 

@@ -1,5 +1,7 @@
 #include "content/scenes/school/scenery.h"
 
+#include "content/kit/effects.h"
+#include "content/kit/sea.h"
 #include "platform/physics/collider.h"
 #include "platform/render/renderers.h"
 #include "platform/render/text_mesh.h"
@@ -87,6 +89,9 @@ void emitSigns(Scene& scene, Object& parent, const Sitework& work) {
 
 void emitScenery(Scene& scene, Object& parent, const Sitework& work, Ground* ground) {
     emitSigns(scene, parent, work);
+    for (const WaterArea& water : work.water) addSea(scene, &parent, water.min, water.max, water.shore);
+    for (const PetalFall& fall : work.petals)
+        petalDrift(scene, &parent, fall.at, fall.radius, fall.height, 4);
     for (const auto& [surface, builder] : work.textured) {
         if (builder.empty()) continue;
         auto m = std::make_shared<Material>(nameFor(surface));

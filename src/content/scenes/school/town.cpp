@@ -2,6 +2,7 @@
 // over the wall ends in empty fields. Nobody walks there.
 #include <cmath>
 
+#include "content/kit/nature.h"
 #include "content/scenes/school/parts.h"
 
 namespace tov::school {
@@ -66,6 +67,23 @@ void street(MeshBuilder& m, Vec3 from, Vec3 to, bool ridgeAlongX, uint32_t seed)
     }
 }
 
+/// Trees along the street past the gate and between the houses to the west, seen over the wall.
+void streetTrees(MeshBuilder& m) {
+    for (int i = 0; i < 14; ++i) {
+        float x = -84 + float(i) * 12;
+        if (std::abs(x) < 8) continue;  // the gate looks straight down the street
+        uint32_t k = uint32_t(i) * 7u + 3u;
+        if (i % 4 == 1)
+            cherryTree(m, {x, 0, -37.6f}, 5 + unit(k), k, 1);
+        else
+            roundTree(m, {x, 0, -37.6f}, 5.5f + unit(k), k, 1);
+    }
+    for (int i = 0; i < 6; ++i) {
+        uint32_t k = uint32_t(i) * 11u + 5u;
+        pineTree(m, {-57.5f, 0, -20.0f + float(i) * 15}, 7 + 2 * unit(k), k, 1);
+    }
+}
+
 }  // namespace
 
 void buildTown(Sitework& beyond) {
@@ -82,6 +100,7 @@ void buildTown(Sitework& beyond) {
     street(m, {-70, 0, 86}, {30, 0, 86}, true, 6);
     // Fewer to the east, where the land runs down to the sea.
     street(m, {48, 0, -35}, {48, 0, 10}, false, 7);
+    streetTrees(m);
 }
 
 }  // namespace tov::school

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/kit/furniture.h"
+#include "content/kit/nature.h"
 #include "content/scenes/school/parts.h"
 
 namespace tov::school {
@@ -25,21 +26,11 @@ void planters(Sitework& w) {
         for (int i = 0; i < n; ++i) {
             float x = x0 + 0.5f + (x1 - x0 - 1) * (float(i) + 0.5f) / float(n);
             Color c = i % 3 == 1 ? kLeafDark : kLeaf;
-            if (i % 4 == 2) c = Color::hex("#F2A7C3");  // azaleas in flower among the green
-            w.painted.blob({x, 0.85f, (z0 + z1) / 2}, {0.52f, 0.42f, 0.45f}, 0.3f,
-                           uint32_t(i + 40 * (side > 0)), c, 6, 10);
+            bool azalea = i % 4 == 2;  // azaleas in flower among the green
+            if (azalea) c = Color::hex("#F2A7C3");
+            bush(w.painted, {x, 0.5f, (z0 + z1) / 2}, {1.0f, 0.75f, 0.85f}, c, uint32_t(i + 40 * (side > 0)),
+                 azalea);
         }
-    }
-}
-
-void hedge(Sitework& w, float x0, float x1, float z) {
-    // A clipped hedge: a block with a row of soft lumps along its top.
-    Face f{kLeafDark, 1, 0.25f};
-    w.painted.box({x0, 0, z - 0.3f}, {x1, 0.55f, z + 0.3f}, f);
-    int n = int((x1 - x0) / 0.9f);
-    for (int i = 0; i < n; ++i) {
-        float x = x0 + (x1 - x0) * (float(i) + 0.5f) / float(n);
-        w.painted.blob({x, 0.58f, z}, {0.55f, 0.2f, 0.33f}, 0.2f, uint32_t(i * 3 + int(z)), kLeaf, 4, 8);
     }
 }
 
@@ -128,28 +119,6 @@ void bikeShelter(Sitework& w, Vec3 at, float length) {
     }
 }
 
-void flowerBed(Sitework& w, Vec3 at, float radius, uint32_t seed) {
-    // A round bed of dark soil edged with stones, green tufts and flowers of a few colours.
-    const Color flowers[] = {Color::hex("#F9C1D4"), Color::hex("#F6C85F"), Color::hex("#FFFDF7"),
-                             Color::hex("#B7A3E0")};
-    w.painted.disc(at + Vec3(0, 0.02f, 0), kUp, radius, 18, Color::hex("#7A5A46"));
-    int stones = int(radius * 9);
-    for (int i = 0; i < stones; ++i) {
-        float a = 2 * kPi * float(i) / float(stones);
-        Vec3 p = at + Vec3(std::sin(a), 0, std::cos(a)) * radius;
-        w.painted.blob(p + Vec3(0, 0.04f, 0), {0.13f, 0.08f, 0.13f}, 0.2f, seed + uint32_t(i),
-                       Color::hex("#D9D2C6"), 3, 5);
-    }
-    for (int i = 0; i < 20; ++i) {
-        uint32_t k = (seed * 53u + uint32_t(i)) * 2654435761u;
-        k ^= k >> 15;
-        float a = float(k % 628) * 0.01f, d = (radius - 0.3f) * std::sqrt(float((k >> 10) % 100) * 0.01f);
-        Vec3 p = at + Vec3(std::sin(a) * d, 0, std::cos(a) * d);
-        w.painted.blob(p + Vec3(0, 0.12f, 0), {0.22f, 0.14f, 0.22f}, 0.3f, k, kLeaf, 4, 6);
-        w.painted.blob(p + Vec3(0, 0.27f, 0), Vec3(0.1f), 0.2f, k + 1, flowers[k % 4], 3, 6);
-    }
-}
-
 }  // namespace
 
 bool onPaving(float x, float z) {
@@ -159,8 +128,9 @@ bool onPaving(float x, float z) {
 
 void buildYard(Sitework& w, float gateZ) {
     planters(w);
-    hedge(w, -15.5f, -3.3f, 0.6f);
-    hedge(w, 6.3f, 15.5f, 0.6f);
+    // A low clipped hedge round the courtyard, open where the avenue comes in.
+    hedgeRow(w.painted, {-15.5f, 0, 0.6f}, {-3.3f, 0, 0.6f}, 0.75f, 0.6f, 1);
+    hedgeRow(w.painted, {6.3f, 0, 0.6f}, {15.5f, 0, 0.6f}, 0.75f, 0.6f, 2);
     flagpole(w, {7.5f, 0.04f, 4.5f});
     for (int i = 0; i < 4; ++i) {
         float z = gateZ + 9 + float(i) * 7.5f;
@@ -168,17 +138,17 @@ void buildYard(Sitework& w, float gateZ) {
         lampPost(w, {3.1f, 0, z + 3.5f}, -1);
     }
     gate(w, gateZ);
-    flowerBed(w, {-9.5f, 0, -15}, 1.4f, 1);
-    flowerBed(w, {9.5f, 0, -9}, 1.4f, 2);
-    flowerBed(w, {-11, 0, -3}, 1.2f, 3);
-    flowerBed(w, {12, 0, -2.5f}, 1.2f, 4);
+    flowerBed(w.painted, {-9.5f, 0, -15}, 1.4f, 1);
+    flowerBed(w.painted, {9.5f, 0, -9}, 1.4f, 2);
+    flowerBed(w.painted, {-11, 0, -3}, 1.2f, 3);
+    flowerBed(w.painted, {12, 0, -2.5f}, 1.2f, 4);
     washTrough(w, {-15.3f, 0.04f, 5.5f}, 4.0f);
     bikeShelter(w, {-9.0f, 0, kNorth + 4.5f}, 7.0f);
     // Shrubs along the lawn's edge behind the block.
     for (int i = 0; i < 9; ++i) {
         float x = 2.0f + float(i) * 1.5f;
-        w.painted.blob({x, 0.45f, kNorth + 3.7f}, {0.75f, 0.6f, 0.6f}, 0.3f, uint32_t(i + 90),
-                       i % 2 ? kLeaf : kLeafDark, 6, 9);
+        bush(w.painted, {x, 0, kNorth + 3.7f}, {1.5f, 1.1f, 1.2f}, i % 2 ? kLeaf : kLeafDark,
+             uint32_t(i + 90));
     }
 }
 

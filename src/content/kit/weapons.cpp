@@ -1,0 +1,107 @@
+#include "content/kit/weapons.h"
+
+#include <algorithm>
+#include <map>
+
+#include "content/kit/weapons_draft.h"
+#include "platform/render/renderers.h"
+
+namespace tov::kit {
+
+namespace {
+
+using detail::WeaponDraft;
+
+constexpr int kStages = 4;  ///< clean and three bloodier
+
+// One mesh of all the parts: along the weapon is across the picture, each part in its own band.
+MeshPtr assemble(const WeaponDraft& d) {
+    Bounds all;
+    for (const auto& p : d.parts) all.add(p.mesh.build("part")->bounds);
+    float z0 = all.min.z, length = std::max(all.size().z, 1e-3f), bands = float(d.paints.size());
+    auto mesh = std::make_shared<Mesh>();
+    mesh->name = d.name;
+    for (const auto& p : d.parts) {
+        MeshPtr m = p.mesh.build(d.name);
+        Bounds b = m->bounds;
+        float lo = b.min[p.across], span = std::max(b.size()[p.across], 1e-4f);
+        for (size_t i = 0; i < m->positions.size(); ++i) {
+            Vec3 at = m->positions[i];
+            float across = (at[p.across] - lo) / span;
+            // The inner part of the band only, so the filtered picture never bleeds from the next.
+            m->uvs[i] = {(at.z - z0) / length, (float(p.band) + 0.2f + 0.6f * across) / bands};
+        }
+        mesh->append(*m, Mat4(1));
+    }
+    mesh->recalculateBounds();
+    return mesh;
+}
+
+WeaponModel make(WeaponKind kind) {
+    WeaponDraft d = detail::draftWeapon(kind);
+    WeaponModel w{d.name, assemble(d), {}, d.handle};
+    for (int s = 0; s < kStages; ++s)
+        w.bloodStages.push_back(makeTexture(detail::paintWeapon(d, s, uint32_t(kind) * 977u + 13u)));
+    return w;
+}
+
+}  // namespace
+
+const char* weaponObjectName(WeaponKind kind) {
+    switch (kind) {
+        case WeaponKind::Knife:
+            return "Knife";
+        case WeaponKind::Chainsaw:
+            return "Chainsaw";
+        case WeaponKind::Guitar:
+        case WeaponKind::GuitarCase:
+            return "Guitar";
+        case WeaponKind::Axe:
+            return "Axe";
+        case WeaponKind::Shovel:
+            return "Shovel";
+    }
+    return "Weapon";
+}
+
+const WeaponModel& weaponModel(WeaponKind kind) {
+    static std::map<WeaponKind, WeaponModel> made;
+    auto it = made.find(kind);
+    if (it == made.end()) it = made.emplace(kind, make(kind)).first;
+    return it->second;
+}
+
+MaterialPtr weaponMaterial(const WeaponModel& model, int stage) {
+    auto m = std::make_shared<Material>(model.name);
+    m->outline = true;  // held things are outlined like figures
+    m->setFloat("rim", 0.25f);
+    showBloodStage(*m, model, stage);
+    return m;
+}
+
+void showBloodStage(Material& material, const WeaponModel& model, int stage) {
+    int last = int(model.bloodStages.size()) - 1;
+    material.texture = model.bloodStages[size_t(std::clamp(stage, 0, last))];
+}
+
+Vec3 heldOffset(float figureHeight) {
+    // A little below the wrist and toward the thumb, where the fist closes.
+    return Vec3{0.0f, -0.062f, 0.012f} * (figureHeight / 1.6f);
+}
+
+Quat heldRotation() { return kIdentity; }
+
+Object& addWeapon(Scene& scene, Object* parent, WeaponKind kind, float figureHeight, int stage) {
+    const WeaponModel& model = weaponModel(kind);
+    Object& o = scene.create(weaponObjectName(kind), parent);
+    if (figureHeight > 0) {
+        o.setLocalPosition(heldOffset(figureHeight));
+        o.setLocalRotation(heldRotation());
+    }
+    auto& r = o.add<MeshRenderer>();
+    r.mesh = model.mesh;
+    r.materials = {weaponMaterial(model, stage)};
+    return o;
+}
+
+}  // namespace tov::kit
