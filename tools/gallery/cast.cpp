@@ -1,5 +1,8 @@
-// cast.png: every look front and back; faces.png: each head from the front, three-quarter and
-// side, and with the eyes shut.
+// cast.png: the whole cast front, back and face, and the marked ones from behind at 15 m; faces.png: each
+// head from the front, three-quarter and side, and with the eyes shut.
+#include <cmath>
+
+#include "content/kit/cast.h"
 #include "content/kit/face.h"
 #include "content/kit/figure.h"
 #include "looks.h"
@@ -25,25 +28,76 @@ std::vector<kit::Figure> stand(Scene& s, const std::vector<kit::FigureLook>& loo
     }
     return figures;
 }
+
+/// The lens that draws a figure 15 m off at the size it has on a 720-line screen through the
+/// game's 60 degree camera, on a tile kTileH pixels high.
+float screenScaleFov() {
+    float perMetre = 720 / (2 * 15 * std::tan(30 * kDeg2Rad));
+    return 2 * std::atan(float(kTileH) / (2 * 15 * perMetre)) / kDeg2Rad;
+}
+
+/// Every member of the cast, built once at the origin and shown one at a time: front, back and
+/// face, turned on the spot so that both sides face the one sun.
+bool castTiles(Studio& studio, Sheet& sheet, const std::vector<kit::Figure>& figures, int perRow) {
+    const auto& cast = kit::cast();
+    for (size_t i = 0; i < cast.size(); ++i) {
+        const kit::FigureLook& look = cast[i].look;
+        Object& root = *figures[i].root;
+        root.setActive(true);
+        float mid = look.height * 0.5f;
+        int col = int(i) % perRow * 3, row = int(i) / perRow;
+        for (int view = 0; view < 3; ++view) {
+            root.setRotation(euler(0, view == 1 ? 180.f : 0.f, 0));
+            Vec3 head{0, headHeight(look), 0};
+            auto img = view < 2 ? studio.shoot({0, mid + 0.25f, look.height * 2.35f}, {0, mid, 0}, 30)
+                                : studio.shoot(head + Vec3{0, 0.02f, 0.8f}, head, 28);
+            if (!img) return false;
+            const char* what[] = {"", " - back", " - face"};
+            sheet.put(col + view, row, *img, look.name + what[view]);
+        }
+        root.setActive(false);
+    }
+    return true;
+}
+
+/// Kyoko, the Senpais and the rivals from behind at 15 m, as big as the player sees them.
+bool farRow(Studio& studio, Sheet& sheet, const std::vector<kit::Figure>& figures, int row) {
+    int col = 0;
+    for (size_t i = 0; i < kit::cast().size(); ++i) {
+        const kit::CastMember& m = kit::cast()[i];
+        if (m.part != kit::CastPart::Player && m.part != kit::CastPart::Senpai &&
+            m.part != kit::CastPart::Rival)
+            continue;
+        Object& root = *figures[i].root;
+        root.setActive(true);
+        root.setRotation(euler(0, 180, 0));
+        float mid = m.look.height * 0.5f;
+        auto img = studio.shoot({0, 1.6f, 15}, {0, mid, 0}, screenScaleFov());
+        root.setActive(false);
+        if (!img) return false;
+        sheet.put(col++, row, *img, m.look.name + " - 15 m behind");
+    }
+    return true;
+}
 }  // namespace
 
 bool castSheet(Engine& engine, const std::string& dir) {
-    auto looks = galleryLooks();
+    const auto& cast = kit::cast();
+    const int perRow = 3;  // people a row, three tiles each
+    int rows = (int(cast.size()) + perRow - 1) / perRow;
     Studio studio(engine);
+    std::vector<kit::Figure> figures;
     studio.open("Cast", [&](Scene& s) {
-        stand(s, looks, false);
-        stand(s, looks, true);
-    });
-    Sheet sheet(engine, "Cast: every look, front and back", int(looks.size()), 2);
-    for (size_t i = 0; i < looks.size(); ++i) {
-        float x = float(i) * kSpacing, mid = looks[i].height * 0.5f;
-        for (int row = 0; row < 2; ++row) {
-            float z = float(row) * kSpacing;
-            auto img = studio.shoot({x, mid + 0.25f, z + looks[i].height * 2.35f}, {x, mid, z}, 30);
-            if (!img) return false;
-            sheet.put(int(i), row, *img, looks[i].name + (row ? " - back" : " - front"));
+        for (const kit::CastMember& m : cast) {
+            kit::FigureOptions o;
+            o.role = m.role();
+            figures.push_back(kit::buildFigure(s.create(m.look.name), m.look, o));
+            figures.back().root->setActive(false);
         }
-    }
+    });
+    Sheet sheet(engine, "Cast: everyone front, back and face; last row from behind at 15 m", perRow * 3,
+                rows + 1);
+    if (!castTiles(studio, sheet, figures, perRow) || !farRow(studio, sheet, figures, rows)) return false;
     return sheet.save(dir + "/cast.png");
 }
 

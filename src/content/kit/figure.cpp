@@ -78,6 +78,8 @@ Figure buildFigure(Object& root, const FigureLook& look, const FigureOptions& op
     float scale = look.height / standardHeight(look.build);
     f.armature->setLocalScale(Vec3{scale});
     standRelaxed(root);
+    // Last, so that its joints take the relaxed pose as their rest.
+    if (options.ragdoll) f.ragdoll = &addRagdoll(f, look);
     return f;
 }
 

@@ -6,7 +6,8 @@
 
 namespace tov {
 class Engine;
-}
+class Ragdoll;
+}  // namespace tov
 
 namespace tov::kit {
 
@@ -34,6 +35,8 @@ std::vector<Object*> addOutfits(Object& clothes, Figure& f, const FigureLook& lo
                                 const FigureOptions& options, const FigureMaterials& materials);
 std::vector<Object*> addHats(Object& hats, Figure& f, const FigureLook& look, const FigureOptions& options,
                              const MaterialPtr& material);
+/// The ragdoll on the figure's bones, asleep (kinematic) until a rule switches it on.
+Ragdoll& addRagdoll(Figure& f, const FigureLook& look);
 /// Target, FacePoint, CameraPlace and FootRay, placed for the role at the look's height.
 void placeMarkers(Figure& f, const FigureLook& look, FigureOptions::Role role);
 
