@@ -10,8 +10,16 @@
 namespace tov::test {
 namespace {
 
-/// Kyoko's pieces at one level of detail, put together in one mesh as she wears them: the body,
-/// the face, her ponytail and the girls' uniform. `hair` marks the hair's vertices.
+/// The parts of the body the school's uniform hides on this build.
+unsigned uniformCover(kit::Build build) {
+    unsigned mask = 0;
+    for (const kit::FigurePiece* piece : kit::clothesPieces("Uniform", build))
+        mask |= kit::coverMask(piece->covers);
+    return mask;
+}
+
+/// Kyoko's pieces at one level of detail, with the body as the uniform leaves it, put together in one mesh as
+/// she wears them: the body, the face, her ponytail and the girls' uniform. `hair` marks the hair's vertices.
 MeshPtr kyokoMesh(int level = 0, std::vector<bool>* hair = nullptr) {
     auto m = std::make_shared<Mesh>();
     auto add = [&](const MeshPtr& part, bool isHair) {
@@ -22,7 +30,7 @@ MeshPtr kyokoMesh(int level = 0, std::vector<bool>* hair = nullptr) {
         for (uint32_t i : part->indices) m->indices.push_back(base + i);
         if (hair) hair->resize(m->positions.size(), isHair);
     };
-    add(kit::bodyMesh(kit::Build::Girl, level), false);
+    add(kit::bodyMesh(kit::Build::Girl, level, uniformCover(kit::Build::Girl)), false);
     add(kit::headMesh(kit::Build::Girl, level), false);
     add(kit::hairPiece("Ponytail", kit::Build::Girl)->levels[size_t(level)], true);
     for (const kit::FigurePiece* piece : kit::clothesPieces("Uniform", kit::Build::Girl))
@@ -161,6 +169,34 @@ TEST(FacePicture, DrawsEyesOnSkin) {
         EXPECT_LT(pupil.r + pupil.g + pupil.b, 0.8f) << side;
         Color glint = at(kit::kFaceCenterX + side + (side < 0 ? -4.5f : 4.5f), kit::kFaceEyeLine - 6);
         EXPECT_GT(glint.r + glint.g + glint.b, 2.8f) << side;
+    }
+}
+
+}  // namespace
+}  // namespace tov::test
+
+namespace tov::test {
+namespace {
+
+/// Where a figure's triangles go, piece by piece and level by level: the body, the face, each hair
+/// style and each piece of the uniform, for each build.
+TEST(FigureMesh, DISABLED_TrianglesByPiece) {
+    for (kit::Build build : {kit::Build::Girl, kit::Build::Boy, kit::Build::Adult}) {
+        std::vector<std::pair<std::string, const std::array<MeshPtr, kit::kFigureLevels>>> pieces{
+            {"Body", {kit::bodyMesh(build, 0), kit::bodyMesh(build, 1), kit::bodyMesh(build, 2)}},
+            {"Body, uniform on",
+             {kit::bodyMesh(build, 0, uniformCover(build)), kit::bodyMesh(build, 1, uniformCover(build)),
+              kit::bodyMesh(build, 2, uniformCover(build))}},
+            {"Face", {kit::headMesh(build, 0), kit::headMesh(build, 1), kit::headMesh(build, 2)}}};
+        for (const auto* styles : {&kit::girlHairStyles(), &kit::boyHairStyles()})
+            for (const std::string& style : *styles)
+                pieces.push_back({"hair " + style, kit::hairPiece(style, build)->levels});
+        for (const kit::FigurePiece* piece : kit::clothesPieces("Uniform", build))
+            pieces.push_back({piece->name, piece->levels});
+        std::printf("build %d\n", int(build));
+        for (auto& [name, levels] : pieces)
+            std::printf("  %-16s %6d %6d %6d\n", name.c_str(), levels[0]->triangleCount(),
+                        levels[1]->triangleCount(), levels[2]->triangleCount());
     }
 }
 
