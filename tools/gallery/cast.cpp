@@ -36,6 +36,16 @@ float screenScaleFov() {
     return 2 * std::atan(float(kTileH) / (2 * 15 * perMetre)) / kDeg2Rad;
 }
 
+/// The middle of `img`, each pixel made `by` x `by`: how big a far figure is on screen, shown
+/// large enough to judge.
+Image enlarged(const Image& img, int by) {
+    Image out(img.width, img.height);
+    int x0 = img.width / 2 - img.width / (2 * by), y0 = img.height / 2 - img.height / (2 * by);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) out.set(x, y, img.at(x0 + x / by, y0 + y / by));
+    return out;
+}
+
 /// Every member of the cast, built once at the origin and shown one at a time: front, back and
 /// face, turned on the spot so that both sides face the one sun.
 bool castTiles(Studio& studio, Sheet& sheet, const std::vector<kit::Figure>& figures, int perRow) {
@@ -49,7 +59,7 @@ bool castTiles(Studio& studio, Sheet& sheet, const std::vector<kit::Figure>& fig
         for (int view = 0; view < 3; ++view) {
             root.setRotation(euler(0, view == 1 ? 180.f : 0.f, 0));
             Vec3 head{0, headHeight(look), 0};
-            auto img = view < 2 ? studio.shoot({0, mid + 0.25f, look.height * 2.35f}, {0, mid, 0}, 30)
+            auto img = view < 2 ? studio.shoot({0, mid + 0.2f, look.height * 2.0f}, {0, mid, 0}, 30)
                                 : studio.shoot(head + Vec3{0, 0.02f, 0.8f}, head, 28);
             if (!img) return false;
             const char* what[] = {"", " - back", " - face"};
@@ -75,8 +85,44 @@ bool farRow(Studio& studio, Sheet& sheet, const std::vector<kit::Figure>& figure
         auto img = studio.shoot({0, 1.6f, 15}, {0, mid, 0}, screenScaleFov());
         root.setActive(false);
         if (!img) return false;
-        sheet.put(col++, row, *img, m.look.name + " - 15 m behind");
+        sheet.put(col++, row, enlarged(*img, 3), m.look.name + " - 15 m behind, pixels x3");
     }
+    return true;
+}
+/// Kyoko's joints close up: a hand open and closed, the neck from the side, an elbow and a knee
+/// bent far, where a body loses its volume or shows a seam if anywhere.
+bool detailRow(Studio& studio, Sheet& sheet, const kit::Figure& kyoko, int row) {
+    Object& root = *kyoko.root;
+    root.setActive(true);
+    root.setRotation(kIdentity);
+    auto bone = [&](kit::Bone b) { return kyoko.bones[size_t(b)]; };
+    struct Shot {
+        const char* caption;
+        kit::Bone bone;
+        Vec3 turn;  ///< degrees, of `bone`
+        kit::Bone look;
+        Vec3 from;  ///< camera offset from the looked-at bone, metres
+    };
+    const Shot shots[] = {
+        {"right hand, open", kit::RFingers, {0, 0, 0}, kit::RFingers, {0.22f, 0.02f, 0.22f}},
+        {"right hand, closed", kit::RFingers, {0, 0, -95}, kit::RFingers, {0.22f, 0.02f, 0.22f}},
+        {"left hand, closed, palm", kit::LFingers, {0, 0, 95}, kit::LFingers, {0.2f, 0.0f, 0.25f}},
+        {"neck from the side", kit::Neck, {0, 0, 0}, kit::Neck, {0.45f, 0.03f, 0.1f}},
+        {"elbow bent", kit::RLowerArm, {-110, 0, 0}, kit::RLowerArm, {0.45f, 0.05f, 0.2f}},
+        {"knee bent", kit::RLowerLeg, {100, 0, 0}, kit::RLowerLeg, {0.6f, 0.05f, 0.1f}},
+    };
+    int col = 0;
+    for (const Shot& s : shots) {
+        Quat before = bone(s.bone)->localRotation();
+        bone(s.bone)->setLocalRotation(before * euler(s.turn.x, s.turn.y, s.turn.z));
+        studio.frame();  // the skin follows the bone in the frame after it turns
+        Vec3 at = bone(s.look)->position();
+        auto img = studio.shoot(at + s.from, at, 30);
+        bone(s.bone)->setLocalRotation(before);
+        if (!img) return false;
+        sheet.put(col++, row, *img, std::string("Kyoko - ") + s.caption);
+    }
+    root.setActive(false);
     return true;
 }
 }  // namespace
@@ -95,9 +141,11 @@ bool castSheet(Engine& engine, const std::string& dir) {
             figures.back().root->setActive(false);
         }
     });
-    Sheet sheet(engine, "Cast: everyone front, back and face; last row from behind at 15 m", perRow * 3,
-                rows + 1);
-    if (!castTiles(studio, sheet, figures, perRow) || !farRow(studio, sheet, figures, rows)) return false;
+    Sheet sheet(engine, "Cast: everyone front, back and face; from behind at 15 m; Kyoko's joints",
+                perRow * 3, rows + 2);
+    if (!castTiles(studio, sheet, figures, perRow) || !farRow(studio, sheet, figures, rows) ||
+        !detailRow(studio, sheet, figures[0], rows + 1))
+        return false;
     return sheet.save(dir + "/cast.png");
 }
 

@@ -182,10 +182,12 @@ void armLoft(FigureMeshBuilder& b, const PartContext& c, Side side, bool cloth, 
         r.center = from + (to - from) * u;
         sectionAxes(to - from, kRight, kForward, r.side, r.front);
         float under = !cloth && s.t <= 1.9f ? 0.72f : 1.0f;
-        r.radii = Vec2{s.r, s.r * 1.05f} * c.girth * c.k * under;
+        // A bent elbow pulls its blended ring toward the joint; a little more there keeps its volume.
+        float elbow = 1 + 0.14f * std::exp(-std::pow((s.t - 1) / 0.16f, 2.0f));
+        r.radii = Vec2{s.r, s.r * 1.05f} * c.girth * c.k * under * elbow;
         r.color = cloth ? s.col : l.skin;
         Skin sk = blend(shoulder, upper, ramp(-0.2f, 0.25f, s.t));
-        sk = mix(sk, rigid(lower), ramp(0.85f, 1.15f, s.t));
+        sk = mix(sk, rigid(lower), ramp(0.8f, 1.2f, s.t));
         r.skin = mix(sk, rigid(hand), ramp(1.9f, 2.0f, s.t));
         rings.push_back(r);
     }

@@ -3,10 +3,25 @@
 
 namespace tov::kit {
 
-void addHand(FigureMeshBuilder& b, const PartContext& c, Side side) {
-    int hand = side < 0 ? LHand : RHand, fingers = hand + 1;
-    Vec3 wrist = c.at(hand), knuckle = c.at(fingers);
-    Vec3 down = normalized(knuckle - wrist);
+namespace {
+
+/// The hand's own axes at rest: down along it, across the knuckles (its width) and out of the palm.
+struct HandFrame {
+    Vec3 wrist, down, side, front, palm;
+};
+
+HandFrame handFrame(const PartContext& c, Side side) {
+    int hand = side < 0 ? LHand : RHand;
+    HandFrame h;
+    h.wrist = c.at(hand);
+    h.down = normalized(c.at(hand + 1) - h.wrist);
+    sectionAxes(h.down, kRight, kForward, h.side, h.front);
+    h.palm = kRight * -side;  // hanging at the side, the palm faces the thigh
+    return h;
+}
+
+/// The palm, wrist to knuckles; far off and at a few metres it runs on into the fingers as one.
+void addPalm(FigureMeshBuilder& b, const PartContext& c, const HandFrame& h, int hand, bool withFingers) {
     struct S {
         float d, thick, wide, fwd;  // d: metres from the wrist along the hand
     };
@@ -15,17 +30,57 @@ void addHand(FigureMeshBuilder& b, const PartContext& c, Side side) {
                           {0.11f, 0.010f, 0.026f, 0.007f}, {0.13f, 0.008f, 0.019f, 0.006f}};
     std::vector<Ring> rings;
     for (const auto& s : sections) {
+        if (!withFingers && s.d > 0.09f) break;
         Ring r;
-        r.center = wrist + down * (s.d * c.k) + Vec3{0, 0, s.fwd * c.k};
-        sectionAxes(down, kRight, kForward, r.side, r.front);
+        r.center = h.wrist + h.down * (s.d * c.k) + Vec3{0, 0, s.fwd * c.k};
+        r.side = h.side;
+        r.front = h.front;
         r.radii = Vec2{s.thick, s.wide} * c.k;
         r.color = c.look.skin;
-        r.skin = blend(hand, fingers, ramp(0.05f, 0.085f, s.d));
+        r.skin = blend(hand, hand + 1, ramp(0.05f, 0.085f, s.d));
         rings.push_back(r);
     }
-    b.loft(rings, 8, Caps{true, true, 0.0f, 0.008f * c.k});
+    b.loft(rings, 8, Caps{true, true, 0.0f, (withFingers ? 0.008f : 0.004f) * c.k});
+}
+
+/// Four fingers side by side from the knuckles, bending with the "Fingers" bone: close, they
+/// lie against each other so that no outline shows between them.
+void addFingers(FigureMeshBuilder& b, const PartContext& c, const HandFrame& h, int hand) {
+    const float length[4] = {0.058f, 0.064f, 0.060f, 0.049f};  // index to little, metres
+    const float r = 0.0079f;
+    for (int i = 0; i < 4; ++i) {
+        float across = (1.5f - float(i)) * 2 * r * 0.96f;  // index at the front, by the thumb
+        Vec3 base = h.wrist + h.down * (0.072f * c.k) + h.front * (across * c.k) + Vec3{0, 0, 0.006f * c.k};
+        std::vector<Ring> rings;
+        for (int k = 0; k < 4; ++k) {
+            float t = float(k) / 3;
+            Ring ring;
+            // A relaxed hand: each finger curls a little toward the palm along its length.
+            ring.center = base + (h.down * (length[i] * t) + h.palm * (0.012f * t * t)) * c.k;
+            ring.side = h.side;
+            ring.front = h.front;
+            ring.radii = Vec2{r * 1.05f, r} * (1 - 0.22f * t) * c.k;
+            ring.color = c.look.skin;
+            // The bend spreads over the finger's first half, so a closed hand curls rather than folds.
+            ring.skin = blend(hand, hand + 1, 0.35f + 0.65f * ramp(0.0f, 0.6f, t));
+            rings.push_back(ring);
+        }
+        b.loft(rings, 6, Caps{true, true, 0.0f, 0.0065f * c.k});
+    }
+}
+
+}  // namespace
+
+void addHand(FigureMeshBuilder& b, const PartContext& c, Side side) {
+    int hand = side < 0 ? LHand : RHand, fingers = hand + 1;
+    HandFrame h = handFrame(c, side);
+    // Close up the fingers are apart, to open and close; further off a mitten is all that shows.
+    bool apart = b.detail() >= 0.9f;
+    addPalm(b, c, h, hand, !apart);
+    if (apart) addFingers(b, c, h, hand);
     if (b.far()) return;
     // The thumb lies along the front edge of the palm, pointing down and a little inward.
+    Vec3 wrist = h.wrist, down = h.down;
     Vec3 base = wrist + down * (0.02f * c.k) + Vec3{-side * 0.004f, 0, 0.022f} * c.k;
     Vec3 tip = base + (down * 0.055f + Vec3{-side * 0.008f, 0, 0.012f}) * c.k;
     std::vector<Ring> thumb;

@@ -1,6 +1,7 @@
 // The cast: every row builds without an error and with the children the rules find by index; no
 // two students look alike; the rivals stand apart from Kyoko and from each other; the whole cast
 // shares its meshes. And a benchmark of building it all.
+#include <algorithm>
 #include <chrono>
 #include <set>
 
@@ -8,6 +9,9 @@
 #include "content/kit/figure_parts.h"
 #include "content/kit/wardrobe.h"
 #include "figure_fixture.h"
+#include "platform/render/camera.h"
+#include "platform/render/display.h"
+#include "platform/render/light.h"
 
 namespace tov::test {
 namespace {
@@ -16,6 +20,7 @@ using kit::CastPart;
 
 class Cast : public FigureTest {
 protected:
+    explicit Cast(bool headless = true) : FigureTest(headless) {}
     /// The whole cast in one scene, as the school builds it: students with every uniform.
     std::vector<kit::Figure> buildAll(const std::string& scene = "Cast") {
         std::vector<kit::Figure> out;
@@ -183,6 +188,64 @@ TEST_F(Cast, DISABLED_BuildTimeOfTheWholeCast) {
         if (scene[0] == 'F') std::printf(" (%.3f s the shared meshes, %.3f s the rest)", meshes, s);
         std::printf("\n");
     }
+}
+
+/// Thirty students walking in a yard, drawn at 1280x720 with the sun's shadow map (Medium), seen
+/// as the player's camera sees them: from behind her shoulder, the nearest a few metres off and
+/// the rest out to 20 m. Prints the median drawing time, to compare with the yardstick's
+/// render_ms measured in the same minute.
+class CastOnScreen : public Cast {
+protected:
+    CastOnScreen() : Cast(false) {}
+};
+
+TEST_F(CastOnScreen, DISABLED_ThirtyWalkingInTheYard) {
+    Display& display = engine.service<Display>();
+    ASSERT_TRUE(display.open({.size = {1280, 720}})) << log::lastError();
+    display.setPaced(false);
+    display.setQuality(kQualityMedium);
+    engine.addScene("Yard", [](Scene& s) -> LoadTask {
+        Object& ground = s.create("Ground");
+        auto& g = ground.add<MeshRenderer>();
+        g.mesh = planeMesh(80, 8, 10);
+        g.materials = {std::make_shared<Material>("sand", Color::hex("#EBD9B4"))};
+        s.create("Sun").add<Light>();
+        s.find("Sun")->setRotation(lookRotation(normalized(Vec3{0.4f, -0.75f, 0.55f})));
+        Object& cam = s.create("Camera");
+        cam.setTag(kMainCameraTag);
+        cam.add<Camera>().fieldOfView = 60;
+        cam.setPosition({0, 1.7f, -3.5f});
+        cam.lookAt({0, 1.1f, 4});
+        std::vector<const kit::CastMember*> students;
+        for (const kit::CastMember& m : kit::cast())
+            if (m.role() == kit::FigureOptions::Role::Student) students.push_back(&m);
+        for (int n = 0; n < 30; ++n) {
+            const kit::CastMember& m = *students[size_t(n) % students.size()];
+            Object& root = s.create(m.look.name);
+            // Six rows of five, from 1.5 m to 20 m ahead, each walking a little across the yard.
+            root.setPosition({float(n % 5) * 2.2f - 4.4f + float(n / 5 % 2), 0, 1.5f + float(n / 5) * 3.7f});
+            root.setRotation(euler(0, float(n * 47 % 360), 0));
+            kit::FigureOptions o;
+            o.allUniforms = true;
+            kit::buildFigure(root, m.look, o);
+            auto& a = root.add<Animator>();
+            a.setController(kit::playerController());
+            a.setBool("Walk", true);
+            a.bindEvent(kit::kFootfallEvent, [] {});
+        }
+        co_return;
+    });
+    engine.loadSceneNow("Yard");
+    display.setMeasuring(true);
+    std::vector<double> draw;
+    for (int i = 0; i < 150; ++i) {
+        engine.frame(1 / 60.0);
+        if (i >= 30) draw.push_back(display.stats().drawMs);
+    }
+    std::sort(draw.begin(), draw.end());
+    std::printf(
+        "thirty walking in the yard, Medium, 1280x720: %.2f ms drawing (median), %d draws, %d triangles\n",
+        draw[draw.size() / 2], display.stats().drawCalls, display.stats().triangles);
 }
 
 }  // namespace
