@@ -243,6 +243,7 @@ TEST_F(CastOnScreen, DISABLED_ThirtyWalkingInTheYard) {
         if (i >= 30) draw.push_back(display.stats().drawMs);
     }
     std::sort(draw.begin(), draw.end());
+    if (ImagePtr shot = display.readPixels()) savePng(*shot, "yard_thirty.png");
     std::printf(
         "thirty walking in the yard, Medium, 1280x720: %.2f ms drawing (median), %d draws, %d triangles\n",
         draw[draw.size() / 2], display.stats().drawCalls, display.stats().triangles);
