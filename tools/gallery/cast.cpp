@@ -108,8 +108,8 @@ bool detailRow(Studio& studio, Sheet& sheet, const kit::Figure& kyoko, int row) 
         {"right hand, closed", kit::RFingers, {0, 0, -95}, kit::RFingers, {0.22f, 0.02f, 0.22f}},
         {"left hand, closed, palm", kit::LFingers, {0, 0, 95}, kit::LFingers, {0.2f, 0.0f, 0.25f}},
         {"neck from the side", kit::Neck, {0, 0, 0}, kit::Neck, {0.45f, 0.03f, 0.1f}},
-        {"elbow bent", kit::RLowerArm, {-110, 0, 0}, kit::RLowerArm, {0.45f, 0.05f, 0.2f}},
-        {"knee bent", kit::RLowerLeg, {100, 0, 0}, kit::RLowerLeg, {0.6f, 0.05f, 0.1f}},
+        {"elbow bent", kit::RLowerArm, {-110, 0, 0}, kit::RLowerArm, {0.8f, 0.05f, 0.3f}},
+        {"knee bent", kit::RLowerLeg, {100, 0, 0}, kit::RLowerLeg, {1.0f, 0.1f, 0.2f}},
     };
     int col = 0;
     for (const Shot& s : shots) {

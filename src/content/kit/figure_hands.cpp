@@ -52,8 +52,8 @@ void addFingers(FigureMeshBuilder& b, const PartContext& c, const HandFrame& h, 
         float across = (1.5f - float(i)) * 2 * r * 0.96f;  // index at the front, by the thumb
         Vec3 base = h.wrist + h.down * (0.072f * c.k) + h.front * (across * c.k) + Vec3{0, 0, 0.006f * c.k};
         std::vector<Ring> rings;
-        for (int k = 0; k < 4; ++k) {
-            float t = float(k) / 3;
+        for (int k = 0; k < 3; ++k) {
+            float t = float(k) / 2;
             Ring ring;
             // A relaxed hand: each finger curls a little toward the palm along its length.
             ring.center = base + (h.down * (length[i] * t) + h.palm * (0.012f * t * t)) * c.k;
