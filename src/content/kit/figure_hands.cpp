@@ -25,22 +25,28 @@ void addPalm(FigureMeshBuilder& b, const PartContext& c, const HandFrame& h, int
     struct S {
         float d, thick, wide, fwd;  // d: metres from the wrist along the hand
     };
-    const S sections[] = {{-0.01f, 0.019f, 0.022f, 0.0f},  {0.025f, 0.016f, 0.031f, 0.002f},
-                          {0.06f, 0.014f, 0.034f, 0.004f}, {0.085f, 0.012f, 0.031f, 0.006f},
-                          {0.11f, 0.010f, 0.026f, 0.007f}, {0.13f, 0.008f, 0.019f, 0.006f}};
+    std::vector<S> sections{
+        {-0.01f, 0.019f, 0.022f, 0.0f}, {0.025f, 0.016f, 0.031f, 0.002f}, {0.06f, 0.014f, 0.034f, 0.004f}};
+    if (withFingers)
+        sections.insert(sections.end(), {{0.085f, 0.012f, 0.031f, 0.006f},
+                                         {0.11f, 0.010f, 0.026f, 0.007f},
+                                         {0.13f, 0.008f, 0.019f, 0.006f}});
+    else  // where the fingers part, the palm thins to their thickness and ends under them
+        sections.push_back({0.08f, 0.0095f, 0.029f, 0.006f});
     std::vector<Ring> rings;
-    for (const auto& s : sections) {
-        if (!withFingers && s.d > 0.09f) break;
+    for (const S& s : sections) {
         Ring r;
         r.center = h.wrist + h.down * (s.d * c.k) + Vec3{0, 0, s.fwd * c.k};
         r.side = h.side;
         r.front = h.front;
         r.radii = Vec2{s.thick, s.wide} * c.k;
         r.color = c.look.skin;
-        r.skin = blend(hand, hand + 1, ramp(0.05f, 0.085f, s.d));
+        // Apart from the fingers, the knuckles bend only as far as the fingers' roots, so that the
+        // palm's end stays inside them when the hand closes.
+        r.skin = blend(hand, hand + 1, ramp(0.05f, 0.085f, s.d) * (withFingers ? 1.0f : 0.35f));
         rings.push_back(r);
     }
-    b.loft(rings, 8, Caps{true, true, 0.0f, (withFingers ? 0.008f : 0.004f) * c.k});
+    b.loft(rings, 8, Caps{true, true, 0.0f, (withFingers ? 0.008f : 0.002f) * c.k});
 }
 
 /// Four fingers side by side from the knuckles, bending with the "Fingers" bone: close, they
