@@ -73,6 +73,19 @@ void paintSkin(Mesh& mesh) {
     }
 }
 
+/// The neck's normals lean toward those of the head above it as they rise into it, so that the
+/// light falls on both alike and no edge of shade runs round where they meet.
+void leanNeck(Mesh& mesh, const PartContext& c) {
+    Vec3 centre = headCenter(c) + Vec3{0, 0.05f, -0.05f} * c.k;
+    float from = c.at(Neck).y, to = c.at(Head).y + 0.02f * c.k;
+    for (size_t v = 0; v < mesh.positions.size(); ++v) {
+        const Vec3& p = mesh.positions[v];
+        float t = ramp(from, to, p.y);
+        if (t <= 0 || std::abs(p.x) > 0.08f * c.k) continue;
+        mesh.normals[v] = normalized(glm::mix(mesh.normals[v], normalized(p - centre), 0.7f * t));
+    }
+}
+
 }  // namespace
 
 unsigned coverMask(const std::vector<std::string>& parts) {
@@ -105,6 +118,7 @@ MeshPtr bodyMesh(Build build, int level, unsigned covered) {
             addShoe(b, c, s);
         }
     });
+    leanNeck(*made, *buildParts(build).context);
     paintSkin(*made);
     return made;
 }
