@@ -6,6 +6,7 @@
 #include "content/kit/face.h"
 #include "content/kit/figure.h"
 #include "looks.h"
+#include "platform/physics/physics.h"
 #include "platform/render/renderers.h"
 #include "sheet.h"
 #include "sheets.h"
@@ -125,6 +126,30 @@ bool detailRow(Studio& studio, Sheet& sheet, const kit::Figure& kyoko, int row) 
     root.setActive(false);
     return true;
 }
+/// Kyoko gone limp: her ragdoll woken on a floor that holds her, three seconds later, from above
+/// and from the side. A figure that explodes or sinks through the floor shows at once.
+bool fallenTiles(Studio& studio, Sheet& sheet, int row, int col) {
+    kit::Figure fallen;
+    studio.scene().batch([&] {
+        Object& floor = studio.scene().create("Floor collider");
+        floor.setPosition({0, -0.5f, 0});
+        floor.add<BoxCollider>().size = {20, 1, 20};
+    });
+    kit::FigureOptions o;
+    o.ragdoll = true;
+    fallen = kit::buildFigure(studio.scene().create("Fallen"), kit::kyokoLook(), o);
+    studio.frame();
+    fallen.ragdoll->setSimulated(true);
+    for (int i = 0; i < 180; ++i) studio.frame();
+    Vec3 hips = fallen.bones[kit::Hips]->position();
+    auto above = studio.shoot(hips + Vec3{0.6f, 2.4f, 0.9f}, hips, 45);
+    if (!above) return false;
+    sheet.put(col, row, *above, "Kyoko - ragdoll, fallen, from above");
+    auto side = studio.shoot(hips + Vec3{2.2f, 0.5f, 0.4f}, hips, 45);
+    if (!side) return false;
+    sheet.put(col + 1, row, *side, "Kyoko - ragdoll, fallen, from the side");
+    return true;
+}
 }  // namespace
 
 bool castSheet(Engine& engine, const std::string& dir) {
@@ -144,7 +169,7 @@ bool castSheet(Engine& engine, const std::string& dir) {
     Sheet sheet(engine, "Cast: everyone front, back and face; from behind at 15 m; Kyoko's joints",
                 perRow * 3, rows + 2);
     if (!castTiles(studio, sheet, figures, perRow) || !farRow(studio, sheet, figures, rows) ||
-        !detailRow(studio, sheet, figures[0], rows + 1))
+        !detailRow(studio, sheet, figures[0], rows + 1) || !fallenTiles(studio, sheet, rows + 1, 6))
         return false;
     return sheet.save(dir + "/cast.png");
 }

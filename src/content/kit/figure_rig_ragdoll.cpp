@@ -75,6 +75,8 @@ RagdollBone ragdollBone(const RagdollRow& row, const Figure& f, const PartContex
 
 /// Puts the ragdoll to sleep as it wakes: it is added after the Ragdoll, so wakes after it has
 /// made its bodies, and leaves them following the bones until a rule calls setSimulated(true).
+/// Then, as a person going limp does, the figure gives at the knees: a figure standing straight
+/// would otherwise topple whole, like a plank.
 class RagdollAsleep : public Component {
 public:
     std::string typeName() const override { return "RagdollAsleep"; }
@@ -83,6 +85,27 @@ protected:
     void onEnable() override {
         if (auto* r = get<Ragdoll>()) r->setSimulated(false);
     }
+    void onPhysicsStep() override {
+        auto* r = get<Ragdoll>();
+        bool limp = r && r->simulated();
+        if (limp && !wasLimp_) buckle(*r);
+        wasLimp_ = limp;
+    }
+
+private:
+    void buckle(Ragdoll& r) {
+        Vec3 across = object().rotation() * kRight;
+        const float spin = 3;  // radians a second: the knees go forward, the shins lean after them
+        for (int i = 0; i < int(r.bones.size()); ++i) {
+            Rigidbody* b = r.body(i);
+            Object* bone = r.bones[size_t(i)].bone.get();
+            if (!b || !bone) continue;
+            bool thigh = bone->name().ends_with("UpperLeg"), shin = bone->name().ends_with("LowerLeg");
+            if (thigh || shin) b->setAngularVelocity(b->angularVelocity() + across * (thigh ? -spin : spin));
+            if (bone->name() == "Hips") b->setVelocity(b->velocity() + Vec3{0, -0.6f, 0});
+        }
+    }
+    bool wasLimp_ = false;
 };
 
 }  // namespace
