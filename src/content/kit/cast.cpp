@@ -86,8 +86,10 @@ FigureLook lookOf(const Row& r) {
     l.height = r.height;
     l.hair = r.hair;
     l.hairColor = Color::hex(r.hairColor);
-    // The highlight band is the same hue, lighter, so every colour reads as glossy hair.
-    l.hairHighlight = lerp(l.hairColor, Color{1, 0.97f, 1, 1}, 0.38f);
+    // The highlight band is the same hue, lighter, so every colour reads as glossy hair; dark hair
+    // takes less of it, or it reads as grey.
+    float light = 0.3f * l.hairColor.r + 0.55f * l.hairColor.g + 0.15f * l.hairColor.b;
+    l.hairHighlight = lerp(l.hairColor, Color{1, 0.97f, 1, 1}, 0.2f + 0.2f * light);
     l.hairTie = Color::hex(r.hairTie);
     l.eyes = Color::hex(r.eyes);
     l.skin = Color::hex(r.skin);
