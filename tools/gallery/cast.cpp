@@ -6,6 +6,7 @@
 #include "content/kit/face.h"
 #include "content/kit/figure.h"
 #include "looks.h"
+#include "platform/animation/spring.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderers.h"
 #include "sheet.h"
@@ -37,6 +38,11 @@ float screenScaleFov() {
     return 2 * std::atan(float(kTileH) / (2 * 15 * perMetre)) / kDeg2Rad;
 }
 
+/// A figure turned on the spot has not swung its hair round: its springs start again at rest.
+void settleSprings(Scene& s) {
+    for (BoneSpring* spring : s.findAll<BoneSpring>()) spring->reset();
+}
+
 /// The middle of `img`, each pixel made `by` x `by`: how big a far figure is on screen, shown
 /// large enough to judge.
 Image enlarged(const Image& img, int by) {
@@ -59,6 +65,7 @@ bool castTiles(Studio& studio, Sheet& sheet, const std::vector<kit::Figure>& fig
         int col = int(i) % perRow * 3, row = int(i) / perRow;
         for (int view = 0; view < 3; ++view) {
             root.setRotation(euler(0, view == 1 ? 180.f : 0.f, 0));
+            settleSprings(studio.scene());
             Vec3 head{0, headHeight(look), 0};
             auto img = view < 2 ? studio.shoot({0, mid + 0.2f, look.height * 2.0f}, {0, mid, 0}, 30)
                                 : studio.shoot(head + Vec3{0, 0.02f, 0.8f}, head, 28);
@@ -82,6 +89,7 @@ bool farRow(Studio& studio, Sheet& sheet, const std::vector<kit::Figure>& figure
         Object& root = *figures[i].root;
         root.setActive(true);
         root.setRotation(euler(0, 180, 0));
+        settleSprings(studio.scene());
         float mid = m.look.height * 0.5f;
         auto img = studio.shoot({0, 1.6f, 15}, {0, mid, 0}, screenScaleFov());
         root.setActive(false);
