@@ -71,7 +71,10 @@ void addFingers(FigureMeshBuilder& b, const PartContext& c, const HandFrame& h, 
             ring.skin = blend(hand, hand + 1, 0.35f + 0.65f * ramp(0.0f, 0.6f, t));
             rings.push_back(ring);
         }
-        b.loft(rings, 6, Caps{true, true, 0.0f, 0.0065f * c.k});
+        // A rounded tip: its outline is a curve, not the point of a cone.
+        Vec3 out = normalized(rings[2].center - rings[1].center);
+        dome(rings, rings.back(), out, 0.006f * c.k, 1, false);
+        b.loft(rings, 6, Caps{true, true, 0.0f, 0.003f * c.k});
     }
 }
 
@@ -100,7 +103,8 @@ void addHand(FigureMeshBuilder& b, const PartContext& c, Side side) {
         r.skin = blend(hand, fingers, t * 0.6f);
         thumb.push_back(r);
     }
-    b.loft(thumb, 6, Caps{true, true, 0.0f, 0.007f * c.k});
+    dome(thumb, thumb.back(), normalized(tip - base), 0.007f * c.k, 1, false);
+    b.loft(thumb, 6, Caps{true, true, 0.0f, 0.003f * c.k});
 }
 
 void addShoe(FigureMeshBuilder& b, const PartContext& c, Side side) {
