@@ -52,6 +52,7 @@ std::unique_ptr<FigurePiece> makePiece(const std::string& name, Build build, con
 std::vector<std::unique_ptr<FigurePiece>> sailor(Build build) {
     std::vector<std::unique_ptr<FigurePiece>> out;
     out.push_back(makePiece("Blouse", build, addBlouse));
+    out.back()->covers = {"Torso", "Arms"};
     out.push_back(makePiece("Collar", build, addCollar));
     out.push_back(makePiece("Ribbon", build, addRibbon));
     out.back()->tint = "ribbon";  // the year it shows, from the look
@@ -64,6 +65,8 @@ std::vector<std::unique_ptr<FigurePiece>> sailor(Build build) {
         out.push_back(makePiece("Trousers", build, [](FigureMeshBuilder& b, const PartContext& c) {
             for (Side s : {-1.0f, 1.0f}) addLegCloth(b, c, s, true);
         }));
+    // The skirt's shorts hide the thighs; trousers the whole leg.
+    out.back()->covers = {buildParts(build).look.skirt ? "Thighs" : "Legs"};
     return out;
 }
 

@@ -67,6 +67,7 @@ Figure buildFigure(Object& root, const FigureLook& look, const FigureOptions& op
     addBodyAndFace(f, look, options);
     f.hairs = addHairs(*children[child::Hairs], f, look, options, materials.hair);
     f.clothes = addOutfits(*children[child::Clothes], f, look, options, materials);
+    coverBody(f, look.build);
     f.hats = addHats(*children[child::Hats], f, look, options, materials.cloth);
     // Small things worn hang on the body; none is made yet, so naming one is an error.
     for (const std::string& a : look.accessories)
@@ -78,6 +79,8 @@ Figure buildFigure(Object& root, const FigureLook& look, const FigureOptions& op
     float scale = look.height / standardHeight(look.build);
     f.armature->setLocalScale(Vec3{scale});
     standRelaxed(root);
+    // Last, so that its joints take the relaxed pose as their rest.
+    if (options.ragdoll) f.ragdoll = &addRagdoll(f, look);
     return f;
 }
 

@@ -31,8 +31,9 @@
 #include "platform/scene/object.h"
 
 namespace tov {
+class Ragdoll;
 class SkinnedMeshRenderer;
-}
+}  // namespace tov
 
 namespace tov::kit {
 
@@ -110,6 +111,8 @@ struct Figure {
     std::vector<Object*> bones;
     /// The children of "Clothes", "Hairs" and "Hats", in the order they were asked for.
     std::vector<Object*> clothes, hairs, hats;
+    /// With `options.ragdoll`: on the root, asleep until a rule calls setSimulated(true).
+    Ragdoll* ragdoll = nullptr;
 };
 
 /// Builds the figure under `root` (which stands on the ground facing its forward). The bones

@@ -71,11 +71,15 @@ namespace {
 /// inside, so that the blouse over it never fights it for the same pixels.
 constexpr float kNeckline = 1.31f, kUnderCloth = 0.96f;
 
-void torsoLoft(FigureMeshBuilder& b, const PartContext& c, bool cloth) {
+/// Where the neck starts when a blouse covers the torso: just inside the blouse's top.
+constexpr float kCoveredTorsoFrom = 1.28f;
+
+void torsoLoft(FigureMeshBuilder& b, const PartContext& c, bool cloth, bool covered = false) {
     const PartLook& l = c.look;
     std::vector<Ring> rings;
     for (const auto& s : kTorso) {
         if (cloth && s.y >= kNeckline) break;
+        if (covered && s.y < kCoveredTorsoFrom) continue;
         Ring r;
         r.center = c.p(0, s.y, s.z);
         float under = !cloth && s.y < kNeckline ? kUnderCloth : 1.0f;
@@ -89,7 +93,7 @@ void torsoLoft(FigureMeshBuilder& b, const PartContext& c, bool cloth) {
 
 }  // namespace
 
-void addTorso(FigureMeshBuilder& b, const PartContext& c) { torsoLoft(b, c, false); }
+void addTorso(FigureMeshBuilder& b, const PartContext& c, bool covered) { torsoLoft(b, c, false, covered); }
 
 namespace {
 
@@ -105,8 +109,11 @@ const LegSection kLeg[] = {
     {0.07f, 0.028f, -0.004f, 2},
 };
 
+/// Where the bare leg starts when shorts cover the thigh: a little inside them.
+constexpr float kCoveredThighFrom = 0.70f;
+
 /// One leg: `cloth` 0 the body (skin and sock), 1 the shorts under a skirt, 2 trousers.
-void legLoft(FigureMeshBuilder& b, const PartContext& c, Side side, int cloth) {
+void legLoft(FigureMeshBuilder& b, const PartContext& c, Side side, int cloth, bool thighCovered = false) {
     const PartLook& l = c.look;
     int upper = side < 0 ? LUpperLeg : RUpperLeg, lower = upper + 1, foot = upper + 2;
     float x = c.at(upper).x / c.k;
@@ -114,6 +121,7 @@ void legLoft(FigureMeshBuilder& b, const PartContext& c, Side side, int cloth) {
     std::vector<Ring> rings;
     for (const auto& s : kLeg) {
         if (cloth == 1 && s.layer != 0) break;
+        if (thighCovered && s.y > kCoveredThighFrom + 0.001f) continue;
         Ring r;
         r.center = c.p(x, s.y, s.z);
         // Trousers hang straight from the thigh to the shoe, clear of the sock beneath.
@@ -133,7 +141,11 @@ void legLoft(FigureMeshBuilder& b, const PartContext& c, Side side, int cloth) {
 
 }  // namespace
 
-void addLeg(FigureMeshBuilder& b, const PartContext& c, Side side) { legLoft(b, c, side, 0); }
+void addLeg(FigureMeshBuilder& b, const PartContext& c, Side side, unsigned covered) {
+    // Under trousers nothing of the leg shows: the shoe meets the hem.
+    if (covered & cover::Legs) return;
+    legLoft(b, c, side, 0, (covered & cover::Thighs) != 0);
+}
 
 void addLegCloth(FigureMeshBuilder& b, const PartContext& c, Side side, bool trousers) {
     legLoft(b, c, side, trousers ? 2 : 1);
@@ -142,7 +154,10 @@ void addLegCloth(FigureMeshBuilder& b, const PartContext& c, Side side, bool tro
 namespace {
 
 /// One arm: the body's (skin, a little inside the sleeve) or the sleeve and its cuff.
-void armLoft(FigureMeshBuilder& b, const PartContext& c, Side side, bool cloth) {
+/// Where the bare forearm starts when a sleeve covers the arm: inside the cuff.
+constexpr float kCoveredArmFrom = 1.6f;
+
+void armLoft(FigureMeshBuilder& b, const PartContext& c, Side side, bool cloth, bool covered = false) {
     const PartLook& l = c.look;
     int shoulder = side < 0 ? LShoulder : RShoulder, upper = shoulder + 1, lower = shoulder + 2,
         hand = shoulder + 3;
@@ -160,19 +175,23 @@ void armLoft(FigureMeshBuilder& b, const PartContext& c, Side side, bool cloth) 
     std::vector<Ring> rings;
     for (const auto& s : sections) {
         if (cloth && s.t > 1.9f) break;
+        if (covered && s.t < kCoveredArmFrom) continue;
         Vec3 from = s.t < 1 ? top : elbow, to = s.t < 1 ? elbow : wrist;
         float u = s.t < 1 ? s.t : s.t - 1;
         Ring r;
         r.center = from + (to - from) * u;
         sectionAxes(to - from, kRight, kForward, r.side, r.front);
         float under = !cloth && s.t <= 1.9f ? 0.72f : 1.0f;
-        r.radii = Vec2{s.r, s.r * 1.05f} * c.girth * c.k * under;
+        // A bent elbow pulls its blended ring toward the joint; a little more there keeps its volume.
+        float elbow = 1 + 0.14f * std::exp(-std::pow((s.t - 1) / 0.16f, 2.0f));
+        r.radii = Vec2{s.r, s.r * 1.05f} * c.girth * c.k * under * elbow;
         r.color = cloth ? s.col : l.skin;
         Skin sk = blend(shoulder, upper, ramp(-0.2f, 0.25f, s.t));
-        sk = mix(sk, rigid(lower), ramp(0.85f, 1.15f, s.t));
+        sk = mix(sk, rigid(lower), ramp(0.8f, 1.2f, s.t));
         r.skin = mix(sk, rigid(hand), ramp(1.9f, 2.0f, s.t));
         rings.push_back(r);
     }
+    if (covered) return b.loft(rings, 10, Caps{true, true, 0.0f, 0.005f * c.k});
     // The top of the sleeve rounds over the shoulder and sinks into the chest.
     Vec3 up = normalized(top - elbow);
     dome(rings, rings.front(), up, 0.028f * c.k, 3, true);
@@ -187,7 +206,9 @@ void armLoft(FigureMeshBuilder& b, const PartContext& c, Side side, bool cloth) 
 
 }  // namespace
 
-void addArm(FigureMeshBuilder& b, const PartContext& c, Side side) { armLoft(b, c, side, false); }
+void addArm(FigureMeshBuilder& b, const PartContext& c, Side side, bool covered) {
+    armLoft(b, c, side, false, covered);
+}
 
 void addBlouse(FigureMeshBuilder& b, const PartContext& c) {
     torsoLoft(b, c, true);

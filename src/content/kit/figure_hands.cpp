@@ -3,29 +3,93 @@
 
 namespace tov::kit {
 
-void addHand(FigureMeshBuilder& b, const PartContext& c, Side side) {
-    int hand = side < 0 ? LHand : RHand, fingers = hand + 1;
-    Vec3 wrist = c.at(hand), knuckle = c.at(fingers);
-    Vec3 down = normalized(knuckle - wrist);
+namespace {
+
+/// The hand's own axes at rest: down along it, across the knuckles (its width) and out of the palm.
+struct HandFrame {
+    Vec3 wrist, down, side, front, palm;
+};
+
+HandFrame handFrame(const PartContext& c, Side side) {
+    int hand = side < 0 ? LHand : RHand;
+    HandFrame h;
+    h.wrist = c.at(hand);
+    h.down = normalized(c.at(hand + 1) - h.wrist);
+    sectionAxes(h.down, kRight, kForward, h.side, h.front);
+    h.palm = kRight * -side;  // hanging at the side, the palm faces the thigh
+    return h;
+}
+
+/// The palm, wrist to knuckles; far off and at a few metres it runs on into the fingers as one.
+void addPalm(FigureMeshBuilder& b, const PartContext& c, const HandFrame& h, int hand, bool withFingers) {
     struct S {
         float d, thick, wide, fwd;  // d: metres from the wrist along the hand
     };
-    const S sections[] = {{-0.01f, 0.019f, 0.022f, 0.0f},  {0.025f, 0.016f, 0.031f, 0.002f},
-                          {0.06f, 0.014f, 0.034f, 0.004f}, {0.085f, 0.012f, 0.031f, 0.006f},
-                          {0.11f, 0.010f, 0.026f, 0.007f}, {0.13f, 0.008f, 0.019f, 0.006f}};
+    std::vector<S> sections{
+        {-0.01f, 0.019f, 0.022f, 0.0f}, {0.025f, 0.016f, 0.031f, 0.002f}, {0.06f, 0.014f, 0.034f, 0.004f}};
+    if (withFingers)
+        sections.insert(sections.end(), {{0.085f, 0.012f, 0.031f, 0.006f},
+                                         {0.11f, 0.010f, 0.026f, 0.007f},
+                                         {0.13f, 0.008f, 0.019f, 0.006f}});
+    else  // where the fingers part, the palm thins to their thickness and ends under them
+        sections.push_back({0.08f, 0.0095f, 0.029f, 0.006f});
     std::vector<Ring> rings;
-    for (const auto& s : sections) {
+    for (const S& s : sections) {
         Ring r;
-        r.center = wrist + down * (s.d * c.k) + Vec3{0, 0, s.fwd * c.k};
-        sectionAxes(down, kRight, kForward, r.side, r.front);
+        r.center = h.wrist + h.down * (s.d * c.k) + Vec3{0, 0, s.fwd * c.k};
+        r.side = h.side;
+        r.front = h.front;
         r.radii = Vec2{s.thick, s.wide} * c.k;
         r.color = c.look.skin;
-        r.skin = blend(hand, fingers, ramp(0.05f, 0.085f, s.d));
+        // Apart from the fingers, the knuckles bend only as far as the fingers' roots, so that the
+        // palm's end stays inside them when the hand closes.
+        r.skin = blend(hand, hand + 1, ramp(0.05f, 0.085f, s.d) * (withFingers ? 1.0f : 0.35f));
         rings.push_back(r);
     }
-    b.loft(rings, 8, Caps{true, true, 0.0f, 0.008f * c.k});
+    b.loft(rings, 8, Caps{true, true, 0.0f, (withFingers ? 0.008f : 0.002f) * c.k});
+}
+
+/// Four fingers side by side from the knuckles, bending with the "Fingers" bone: close, they
+/// lie against each other so that no outline shows between them.
+void addFingers(FigureMeshBuilder& b, const PartContext& c, const HandFrame& h, int hand) {
+    const float length[4] = {0.058f, 0.064f, 0.060f, 0.049f};  // index to little, metres
+    const float r = 0.0079f;
+    for (int i = 0; i < 4; ++i) {
+        float across = (1.5f - float(i)) * 2 * r * 0.96f;  // index at the front, by the thumb
+        Vec3 base = h.wrist + h.down * (0.072f * c.k) + h.front * (across * c.k) + Vec3{0, 0, 0.006f * c.k};
+        std::vector<Ring> rings;
+        for (int k = 0; k < 3; ++k) {
+            float t = float(k) / 2;
+            Ring ring;
+            // A relaxed hand: each finger curls a little toward the palm along its length.
+            ring.center = base + (h.down * (length[i] * t) + h.palm * (0.012f * t * t)) * c.k;
+            ring.side = h.side;
+            ring.front = h.front;
+            ring.radii = Vec2{r * 1.05f, r} * (1 - 0.22f * t) * c.k;
+            ring.color = c.look.skin;
+            // The bend spreads over the finger's first half, so a closed hand curls rather than folds.
+            ring.skin = blend(hand, hand + 1, 0.35f + 0.65f * ramp(0.0f, 0.6f, t));
+            rings.push_back(ring);
+        }
+        // A rounded tip: its outline is a curve, not the point of a cone.
+        Vec3 out = normalized(rings[2].center - rings[1].center);
+        dome(rings, rings.back(), out, 0.006f * c.k, 1, false);
+        b.loft(rings, 6, Caps{true, true, 0.0f, 0.003f * c.k});
+    }
+}
+
+}  // namespace
+
+void addHand(FigureMeshBuilder& b, const PartContext& c, Side side) {
+    int hand = side < 0 ? LHand : RHand, fingers = hand + 1;
+    HandFrame h = handFrame(c, side);
+    // Close up the fingers are apart, to open and close; further off a mitten is all that shows.
+    bool apart = b.detail() >= 0.9f;
+    addPalm(b, c, h, hand, !apart);
+    if (apart) addFingers(b, c, h, hand);
     if (b.far()) return;
     // The thumb lies along the front edge of the palm, pointing down and a little inward.
+    Vec3 wrist = h.wrist, down = h.down;
     Vec3 base = wrist + down * (0.02f * c.k) + Vec3{-side * 0.004f, 0, 0.022f} * c.k;
     Vec3 tip = base + (down * 0.055f + Vec3{-side * 0.008f, 0, 0.012f}) * c.k;
     std::vector<Ring> thumb;
@@ -39,7 +103,8 @@ void addHand(FigureMeshBuilder& b, const PartContext& c, Side side) {
         r.skin = blend(hand, fingers, t * 0.6f);
         thumb.push_back(r);
     }
-    b.loft(thumb, 6, Caps{true, true, 0.0f, 0.007f * c.k});
+    dome(thumb, thumb.back(), normalized(tip - base), 0.007f * c.k, 1, false);
+    b.loft(thumb, 6, Caps{true, true, 0.0f, 0.003f * c.k});
 }
 
 void addShoe(FigureMeshBuilder& b, const PartContext& c, Side side) {

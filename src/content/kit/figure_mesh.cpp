@@ -62,7 +62,7 @@ int FigureMeshBuilder::scaled(int count, int least) const {
 
 std::vector<Ring> FigureMeshBuilder::thinned(const std::vector<Ring>& rings) const {
     if (detail_ >= 1 || rings.size() < 4) return rings;
-    size_t step = detail_ < 0.4f ? 3 : 2;
+    size_t step = detail_ < 0.2f ? 4 : detail_ < 0.4f ? 3 : 2;
     auto colour = [](const Ring& r) { return r.paint ? r.paint(0) : r.color; };
     auto differs = [&](size_t a, size_t b) {
         Color x = colour(rings[a]), y = colour(rings[b]);
@@ -73,8 +73,9 @@ std::vector<Ring> FigureMeshBuilder::thinned(const std::vector<Ring>& rings) con
         bool end = i == 0 || i + 1 == rings.size();
         bool edge = !end && (differs(i, i - 1) || differs(i, i + 1));
         // A waist or a calf: the narrowest and widest sections hold the shape (and what lies over it).
+        // Far off only the outline counts: the ends and the colours' edges hold it.
         bool turn =
-            !end &&
+            !end && detail_ >= 0.2f &&
             ((rings[i].radii.x - rings[i - 1].radii.x) * (rings[i + 1].radii.x - rings[i].radii.x) < 0 ||
              (rings[i].radii.y - rings[i - 1].radii.y) * (rings[i + 1].radii.y - rings[i].radii.y) < 0);
         if (end || edge || turn || i % step == 0) out.push_back(rings[i]);

@@ -66,9 +66,17 @@ void dome(std::vector<Ring>& rings, const Ring& base, Vec3 out, float depth, int
 /// from the front toward the figure's right, lifted `offset` metres off it.
 Vec3 torsoSurface(const PartContext& c, float angle, float y, float offset);
 
-void addTorso(FigureMeshBuilder& b, const PartContext& c);
-void addLeg(FigureMeshBuilder& b, const PartContext& c, Side side);
-void addArm(FigureMeshBuilder& b, const PartContext& c, Side side);
+/// The parts of the body an outfit may hide (FigurePiece::covers), as bits of one mask.
+namespace cover {
+inline constexpr unsigned Torso = 1, Arms = 2, Thighs = 4, Legs = 8, All = 15;
+}
+/// The mask of these part names; an unknown name logs an error.
+unsigned coverMask(const std::vector<std::string>& parts);
+
+/// The body's parts; those `covered` are left out, closed off just inside the cloth over them.
+void addTorso(FigureMeshBuilder& b, const PartContext& c, bool covered = false);
+void addLeg(FigureMeshBuilder& b, const PartContext& c, Side side, unsigned covered = 0);
+void addArm(FigureMeshBuilder& b, const PartContext& c, Side side, bool covered = false);
 void addHand(FigureMeshBuilder& b, const PartContext& c, Side side);
 void addShoe(FigureMeshBuilder& b, const PartContext& c, Side side);
 /// The middle of the head at the eye line, and its surface at `lon` degrees round from the front
@@ -142,7 +150,8 @@ float levelDetail(int level);
 /// A mesh of one piece on the build's skeleton at its standard height, lofted by `add`.
 MeshPtr loftPiece(const std::string& name, Build build, int level,
                   const std::function<void(FigureMeshBuilder&, const PartContext&)>& add);
-/// The body: skin, neck, hands, legs, socks and shoes, shared by every figure of the build.
-MeshPtr bodyMesh(Build build, int level);
+/// The body: skin, neck, hands, legs, socks and shoes, shared by every figure of the build, less
+/// the parts in the `covered` mask (see cover).
+MeshPtr bodyMesh(Build build, int level, unsigned covered = 0);
 
 }  // namespace tov::kit

@@ -1,7 +1,9 @@
 // The meshes every figure of a build shares: the body, lofted once per build and level of detail
 // at the build's standard height (the head is the face's, in face_mesh.cpp).
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 #include "content/kit/face.h"
 #include "content/kit/figure_parts.h"
@@ -37,7 +39,7 @@ const BuildParts& buildParts(Build build) {
 }
 
 float levelDetail(int level) {
-    const float detail[kFigureLevels] = {1.0f, 0.34f, 0.25f};
+    const float detail[kFigureLevels] = {1.0f, 0.34f, 0.12f};
     return detail[std::clamp(level, 0, kFigureLevels - 1)];
 }
 
@@ -71,24 +73,54 @@ void paintSkin(Mesh& mesh) {
     }
 }
 
+/// The neck's normals lean toward those of the head above it as they rise into it, so that the
+/// light falls on both alike and no edge of shade runs round where they meet.
+void leanNeck(Mesh& mesh, const PartContext& c) {
+    Vec3 centre = headCenter(c) + Vec3{0, 0.05f, -0.05f} * c.k;
+    float from = c.at(Neck).y, to = c.at(Head).y + 0.02f * c.k;
+    for (size_t v = 0; v < mesh.positions.size(); ++v) {
+        const Vec3& p = mesh.positions[v];
+        float t = ramp(from, to, p.y);
+        if (t <= 0 || std::abs(p.x) > 0.08f * c.k) continue;
+        mesh.normals[v] = normalized(glm::mix(mesh.normals[v], normalized(p - centre), 0.7f * t));
+    }
+}
+
 }  // namespace
 
-MeshPtr bodyMesh(Build build, int level) {
+unsigned coverMask(const std::vector<std::string>& parts) {
+    static const std::pair<const char*, unsigned> kParts[] = {
+        {"Torso", cover::Torso}, {"Arms", cover::Arms}, {"Thighs", cover::Thighs}, {"Legs", cover::Legs}};
+    unsigned mask = 0;
+    for (const std::string& part : parts) {
+        auto it =
+            std::find_if(std::begin(kParts), std::end(kParts), [&](auto& p) { return part == p.first; });
+        if (it == std::end(kParts))
+            log::error("body: no part named '{}' to cover", part);
+        else
+            mask |= it->second;
+    }
+    return mask;
+}
+
+MeshPtr bodyMesh(Build build, int level, unsigned covered) {
     static std::mutex lock;
-    static std::map<std::pair<Build, int>, MeshPtr> cache;
-    return cached(cache, lock, build, level, [&] {
-        MeshPtr m = loftPiece("Body", build, level, [](FigureMeshBuilder& b, const PartContext& c) {
-            addTorso(b, c);
-            for (Side s : {-1.0f, 1.0f}) {
-                addLeg(b, c, s);
-                addArm(b, c, s);
-                addHand(b, c, s);
-                addShoe(b, c, s);
-            }
-        });
-        paintSkin(*m);
-        return m;
+    static std::map<std::tuple<Build, int, unsigned>, MeshPtr> cache;
+    std::lock_guard<std::mutex> hold(lock);
+    MeshPtr& made = cache[{build, std::clamp(level, 0, kFigureLevels - 1), covered & cover::All}];
+    if (made) return made;
+    made = loftPiece("Body", build, level, [covered](FigureMeshBuilder& b, const PartContext& c) {
+        addTorso(b, c, covered & cover::Torso);
+        for (Side s : {-1.0f, 1.0f}) {
+            addLeg(b, c, s, covered);
+            addArm(b, c, s, covered & cover::Arms);
+            addHand(b, c, s);
+            addShoe(b, c, s);
+        }
     });
+    leanNeck(*made, *buildParts(build).context);
+    paintSkin(*made);
+    return made;
 }
 
 }  // namespace tov::kit

@@ -76,7 +76,7 @@ SkinnedMeshRenderer& addSkinned(Object& o, const std::array<MeshPtr, kFigureLeve
     r.mesh = levels[0];
     // Coarser meshes further off: close up a figure fills a third of the picture or more.
     auto& lod = o.add<LodGroup>();
-    lod.levels = {{levels[0], 0.3f}, {levels[1], 0.08f}, {levels[2], 0.0f}};
+    lod.levels = {{levels[0], 0.3f}, {levels[1], 0.13f}, {levels[2], 0.0f}};
     lod.size = height;
     r.materials = {std::move(material)};
     // Figures cast shadows but take none: a shadow across the face would break it up.

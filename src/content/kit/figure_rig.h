@@ -2,11 +2,14 @@
 // The steps of building a figure: its materials, its renderers on the shared pieces, the hair's
 // springs and the marker points. Not for use outside the figure kit.
 
+#include <string_view>
+
 #include "content/kit/figure.h"
 
 namespace tov {
 class Engine;
-}
+class Ragdoll;
+}  // namespace tov
 
 namespace tov::kit {
 
@@ -34,6 +37,12 @@ std::vector<Object*> addOutfits(Object& clothes, Figure& f, const FigureLook& lo
                                 const FigureOptions& options, const FigureMaterials& materials);
 std::vector<Object*> addHats(Object& hats, Figure& f, const FigureLook& look, const FigureOptions& options,
                              const MaterialPtr& material);
+/// The body parts the pieces of this outfit hide (a mask of cover bits).
+unsigned outfitCover(std::string_view outfit, Build build);
+/// Gives each outfit under "Clothes" the body it leaves visible, shown while it is worn.
+void coverBody(Figure& f, Build build);
+/// The ragdoll on the figure's bones, asleep (kinematic) until a rule switches it on.
+Ragdoll& addRagdoll(Figure& f, const FigureLook& look);
 /// Target, FacePoint, CameraPlace and FootRay, placed for the role at the look's height.
 void placeMarkers(Figure& f, const FigureLook& look, FigureOptions::Role role);
 

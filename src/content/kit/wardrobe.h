@@ -45,6 +45,11 @@ struct FigurePiece {
     /// colours).
     std::string tint;
     bool tintable = false;  ///< a hair the player may colour herself
+    /// The parts of the body this piece hides, which are then not drawn under it (a blouse over
+    /// the body costs triangles and fights it for pixels): "Torso" (below the neckline), "Arms"
+    /// (shoulder to the cuff), "Thighs" (hips to above the knee: shorts, a skirt's lining),
+    /// "Legs" (hips to the ankle: trousers). Outfits list what each of their pieces covers.
+    std::vector<std::string> covers;
 };
 
 // --- hair ------------------------------------------------------------------------------------

@@ -40,9 +40,12 @@ bool looksLikeSvg(const std::string& bytes) {
 Image::Image() : id(nextId++) {}
 
 Image::Image(int w, int h, Color fill) : width(w), height(h), id(nextId++) {
+    // One pixel made, then copied: a picture is often filled only to be drawn over at once.
     pixels.resize(size_t(w) * size_t(h) * 4);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) set(x, y, fill);
+    if (pixels.empty()) return;
+    set(0, 0, fill);
+    for (size_t i = 4; i < pixels.size(); i += 4)
+        std::copy_n(pixels.begin(), 4, pixels.begin() + std::ptrdiff_t(i));
 }
 
 Color Image::at(int x, int y) const {

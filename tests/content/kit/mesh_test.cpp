@@ -10,8 +10,16 @@
 namespace tov::test {
 namespace {
 
-/// Kyoko's pieces at one level of detail, put together in one mesh as she wears them: the body,
-/// the face, her ponytail and the girls' uniform. `hair` marks the hair's vertices.
+/// The parts of the body the school's uniform hides on this build.
+unsigned uniformCover(kit::Build build) {
+    unsigned mask = 0;
+    for (const kit::FigurePiece* piece : kit::clothesPieces("Uniform", build))
+        mask |= kit::coverMask(piece->covers);
+    return mask;
+}
+
+/// Kyoko's pieces at one level of detail, with the body as the uniform leaves it, put together in one mesh as
+/// she wears them: the body, the face, her ponytail and the girls' uniform. `hair` marks the hair's vertices.
 MeshPtr kyokoMesh(int level = 0, std::vector<bool>* hair = nullptr) {
     auto m = std::make_shared<Mesh>();
     auto add = [&](const MeshPtr& part, bool isHair) {
@@ -22,7 +30,7 @@ MeshPtr kyokoMesh(int level = 0, std::vector<bool>* hair = nullptr) {
         for (uint32_t i : part->indices) m->indices.push_back(base + i);
         if (hair) hair->resize(m->positions.size(), isHair);
     };
-    add(kit::bodyMesh(kit::Build::Girl, level), false);
+    add(kit::bodyMesh(kit::Build::Girl, level, uniformCover(kit::Build::Girl)), false);
     MeshPtr head = kit::headMesh(kit::Build::Girl, level);
     add(head, false);
     // The lids, brows and mouth are sheets laid on the head, open by design like the hair's cap.
@@ -170,6 +178,107 @@ TEST(FacePicture, DrawsEyesOnSkin) {
         Color glint = at(kit::kFaceCenterX + side + (side < 0 ? -4.5f : 4.5f), kit::kFaceEyeLine - 6);
         EXPECT_GT(glint.r + glint.g + glint.b, 2.8f) << side;
     }
+}
+
+}  // namespace
+}  // namespace tov::test
+
+namespace tov::test {
+namespace {
+
+/// Where a figure's triangles go, piece by piece and level by level: the body, the face, each hair
+/// style and each piece of the uniform, for each build.
+TEST(FigureMesh, DISABLED_TrianglesByPiece) {
+    for (kit::Build build : {kit::Build::Girl, kit::Build::Boy, kit::Build::Adult}) {
+        std::vector<std::pair<std::string, const std::array<MeshPtr, kit::kFigureLevels>>> pieces{
+            {"Body", {kit::bodyMesh(build, 0), kit::bodyMesh(build, 1), kit::bodyMesh(build, 2)}},
+            {"Body, uniform on",
+             {kit::bodyMesh(build, 0, uniformCover(build)), kit::bodyMesh(build, 1, uniformCover(build)),
+              kit::bodyMesh(build, 2, uniformCover(build))}},
+            {"Face", {kit::headMesh(build, 0), kit::headMesh(build, 1), kit::headMesh(build, 2)}}};
+        for (const auto* styles : {&kit::girlHairStyles(), &kit::boyHairStyles()})
+            for (const std::string& style : *styles)
+                pieces.push_back({"hair " + style, kit::hairPiece(style, build)->levels});
+        for (const kit::FigurePiece* piece : kit::clothesPieces("Uniform", build))
+            pieces.push_back({piece->name, piece->levels});
+        std::printf("build %d\n", int(build));
+        for (auto& [name, levels] : pieces)
+            std::printf("  %-16s %6d %6d %6d\n", name.c_str(), levels[0]->triangleCount(),
+                        levels[1]->triangleCount(), levels[2]->triangleCount());
+    }
+}
+
+}  // namespace
+}  // namespace tov::test
+
+namespace tov::test {
+namespace {
+
+class BodyOnFigure : public FigureTest {
+protected:
+    /// Where the body's vertices are drawn now, as the bones stand.
+    std::vector<Vec3> skinned() const {
+        std::vector<Mat4> skin;
+        figure.bodyRenderer->skinMatrices(skin);
+        const Mesh& m = *figure.bodyRenderer->mesh;
+        std::vector<Vec3> out;
+        for (size_t v = 0; v < m.positions.size(); ++v) {
+            Vec3 p{0};
+            for (int k = 0; k < 4; ++k)
+                p += m.boneWeights[v][k] * Vec3(skin[m.boneIndices[v][size_t(k)]] * Vec4(m.positions[v], 1));
+            out.push_back(p);
+        }
+        return out;
+    }
+};
+
+TEST_F(BodyOnFigure, TheFingersCloseWithTheirBoneAndThePalmStays) {
+    openWithKyoko();
+    animator->setEnabled(false);  // only the bone turned here moves
+    frames(1);
+    const Mesh& m = *figure.bodyRenderer->mesh;
+    std::vector<Vec3> open = skinned();
+    // The right hand's tip (lowest point of the fingers) and its wrist.
+    size_t tip = 0, wrist = 0;
+    float lowest = 10, wristY = figure.bones[kit::RHand]->position().y;
+    for (size_t v = 0; v < m.positions.size(); ++v) {
+        if (open[v].x < 0.1f) continue;
+        bool onFingers = m.boneIndices[v][0] == kit::RFingers && m.boneWeights[v][0] > 0.9f;
+        if (onFingers && open[v].y < lowest) lowest = open[v].y, tip = v;
+        if (m.boneIndices[v][0] == kit::RHand && m.boneWeights[v][0] > 0.99f &&
+            std::abs(open[v].y - wristY) < std::abs(open[wrist].y - wristY))
+            wrist = v;
+    }
+    // Closing turns the fingers in toward the palm, which faces the thigh (-X on the right hand).
+    Object& fingers = *figure.bones[kit::RFingers];
+    fingers.setLocalRotation(fingers.localRotation() * euler(0, 0, -90));
+    std::vector<Vec3> closed = skinned();
+    EXPECT_LT(closed[tip].x, open[tip].x - 0.03f) << "the tip comes in under the palm";
+    EXPECT_GT(closed[tip].y, open[tip].y + 0.03f) << "and up";
+    EXPECT_LT(distance(closed[wrist], open[wrist]), 1e-4f) << "the wrist stays";
+}
+
+TEST_F(BodyOnFigure, TheBodyUnderTheWornOutfitLeavesOutWhatItCovers) {
+    openWithKyoko();
+    frames(1);
+    const Mesh& worn = *figure.bodyRenderer->mesh;
+    MeshPtr bare = kit::bodyMesh(kit::Build::Girl, 0);
+    EXPECT_LT(worn.triangleCount(), bare->triangleCount() * 3 / 4);
+    for (const Vec3& p : worn.positions) {
+        bool underBlouse = p.y > 0.95f && p.y < 1.2f && std::abs(p.x) < 0.1f;
+        ASSERT_FALSE(underBlouse) << "a vertex of the body inside the blouse at " << p.y;
+    }
+    // Taken off and put on again, the outfit puts its body back: as it would after another one.
+    Object& outfit = *figure.clothes[0];
+    auto* lod = figure.body->get<LodGroup>();
+    MeshPtr covered = lod->levels[0].mesh;
+    for (auto& level : lod->levels) level.mesh = bare;
+    figure.bodyRenderer->mesh = bare;
+    outfit.setActive(false);
+    outfit.setActive(true);
+    frames(1);
+    EXPECT_EQ(lod->levels[0].mesh, covered);
+    EXPECT_NE(figure.bodyRenderer->mesh, bare);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Kyoko: her figure and motions, the capsule she walks on, her footsteps and where her camera looks.
 #include "content/kit/figure.h"
 #include "content/kit/motions.h"
+#include "content/kit/wardrobe.h"
 #include "content/scenes/school/setup.h"
 #include "core/names.h"
 #include "core/player/player_parts.h"
@@ -52,6 +53,12 @@ PlayerSetup addPlayer(Scene& s, Vec3 at, float yaw) {
     player.setRotation(euler(0, yaw, 0));
     kit::FigureOptions options;
     options.ownMaterials = true;  // blood and tints change hers alone
+    // Everything the customisation, the store and the locker may put on her is built now, worn
+    // or not, so that a change is a switch of which child is active.
+    options.allUniforms = true;
+    options.clothes = kit::storeOutfits();
+    options.hairs = kit::girlHairStyles();
+    options.hats = kit::hatItems();
     kit::Figure figure = kit::buildFigure(player, kit::kyokoLook(), options);
     if (figure.bodyRenderer) figure.bodyRenderer->blobShadow = 0.42f;  // where the sun casts no real shadow
     auto& animator = player.add<Animator>();
