@@ -1,13 +1,13 @@
 // Kyoko: her figure and motions, the capsule she walks on, her footsteps and where her camera looks.
 #include "content/kit/figure.h"
 #include "content/kit/motions.h"
+#include "content/kit/sounds.h"
 #include "content/kit/wardrobe.h"
 #include "content/scenes/school/setup.h"
 #include "core/names.h"
 #include "core/player/player_parts.h"
 #include "core/player/vyn_controller.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/effects.h"
 #include "platform/audio/source.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/renderers.h"
@@ -22,23 +22,16 @@ Object& anchor(Object& player, const std::string& name, Vec3 local) {
     return a;
 }
 
-std::vector<AudioClipPtr> steps(synth::Surface surface, uint64_t seed) {
-    // Element 0 is the clip a source starts with; the steps choose among the rest.
-    std::vector<AudioClipPtr> out;
-    for (uint64_t i = 0; i < 5; ++i) out.push_back(synth::makeFootstep(surface, seed * 31 + i));
-    return out;
-}
-
 void footsteps(Object& player) {
     auto& source = player.add<AudioSource>();
-    source.spatialBlend = 1;
-    source.minDistance = 2;
-    source.maxDistance = 25;
+    kit::placeSound(source, "StepDefault1");
     auto& walk = player.add<WalkAudio>();
     walk._audioSource = &source;
-    walk._defaultWalk = steps(synth::Surface::Tile, 1);
-    walk._grassWalk = steps(synth::Surface::Grass, 2);
-    walk._woodWalk = steps(synth::Surface::Wood, 3);
+    // The catalogue's steps of each floor, shared with every walker: element 0 is the clip the
+    // source starts with, and the steps choose among the rest.
+    walk._defaultWalk = kit::footsteps("Default");
+    walk._grassWalk = kit::footsteps("Grass");
+    walk._woodWalk = kit::footsteps("Wood");
     if (auto* a = player.get<Animator>()) a->bindEvent("Walk", [&walk] { walk.Walk(); });
 }
 
