@@ -1,0 +1,112 @@
+// A skirt: knife pleats (or a softer fall) from the waist to its hem, plain or in a plaid, hung
+// from a ring of bone chains round the hips that swing on a spring and keep off the thighs.
+#include "content/kit/clothes_parts.h"
+
+namespace tov::kit {
+namespace {
+
+constexpr float kWaist = 1.03f;  ///< girl's metres
+constexpr float kRootDrop = 0.03f, kMidShare = 0.5f;
+
+/// The skirt's half-width and half-depth `d` metres below the waist (girl's): an A-line that
+/// clears the hips, then widens slowly so a long skirt leaves room to stride.
+Vec2 skirtRadii(float d) {
+    const float ds[] = {0, 0.045f, 0.13f, 0.27f, 0.40f, 0.505f};
+    const Vec2 rs[] = {{0.131f, 0.094f}, {0.134f, 0.097f}, {0.158f, 0.118f},
+                       {0.187f, 0.154f}, {0.205f, 0.177f}, {0.215f, 0.188f}};
+    if (d >= ds[5]) return rs[5] + Vec2{0.09f, 0.09f} * (d - ds[5]);
+    size_t i = 0;
+    while (ds[i + 1] < d) ++i;
+    return glm::mix(rs[i], rs[i + 1], (d - ds[i]) / (ds[i + 1] - ds[i]));
+}
+
+/// A point of the skirt's surface `d` below the waist at `angle` degrees from the front.
+Vec3 skirtPoint(const PartContext& c, float d, float angle) {
+    Vec2 r = skirtRadii(d) * c.girth;
+    float a = angle * kDeg2Rad;
+    return c.p(r.x * std::sin(a), kWaist - d, -0.01f + r.y * std::cos(a));
+}
+
+float length(const LowerRecipe& l) { return kWaist - l.hem; }
+
+/// The chains' bones: chain j's root, then its middle, each `d` below the waist.
+int chainBone(int chain, int link) { return int(BoneCount) + chain * kSkirtLinks + link; }
+
+/// A pleat's bones at `angle` degrees from the front, `d` below the waist: shared by the two
+/// chains either side of it, each link by its height.
+Skin pleatSkin(const LowerRecipe& l, float angle, float d) {
+    float at = std::fmod(angle + 360, 360.0f) / 360 * kSkirtChains;
+    int j0 = int(at) % kSkirtChains, j1 = (j0 + 1) % kSkirtChains;
+    float mid = length(l) * kMidShare;
+    auto chain = [&](int j) { return blend(chainBone(j, 0), chainBone(j, 1), ramp(kRootDrop, mid, d)); };
+    Skin s = mix(chain(j0), chain(j1), at - std::floor(at));
+    return mix(blend(Hips, Spine, 0.25f), s, ramp(0.0f, kRootDrop + 0.02f, d));
+}
+
+}  // namespace
+
+void addSkirt(FigureMeshBuilder& b, const PartContext& c, const LowerRecipe& l) {
+    const int pleats = b.far() ? 6 : b.scaled(10, 8), around = pleats * b.scaled(3, 2);
+    float len = length(l);
+    bool plaid = l.check.a > 0;
+    // Depths below the waist: the waistband, the hips, a plaid's crossing lines, the hem and the
+    // fold turned in under it.
+    std::vector<float> ds{0, 0.045f, 0.13f, 0.27f, 0.40f, len};
+    if (plaid && !b.far()) ds.insert(ds.end(), {0.25f, 0.265f});
+    std::sort(ds.begin(), ds.end());
+    ds.erase(std::remove_if(ds.begin(), ds.end(), [len](float d) { return d > len; }), ds.end());
+    struct Row {
+        float d, scale;
+    };
+    std::vector<Row> rows;
+    for (float d : ds) rows.push_back({d, 1});
+    rows.push_back({len + 0.005f, 0.96f});
+    rows.push_back({len - 0.025f, 0.94f});
+    std::vector<Ring> rings;
+    for (const Row& row : rows) {
+        float t = clamp01(row.d / len);
+        float depth = (0.015f + 0.07f * t) * l.pleatDepth;
+        Vec2 radii = skirtRadii(std::min(row.d, len)) * c.girth * c.k * row.scale;
+        Ring r;
+        r.center = c.p(0, kWaist - row.d, -0.01f);
+        r.radii = radii;
+        r.shape = [depth, pleats](float a) {
+            float f = std::fmod(a / (2 * kPi) * float(pleats) + 0.5f, 1.0f);
+            return 1 + depth * (f - 0.5f);
+        };
+        bool line = plaid && row.d > 0.245f && row.d < 0.27f;
+        Color base = line ? lerp(l.color, l.check, 0.6f) : l.color, check = l.check;
+        float shading = l.pleatDepth;
+        r.paint = [base, check, plaid, t, pleats, around, shading](float a) {
+            float f = std::fmod(a / (2 * kPi) * float(pleats) + 0.5f, 1.0f);
+            int point = int(std::lround(a / (2 * kPi) * float(around)));
+            Color col = plaid && point % 3 == 1 ? lerp(base, check, 0.45f) : base;
+            return shade(col, 1 - shading * (0.14f - 0.2f * f * (0.4f + 0.6f * t)));
+        };
+        float d = row.d;
+        r.skinning = [&l, d](float a) { return pleatSkin(l, fromFront(a), d); };
+        rings.push_back(r);
+    }
+    b.loft(rings, around, Caps{true, false, 0.0f, 0.0f, true});
+}
+
+void addSkirtBones(FigurePiece& piece, const PartContext& c, const LowerRecipe& l) {
+    float mid = length(l) * kMidShare;
+    for (int j = 0; j < kSkirtChains; ++j) {
+        float angle = 360.0f * float(j) / float(kSkirtChains);
+        std::string name = "Skirt" + std::to_string(j + 1);
+        piece.bones.push_back({name + "a", int(Hips), skirtPoint(c, kRootDrop, angle)});
+        piece.bones.push_back({name + "b", chainBone(j, 0), skirtPoint(c, mid, angle)});
+        SpringChainSpec spring;
+        spring.first = j * kSkirtLinks;
+        spring.count = kSkirtLinks;
+        spring.stiffness = 70;
+        spring.damping = 7;
+        spring.inertia = 0.5f;
+        spring.radius = 0.015f * c.k;
+        spring.skirt = true;
+        piece.springs.push_back(spring);
+    }
+}
+
+}  // namespace tov::kit
