@@ -75,7 +75,7 @@ std::vector<Shot> shots() {
         out.push_back({l, h, false, true});
     }
     for (const std::string& a : kit::accessoryItems()) {
-        kit::FigureLook l = wearing(Build::Girl, "Uniform");
+        kit::FigureLook l = wearing(Build::Girl, "Uniform", "Short");  // the ears show
         l.accessories = {a};
         out.push_back({l, a, false, true});
     }
@@ -115,7 +115,7 @@ bool wardrobeSheet(Engine& engine, const std::string& dir) {
         const Shot& shot = all[i];
         float x = float(i) * kSpacing, h = shot.look.height, mid = h * 0.5f;
         Vec3 head{x, headHeight(shot.look), 0};
-        auto img = shot.head ? studio.shoot(head + Vec3{0.5f, 0.25f, 0.85f}, head + Vec3{0, 0.07f, 0}, 30)
+        auto img = shot.head ? studio.shoot(head + Vec3{0.6f, 0.3f, 1.05f}, head + Vec3{0, 0.1f, 0}, 30)
                              : studio.shoot({x, mid + 0.25f, h * 2.35f}, {x, mid, 0}, 30);
         if (!img) return false;
         sheet.put(int(i) % kColumns, int(i) / kColumns, *img, shot.caption);

@@ -112,7 +112,7 @@ void addBandage(FigureMeshBuilder& b, const PartContext& c) {
 
 void addEarrings(FigureMeshBuilder& b, const PartContext& c) {
     for (float s : {-1.0f, 1.0f}) {
-        Vec3 lobe = headPoint(c, s * 86, -30) + Vec3{s * 0.012f, 0, 0} * c.k;
+        Vec3 lobe = headPoint(c, s * 84, -32) + Vec3{s * 0.016f, 0, 0.004f} * c.k;
         Lock drop = headThing(c, {lobe, lobe + Vec3{0, -0.012f, 0} * c.k, lobe + Vec3{0, -0.022f, 0} * c.k},
                               0.009f, 0.009f, hex("#E8C25A"));
         drop.profile = [](float t) { return 0.4f + 0.6f * std::sin(t * kPi * 0.85f); };

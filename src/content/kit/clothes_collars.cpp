@@ -76,14 +76,18 @@ void shirtCollar(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t)
 /// A hood lying folded on the shoulders and back.
 void hood(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) {
     Lock l;
-    for (float a : {-62.0f, -110.0f, -150.0f, 180.0f, 150.0f, 110.0f, 62.0f})
-        l.path.push_back(torsoSurface(c, a, a == 180 ? 1.25f : 1.285f, t.loose + 0.02f));
-    l.width = 0.075f * c.k;
-    l.thickness = 0.035f * c.k;
+    for (float a : {-58.0f, -105.0f, -145.0f, 180.0f, 145.0f, 105.0f, 58.0f})
+        l.path.push_back(torsoSurface(c, a,
+                                      std::abs(a) > 170   ? 1.2f
+                                      : std::abs(a) > 140 ? 1.235f
+                                                          : 1.285f,
+                                      t.loose + 0.025f));
+    l.width = 0.11f * c.k;
+    l.thickness = 0.045f * c.k;
     l.profile = [](float s) { return 0.55f + 0.45f * std::sin(s * kPi); };
     l.facing = [](float, Vec3 at) { return normalized(Vec3{at.x, 0.6f, at.z}); };
     Color colour = t.collar;
-    l.paint = [colour](float s, Vec3) { return shade(colour, 0.94f + 0.08f * std::sin(s * kPi)); };
+    l.paint = [colour](float s, Vec3) { return shade(colour, 0.86f + 0.1f * std::sin(s * kPi)); };
     l.skin = rigid(Chest);
     l.rings = b.scaled(11, 5);
     l.around = 6;
@@ -132,7 +136,7 @@ void addCollarOf(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t)
 void addButtons(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) {
     if (t.buttons <= 0 || b.far()) return;
     // Down the middle, or at the edge of an open front where it closes.
-    float top = t.inner.a > 0 ? t.openTo - 0.01f : 1.26f, bottom = std::max(t.hem + 0.05f, 0.82f);
+    float top = t.inner.a > 0 ? t.openTo - 0.045f : 1.26f, bottom = std::max(t.hem + 0.06f, 0.84f);
     for (int i = 0; i < t.buttons; ++i) {
         float y = t.buttons == 1 ? top : glm::mix(top, bottom, float(i) / float(t.buttons - 1));
         Vec3 at = torsoSurface(c, 0, y, t.loose + 0.004f);

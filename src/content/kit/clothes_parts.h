@@ -43,6 +43,8 @@ struct TopRecipe {
     Color bib{0, 0, 0, 0};
     /// Two stripes down each sleeve and side (a tracksuit); alpha 0: none.
     Color sideStripe{0, 0, 0, 0};
+    /// Worn over a skirt's waist (a sweater, a blazer): its hem stands clear of the skirt.
+    bool overSkirt = false;
 };
 
 struct LowerRecipe {
@@ -87,7 +89,11 @@ inline constexpr float kSailorKnotY = 1.175f;
 void addLower(FigureMeshBuilder& b, const PartContext& c, const LowerRecipe& lower);
 void addSkirt(FigureMeshBuilder& b, const PartContext& c, const LowerRecipe& lower);
 /// The chains of bones a skirt's pleats hang from, round the hips, and their springs.
-inline constexpr int kSkirtChains = 8, kSkirtLinks = 2;
+/// A point of a skirt's surface `d` girl's metres below its waist at `angle` degrees from the
+/// front, pleats included, `lift` metres out from it.
+Vec3 skirtPoint(const PartContext& c, float d, float angle, float lift = 0);
+inline constexpr float kSkirtWaist = 1.03f;  ///< girl's metres
+inline constexpr int kSkirtChains = 12, kSkirtLinks = 2;
 void addSkirtBones(FigurePiece& piece, const PartContext& c, const LowerRecipe& lower);
 
 /// The torso's skin weights at height y (girl's metres), as the body under the cloth has them.

@@ -72,6 +72,7 @@ const char* lowerName(Lower kind) {
 std::vector<std::unique_ptr<FigurePiece>> outfit(const OutfitRecipe& r, Build build) {
     std::vector<std::unique_ptr<FigurePiece>> out;
     TopRecipe top = r.top;
+    top.overSkirt = top.hem < 0.88f && (r.lower.kind == Lower::Skirt || r.lower.kind == Lower::LongSkirt);
     out.push_back(makePiece("Top", build, r.stained,
                             [top](FigureMeshBuilder& b, const PartContext& c) { addTop(b, c, top); }));
     if (top.neck != Neckwear::None && top.neckColor == Color{1, 1, 1, 1}) {

@@ -5,7 +5,7 @@
 namespace tov::kit {
 namespace {
 
-constexpr float kWaist = 1.03f;  ///< girl's metres
+constexpr float kWaist = kSkirtWaist;
 constexpr float kRootDrop = 0.03f, kMidShare = 0.5f;
 
 /// The skirt's half-width and half-depth `d` metres below the waist (girl's): an A-line that
@@ -18,13 +18,6 @@ Vec2 skirtRadii(float d) {
     size_t i = 0;
     while (ds[i + 1] < d) ++i;
     return glm::mix(rs[i], rs[i + 1], (d - ds[i]) / (ds[i + 1] - ds[i]));
-}
-
-/// A point of the skirt's surface `d` below the waist at `angle` degrees from the front.
-Vec3 skirtPoint(const PartContext& c, float d, float angle) {
-    Vec2 r = skirtRadii(d) * c.girth;
-    float a = angle * kDeg2Rad;
-    return c.p(r.x * std::sin(a), kWaist - d, -0.01f + r.y * std::cos(a));
 }
 
 float length(const LowerRecipe& l) { return kWaist - l.hem; }
@@ -44,6 +37,14 @@ Skin pleatSkin(const LowerRecipe& l, float angle, float d) {
 }
 
 }  // namespace
+
+Vec3 skirtPoint(const PartContext& c, float d, float angle, float lift) {
+    // The pleats stand out from the section by up to half their depth.
+    float grow = 1 + 0.5f * (0.015f + 0.07f * clamp01(d / 0.505f)) + lift / 0.15f;
+    Vec2 r = skirtRadii(d) * c.girth * grow;
+    float a = angle * kDeg2Rad;
+    return c.p(r.x * std::sin(a), kWaist - d, -0.01f + r.y * std::cos(a));
+}
 
 void addSkirt(FigureMeshBuilder& b, const PartContext& c, const LowerRecipe& l) {
     const int pleats = b.far() ? 6 : b.scaled(10, 8), around = pleats * b.scaled(3, 2);

@@ -77,9 +77,9 @@ void waterStain(Mesh& mesh, float standard) {
         float blot =
             std::sin(p.x * 31 + 1.7f) * std::sin(p.y * 23 + p.z * 17) * std::sin(p.z * 29 - p.x * 11);
         float tide = ramp(0.6f, 0.45f, p.y) + 0.6f * std::exp(-std::pow((p.y - 0.63f) / 0.015f, 2.0f));
-        float dark = 0.12f * ramp(0.25f, 0.6f, blot) + 0.14f * clamp01(tide);
+        float dark = 0.28f * ramp(0.15f, 0.55f, blot) + 0.22f * clamp01(tide);
         Color& c = mesh.colors[v];
-        c = lerp(c, Color{0.62f, 0.66f, 0.6f, c.a}, dark);
+        c = lerp(c, Color{0.55f, 0.58f, 0.5f, c.a}, dark);
     }
 }
 

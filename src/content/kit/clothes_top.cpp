@@ -80,7 +80,7 @@ std::vector<Probe> topColumns(const TopRecipe& t, int count, bool far) {
 std::vector<Probe> topRows(const TopRecipe& t, bool far) {
     const float e = 0.002f;
     std::vector<Probe> rows{{t.hem, e}};
-    std::vector<float> plain{0.99f, 1.06f, 1.13f, 1.20f, 1.25f};
+    std::vector<float> plain{0.99f, 1.06f, 1.13f, 1.20f, 1.25f, 1.285f};  // 1.285: the shoulders' slope
     std::vector<float> edges;
     if (t.style == Collar::Round) edges.insert(edges.end(), {t.hem + 0.02f, 1.283f});
     if (t.belt.a > 0) edges.insert(edges.end(), {t.beltSpan.x, t.beltSpan.y});
@@ -120,8 +120,14 @@ void addTop(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) {
         // A top over the hips stands off them a little more toward its hem.
         float off = 0.002f + t.loose + 0.03f * ramp(0.95f, 0.74f, y) * float(open);
         for (const Probe& col : cols) {
+            float angle = columnAngle(t, col.at, y);
             Color colour = topColor(t, columnAngle(t, col.at + col.nudge, y), y + row.nudge);
-            b.vertex(torsoSurface(c, columnAngle(t, col.at, y), y, off), colour, clothSkin(c, y));
+            Vec3 p = torsoSurface(c, angle, y, off);
+            if (t.overSkirt && y < kSkirtWaist) {  // whichever lies further out
+                Vec3 over = skirtPoint(c, kSkirtWaist - y, angle, 0.006f), axis = c.p(0, y, -0.01f);
+                if (distance(over, axis) > distance(p, axis)) p = over;
+            }
+            b.vertex(p, colour, clothSkin(c, y));
         }
     }
     const int n = int(cols.size()), m = int(rows.size());

@@ -91,7 +91,7 @@ void bow(FigureMeshBuilder& b, const PartContext& c, Vec3 knot, float size, Colo
 /// A necktie from its knot under the collar down the shirt's front, lying on it.
 void tie(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t, Color colour) {
     Lock blade;
-    float lift = t.loose * 0.3f + 0.006f;
+    float lift = t.loose + 0.007f;  // over the shirt, which lies on the jacket's surface
     for (float y : {1.285f, 1.22f, 1.14f, 1.06f, 1.0f}) blade.path.push_back(torsoSurface(c, 0, y, lift));
     blade.width = 0.05f * c.k;
     blade.thickness = 0.006f * c.k;

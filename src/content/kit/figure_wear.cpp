@@ -67,7 +67,7 @@ void addSprings(Object& on, Figure& f, const FigurePiece& piece, const std::vect
             for (int thigh : {int(LUpperLeg), int(RUpperLeg)}) {
                 Vec3 knee = skeleton[size_t(thigh + 1)].position - skeleton[size_t(thigh)].position;
                 spring.colliders.push_back(
-                    {Ref<Object>(f.bones[size_t(thigh)]), Vec3{0}, knee, 0.078f * k * scale});
+                    {Ref<Object>(f.bones[size_t(thigh)]), Vec3{0}, knee, 0.085f * k * scale});
             }
             continue;
         }

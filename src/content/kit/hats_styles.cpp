@@ -166,7 +166,7 @@ void addStrawHat(FigureMeshBuilder& b, const PartContext& c) {
               {0.105f, 0.085f, 0, straw},
               {0.11f, 0.03f, 0, straw}},
              same, true);
-    addBrim(b, c, {.y = 0.002f, .inner = 0.12f, .outer = 0.25f, .droop = 0.03f, .color = straw});
+    addBrim(b, c, {.y = 0.012f, .inner = 0.12f, .outer = 0.23f, .droop = 0.014f, .color = straw});
 }
 
 void addPoliceCap(FigureMeshBuilder& b, const PartContext& c) {

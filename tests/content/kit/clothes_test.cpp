@@ -187,7 +187,7 @@ TEST_F(SkirtInMotion, ChainsStayOutsideTheThighsWalkingAndRunning) {
             links.push_back(bone);
         }
     Object& root = *figure.root;
-    float thigh = 0.078f, strand = 0.015f;
+    float thigh = 0.085f, strand = 0.015f;
     for (const char* param : {"Walk", "Run"}) {
         animator->setBool("Walk", true);
         animator->setBool(param, true);
