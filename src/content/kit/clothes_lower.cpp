@@ -1,5 +1,7 @@
 // What is worn below the top: trousers and shorts over the hips and legs, and shorts under every
 // skirt, so that nothing shows beneath it.
+#include <algorithm>
+
 #include "content/kit/clothes_parts.h"
 
 namespace tov::kit {
@@ -8,7 +10,7 @@ namespace {
 /// The hips from the crotch to the waist, in the cloth below.
 void hips(FigureMeshBuilder& b, const PartContext& c, Color colour, float waist, float off) {
     std::vector<Ring> rings;
-    for (float y : {0.735f, 0.78f, 0.86f, 0.898f, 0.93f, waist}) {
+    for (float y : {0.735f, 0.78f, 0.86f, 0.93f, waist}) {
         Ring r = torsoRing(c, y, off);
         r.color = colour;
         rings.push_back(r);
@@ -31,7 +33,9 @@ void leg(FigureMeshBuilder& b, const PartContext& c, Side side, Color colour, fl
     std::vector<float> ys;
     for (const auto& s : kLegCloth)
         if (s.y > hem + 0.02f) ys.push_back(s.y);
-    ys.insert(ys.end(), {hem + 0.015f, hem});
+    if (hem > 0.6f)
+        ys.erase(std::remove_if(ys.begin(), ys.end(), [](float y) { return y < 0.8f; }), ys.end());
+    ys.insert(ys.end(), {hem + 0.015f, hem});  // shorts: from the hips straight to the hem
     std::vector<Ring> rings;
     for (float y : ys) {
         float r0 = 0.07f;
@@ -63,6 +67,7 @@ void addLower(FigureMeshBuilder& b, const PartContext& c, const LowerRecipe& l) 
         case Lower::Skirt:
         case Lower::LongSkirt:
             addSkirt(b, c, l);
+            if (b.far()) break;  // the shorts under it cannot be seen from far off
             hips(b, c, l.shorts, 0.96f, 0.0f);
             for (Side s : {-1.0f, 1.0f}) leg(b, c, s, l.shorts, 0.70f);
             break;
