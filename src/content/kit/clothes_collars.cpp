@@ -6,12 +6,12 @@ namespace tov::kit {
 namespace {}  // namespace
 
 void addBand(FigureMeshBuilder& b, const PartContext& c, const std::vector<Vec2>& points, float width,
-             float lift, Color colour, float thickness) {
+             float lift, Color colour, float thickness, float taper) {
     Lock l;
     for (Vec2 p : points) l.path.push_back(torsoSurface(c, p.x, p.y, lift));
     l.width = width * c.k;
     l.thickness = thickness * c.k;
-    l.profile = [](float) { return 1.0f; };
+    l.profile = [taper](float t) { return 1 - taper * t; };
     l.facing = [&c](float, Vec3 at) { return normalized(Vec3{at.x, 0, at.z - 0.01f * c.k}); };
     l.paint = [colour](float, Vec3) { return colour; };
     float top = points.front().y, bottom = points.back().y;
@@ -69,8 +69,8 @@ void lapels(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) {
 void shirtCollar(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) {
     neckBand(b, c, 0.028f, t.loose + 0.004f, t.collar, t.collar);
     for (float s : {-1.0f, 1.0f})
-        addBand(b, c, {{s * 6, 1.30f}, {s * 14, 1.265f}, {s * 20, 1.235f}}, 0.035f, t.loose + 0.005f,
-                t.collar, 0.005f);
+        addBand(b, c, {{s * 5, 1.305f}, {s * 13, 1.27f}, {s * 19, 1.225f}}, 0.05f, t.loose + 0.006f,
+                shade(t.collar, 0.97f), 0.005f, 0.85f);
 }
 
 /// A hood lying folded on the shoulders and back.
@@ -141,8 +141,8 @@ void addButtons(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) 
         float y = t.buttons == 1 ? top : glm::mix(top, bottom, float(i) / float(t.buttons - 1));
         Vec3 at = torsoSurface(c, 0, y, t.loose + 0.004f);
         Lock l;
-        l.path = {at, at + kForward * 0.006f * c.k};
-        l.width = l.thickness = 0.014f * c.k;
+        l.path = {at, at + kForward * 0.004f * c.k};
+        l.width = l.thickness = 0.012f * c.k;
         l.profile = [](float s) { return 1 - 0.3f * s; };
         l.facing = [](float, Vec3) { return kUp; };
         Color colour = t.buttonColor;

@@ -23,7 +23,8 @@ OutfitRecipe sailor(const char* name, Color collar, Color skirt, float sleeveEnd
 OutfitRecipe blazer(const char* name, Color cloth, Neckwear neck) {
     OutfitRecipe o{name, {}, {}};
     TopRecipe& t = o.top;
-    t.body = t.sleeve = t.cuff = t.collar = cloth;
+    t.body = t.sleeve = t.collar = cloth;
+    t.cuff = shade(cloth, 0.82f);  // a darker band at the wrist
     t.inner = hex("#F6F4EE");
     t.openTo = 1.08f;
     t.hem = 0.80f;
@@ -40,39 +41,52 @@ OutfitRecipe withTrousers(OutfitRecipe o, const char* name, Color colour) {
     return o;
 }
 
-std::vector<OutfitRecipe> schoolUniforms() {
-    Color navy = hex("#2F3A66"), green = hex("#3E5E52"), sky = hex("#6A8CC6");
-    OutfitRecipe girlBlazer = blazer("Blazer", green, Neckwear::Bow);
-    girlBlazer.lower.color = hex("#46557A");
-    girlBlazer.lower.check = hex("#D9C27A");
-    OutfitRecipe summer = sailor("SummerSailor", sky, hex("#5874AE"), 0.5f);
-    OutfitRecipe gakuran{"Gakuran", {}, {Lower::Trousers, hex("#22263A"), kNone, 0.08f}};
-    TopRecipe& g = gakuran.top;
-    g.body = g.sleeve = g.cuff = g.collar = hex("#22263A");
+const Color kNavy = hex("#2F3A66"), kGreen = hex("#3E5E52");
+
+OutfitRecipe girlsBlazer() {
+    OutfitRecipe o = blazer("Blazer", kGreen, Neckwear::Bow);
+    o.lower.color = hex("#46557A");
+    o.lower.check = hex("#D9C27A");  // a plaid
+    return o;
+}
+
+OutfitRecipe gakuran() {
+    OutfitRecipe o{"Gakuran", {}, {Lower::Trousers, hex("#22263A"), kNone, 0.08f}};
+    TopRecipe& g = o.top;
+    g.body = g.sleeve = g.collar = hex("#22263A");
+    g.cuff = hex("#2E3450");
     g.hem = 0.76f;
     g.loose = 0.008f;
     g.style = Collar::Stand;
     g.buttons = 5;
     g.trim = kWhite;  // the white inner collar's edge
-    OutfitRecipe boyBlazer =
-        withTrousers(blazer("BoyBlazer", green, Neckwear::Tie), "BoyBlazer", hex("#5E6272"));
-    OutfitRecipe shirt{"SummerShirt", {}, {Lower::Trousers, navy, kNone, 0.08f}};
-    shirt.top.sleeveEnd = 0.5f;
-    shirt.top.cuffLength = 0.06f;
-    shirt.top.cuff = shirt.top.collar = kWhite;
-    shirt.top.style = Collar::Shirt;
-    shirt.top.buttons = 5;
-    shirt.top.buttonColor = hex("#C8CCD8");
-    OutfitRecipe sailorGirl = sailor("Sailor", navy, navy, 1.9f);
+    return o;
+}
+
+OutfitRecipe summerShirt() {
+    OutfitRecipe o{"SummerShirt", {}, {Lower::Trousers, kNavy, kNone, 0.08f}};
+    o.top.sleeveEnd = 0.5f;
+    o.top.cuffLength = 0.06f;
+    o.top.cuff = o.top.collar = kWhite;
+    o.top.style = Collar::Shirt;
+    o.top.buttons = 4;
+    o.top.buttonColor = hex("#F4F5FA");  // white on white, each ringed by its outline
+    return o;
+}
+
+/// The girls' three, the boys' three, then the girls' three with trousers.
+std::vector<OutfitRecipe> schoolUniforms() {
+    OutfitRecipe sailorGirl = sailor("Sailor", kNavy, kNavy, 1.9f), girlBlazer = girlsBlazer(),
+                 summer = sailor("SummerSailor", hex("#6A8CC6"), hex("#5874AE"), 0.5f);
     return {sailorGirl,
             girlBlazer,
             summer,
-            gakuran,
-            boyBlazer,
-            shirt,
-            withTrousers(sailorGirl, "SailorTrousers", navy),
-            withTrousers(girlBlazer, "BlazerTrousers", hex("#46557A")),
-            withTrousers(summer, "SummerSailorTrousers", hex("#5874AE"))};
+            gakuran(),
+            withTrousers(blazer("BoyBlazer", kGreen, Neckwear::Tie), "BoyBlazer", hex("#5E6272")),
+            summerShirt(),
+            withTrousers(sailorGirl, "SailorTrousers", kNavy),
+            withTrousers(girlBlazer, "BlazerTrousers", girlBlazer.lower.color),
+            withTrousers(summer, "SummerSailorTrousers", summer.lower.color)};
 }
 
 OutfitRecipe gym(float shortsHem) {
@@ -100,7 +114,10 @@ const OutfitRecipe* outfitRecipe(std::string_view name, Build build) {
     static const std::vector<Entry> table = [] {
         std::vector<Entry> t;
         auto u = schoolUniforms();
-        for (size_t i = 0; i < u.size(); ++i) t.push_back({u[i], i < 3 || i >= 6, i >= 3 && i < 6, false});
+        for (size_t i = 0; i < u.size(); ++i) {
+            bool boys = i >= 3 && i < 6;  // in the order schoolUniforms() gives them
+            t.push_back({u[i], !boys, boys, false});
+        }
         t.push_back({gym(0.70f), true, false, false});
         t.push_back({gym(0.60f), false, true, true});
         for (auto& r : storeRecipes()) t.push_back({r, true, false, false});

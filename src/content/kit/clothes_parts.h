@@ -78,7 +78,7 @@ void addButtons(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& top
 /// A flat band lying on the torso through `points` (angle from the front in degrees, height in
 /// girl's metres), `width` metres wide, `lift` metres off the surface.
 void addBand(FigureMeshBuilder& b, const PartContext& c, const std::vector<Vec2>& points, float width,
-             float lift, Color colour, float thickness = 0.004f);
+             float lift, Color colour, float thickness = 0.004f, float taper = 0);
 /// The straps of a bib, over the shoulders to the back of the waist.
 void addStraps(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t);
 void addSailorCollar(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& top);
