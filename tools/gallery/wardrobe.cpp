@@ -3,7 +3,9 @@
 // then each hat and accessory close up.
 #include "content/kit/wardrobe.h"
 #include "content/kit/figure.h"
+#include "content/kit/motions.h"
 #include "looks.h"
+#include "platform/animation/animator.h"
 #include "platform/render/renderers.h"
 #include "platform/render/texture.h"
 #include "sheet.h"
@@ -22,6 +24,7 @@ struct Shot {
     std::string caption;
     bool back = false, head = false;
     int blood = 0;
+    const char* moving = nullptr;  ///< a gait ("Walk", "Run", "Crouch") seen from the side
 };
 
 kit::FigureLook wearing(kit::Build build, const std::string& clothes, const char* hair = nullptr) {
@@ -67,6 +70,16 @@ std::vector<Shot> shots() {
     frontAndBack(out, adults);
     for (int stage = 1; stage < kit::kClothesStainStages; ++stage)
         out.push_back({kit::kyokoLook(), "Kyoko, blood " + std::to_string(stage), false, false, stage});
+    // Skirts in motion, seen from the side: they swing and keep off the thighs.
+    for (auto [clothes, gait] : {std::pair{"Uniform", "Run"},
+                                 {"Yukata", "Walk"},
+                                 {"GothDress", "Walk"},
+                                 {"Sundress", "Run"},
+                                 {"Uniform", "Crouch"}}) {
+        kit::FigureLook l =
+            clothes == std::string("Uniform") ? kit::kyokoLook() : wearing(Build::Girl, clothes, "Long");
+        out.push_back({l, l.name + ", " + gait, false, false, 0, gait});
+    }
     std::vector<std::string> heads = kit::hatItems();
     heads.push_back("PoliceCap");
     for (const std::string& h : heads) {
@@ -92,6 +105,15 @@ void bloody(const kit::Figure& f, int stage) {
             }
 }
 
+/// Sets a figure walking, running or crouching on the spot, turned to show its side.
+void move(Object& root, const char* gait) {
+    auto& animator = root.add<Animator>();
+    animator.setController(kit::playerController());
+    animator.setBool(gait, true);
+    if (std::string(gait) == "Run") animator.setBool("Walk", true);
+    root.setRotation(euler(0, 90, 0));
+}
+
 }  // namespace
 
 bool wardrobeSheet(Engine& engine, const std::string& dir) {
@@ -106,8 +128,10 @@ bool wardrobeSheet(Engine& engine, const std::string& dir) {
             options.ownMaterials = all[i].blood > 0;
             kit::Figure f = kit::buildFigure(root, all[i].look, options);
             if (all[i].blood > 0) bloody(f, all[i].blood);
+            if (all[i].moving) move(root, all[i].moving);
         }
     });
+    for (int i = 0; i < 45; ++i) studio.frame();  // into the gaits' stride
     int rows = (int(all.size()) + kColumns - 1) / kColumns;
     Sheet sheet(engine, "Wardrobe: uniforms, outfits, adults' clothes, blood, hats and accessories", kColumns,
                 rows);

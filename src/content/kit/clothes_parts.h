@@ -93,7 +93,10 @@ void addSkirt(FigureMeshBuilder& b, const PartContext& c, const LowerRecipe& low
 /// front, pleats included, `lift` metres out from it.
 Vec3 skirtPoint(const PartContext& c, float d, float angle, float lift = 0);
 inline constexpr float kSkirtWaist = 1.03f;  ///< girl's metres
-inline constexpr int kSkirtChains = 12, kSkirtLinks = 2;
+inline constexpr int kSkirtChains = 12;
+/// Links in each chain: enough that a thigh raised in a run cannot pass between two of them, and
+/// few enough that the skeleton and every chain stay within the bones a renderer takes (64).
+inline int skirtLinks(const LowerRecipe&) { return 3; }
 void addSkirtBones(FigurePiece& piece, const PartContext& c, const LowerRecipe& lower);
 
 /// The torso's skin weights at height y (girl's metres), as the body under the cloth has them.

@@ -6,7 +6,9 @@ namespace tov::kit {
 namespace {
 
 constexpr float kWaist = kSkirtWaist;
-constexpr float kRootDrop = 0.03f, kMidShare = 0.5f;
+/// Girl's metres below the waist: the chains' roots, and how far down the skirt follows the hips
+/// alone, so that the blouse tucked into it never shows.
+constexpr float kRootDrop = 0.1f, kHipsHold = 0.15f;
 
 /// The skirt's half-width and half-depth `d` metres below the waist (girl's): an A-line that
 /// clears the hips, then widens slowly so a long skirt leaves room to stride.
@@ -22,18 +24,34 @@ Vec2 skirtRadii(float d) {
 
 float length(const LowerRecipe& l) { return kWaist - l.hem; }
 
-/// The chains' bones: chain j's root, then its middle, each `d` below the waist.
-int chainBone(int chain, int link) { return int(BoneCount) + chain * kSkirtLinks + link; }
+/// How far below the waist each link of a chain lies: the root, then evenly down, so that the
+/// last link's segment (as long as the one before) ends at the hem.
+std::vector<float> linkDepths(const LowerRecipe& l) {
+    int links = skirtLinks(l);
+    std::vector<float> ds;
+    for (int k = 0; k < links; ++k)
+        ds.push_back(kRootDrop + (length(l) - kRootDrop) * float(k) / float(links));
+    return ds;
+}
+
+int chainBone(const LowerRecipe& l, int chain, int link) {
+    return int(BoneCount) + chain * skirtLinks(l) + link;
+}
 
 /// A pleat's bones at `angle` degrees from the front, `d` below the waist: shared by the two
-/// chains either side of it, each link by its height.
+/// chains either side of it, each by the two links it lies between.
 Skin pleatSkin(const LowerRecipe& l, float angle, float d) {
     float at = std::fmod(angle + 360, 360.0f) / 360 * kSkirtChains;
     int j0 = int(at) % kSkirtChains, j1 = (j0 + 1) % kSkirtChains;
-    float mid = length(l) * kMidShare;
-    auto chain = [&](int j) { return blend(chainBone(j, 0), chainBone(j, 1), ramp(kRootDrop, mid, d)); };
+    std::vector<float> ds = linkDepths(l);
+    size_t k = 0;
+    while (k + 2 < ds.size() && d > ds[k + 1]) ++k;
+    auto chain = [&](int j) {
+        int a = chainBone(l, j, int(k)), b = chainBone(l, j, int(std::min(k + 1, ds.size() - 1)));
+        return blend(a, b, ramp(ds[k], ds[std::min(k + 1, ds.size() - 1)], d));
+    };
     Skin s = mix(chain(j0), chain(j1), at - std::floor(at));
-    return mix(blend(Hips, Spine, 0.25f), s, ramp(0.0f, kRootDrop + 0.02f, d));
+    return mix(blend(Hips, Spine, 0.25f), s, ramp(0.0f, kHipsHold, d));
 }
 
 }  // namespace
@@ -92,15 +110,17 @@ void addSkirt(FigureMeshBuilder& b, const PartContext& c, const LowerRecipe& l) 
 }
 
 void addSkirtBones(FigurePiece& piece, const PartContext& c, const LowerRecipe& l) {
-    float mid = length(l) * kMidShare;
+    std::vector<float> ds = linkDepths(l);
+    const int links = int(ds.size());
     for (int j = 0; j < kSkirtChains; ++j) {
         float angle = 360.0f * float(j) / float(kSkirtChains);
-        std::string name = "Skirt" + std::to_string(j + 1);
-        piece.bones.push_back({name + "a", int(Hips), skirtPoint(c, kRootDrop, angle)});
-        piece.bones.push_back({name + "b", chainBone(j, 0), skirtPoint(c, mid, angle)});
+        for (int k = 0; k < links; ++k)
+            piece.bones.push_back({"Skirt" + std::to_string(j + 1) + char('a' + k),
+                                   k == 0 ? int(Hips) : chainBone(l, j, k - 1),
+                                   skirtPoint(c, ds[size_t(k)], angle)});
         SpringChainSpec spring;
-        spring.first = j * kSkirtLinks;
-        spring.count = kSkirtLinks;
+        spring.first = j * links;
+        spring.count = links;
         spring.stiffness = 70;
         spring.damping = 7;
         spring.inertia = 0.5f;

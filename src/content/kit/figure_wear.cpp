@@ -42,6 +42,15 @@ std::vector<Object*> addOwnBones(Figure& f, Build build, const FigurePiece& piec
     return own;
 }
 
+/// A skirt's chains stay outside the thighs, and a long skirt's off the shins its hem reaches.
+void keepOffLegs(BoneSpring& spring, const Figure& f, const std::vector<BoneSpec>& skeleton, float scale) {
+    for (int leg : {int(LUpperLeg), int(LLowerLeg), int(RUpperLeg), int(RLowerLeg)}) {
+        Vec3 end = skeleton[size_t(leg + 1)].position - skeleton[size_t(leg)].position;
+        float radius = leg == LUpperLeg || leg == RUpperLeg ? 0.085f : 0.06f;  // metres at 1.6 m
+        spring.colliders.push_back({Ref<Object>(f.bones[size_t(leg)]), Vec3{0}, end, radius * scale});
+    }
+}
+
 /// Hair's chains swing on a spring that keeps them off the head and back; a skirt's chains on one
 /// spring together, kept outside the thighs. The colliders' ends are in the bones' frames (made
 /// at the standard height, scaled with the armature); radii in metres.
@@ -64,11 +73,7 @@ void addSprings(Object& on, Figure& f, const FigurePiece& piece, const std::vect
         spring.radius = chain.radius * scale;
         if (chain.skirt) {
             skirt = static_cast<SkirtSpring*>(&spring);
-            for (int thigh : {int(LUpperLeg), int(RUpperLeg)}) {
-                Vec3 knee = skeleton[size_t(thigh + 1)].position - skeleton[size_t(thigh)].position;
-                spring.colliders.push_back(
-                    {Ref<Object>(f.bones[size_t(thigh)]), Vec3{0}, knee, 0.085f * k * scale});
-            }
+            keepOffLegs(spring, f, skeleton, k * scale);
             continue;
         }
         spring.colliders = {

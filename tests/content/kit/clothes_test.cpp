@@ -181,11 +181,10 @@ TEST_F(SkirtInMotion, ChainsStayOutsideTheThighsWalkingAndRunning) {
     ASSERT_TRUE(skirt && skirt->get<SkirtSpring>()) << "the skirt swings on its spring";
     EXPECT_EQ(skirt->get<SkirtSpring>()->chains.size(), size_t(kit::kSkirtChains));
     for (int j = 1; j <= kit::kSkirtChains; ++j)
-        for (const char* link : {"a", "b"}) {
-            Object* bone = figure.root->findDeep("Skirt" + std::to_string(j) + link);
-            ASSERT_TRUE(bone);
+        for (char link = 'a'; Object* bone = figure.root->findDeep("Skirt" + std::to_string(j) + link);
+             ++link)
             links.push_back(bone);
-        }
+    EXPECT_GE(links.size(), size_t(kit::kSkirtChains) * 2);
     Object& root = *figure.root;
     float thigh = 0.085f, strand = 0.015f;
     for (const char* param : {"Walk", "Run"}) {
