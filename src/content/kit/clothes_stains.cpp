@@ -73,13 +73,16 @@ void mapStains(Mesh& mesh, float standard, bool plain) {
 void waterStain(Mesh& mesh, float standard) {
     for (size_t v = 0; v < mesh.positions.size(); ++v) {
         Vec3 p = mesh.positions[v] * (1.6f / standard);  // girl's metres
-        // Soft blotches, and a tide line where the water rose to above the hem.
+        // Broad blotches where it dried unevenly, and the hem darker where the water stood.
         float blot =
-            std::sin(p.x * 31 + 1.7f) * std::sin(p.y * 23 + p.z * 17) * std::sin(p.z * 29 - p.x * 11);
-        float tide = ramp(0.6f, 0.45f, p.y) + 0.6f * std::exp(-std::pow((p.y - 0.63f) / 0.015f, 2.0f));
-        float dark = 0.28f * ramp(0.15f, 0.55f, blot) + 0.22f * clamp01(tide);
+            std::sin(p.x * 9 + 1.7f) * std::sin(p.y * 11 + p.z * 7) + 0.5f * std::sin(p.z * 13 - p.y * 5);
+        float soaked =
+            ramp(0.8f, 0.4f, p.y) + 0.4f * ramp(1.25f, 1.05f, p.y) * ramp(0.3f, 0.5f, std::abs(p.x));
+        float dark = 0.3f * ramp(0.1f, 0.8f, blot) + 0.3f * clamp01(soaked);
         Color& c = mesh.colors[v];
-        c = lerp(c, Color{0.55f, 0.58f, 0.5f, c.a}, dark);
+        Color stain = shade(c, 0.62f);
+        stain.r *= 0.92f;  // a faint green-grey, as water leaves on pale cloth
+        c = lerp(c, stain, dark);
     }
 }
 
