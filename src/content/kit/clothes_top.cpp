@@ -108,17 +108,16 @@ void outward(FigureMeshBuilder& b, uint32_t i, uint32_t j, uint32_t k, Vec3 insi
     b.triangle(i, j, k);
 }
 
-}  // namespace
+/// Where the torso's axis lies at a point's height: what the cloth faces away from.
+Vec3 axisAt(const PartContext& c, Vec3 p) { return Vec3{0, p.y, -0.004f * c.k}; }
 
-void addTop(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) {
-    std::vector<Probe> cols = topColumns(t, b.scaled(24, 10), b.far()), rows = topRows(t, b.far());
+/// The top's grid of points, row by row: on the torso, further out toward an open hem, and
+/// clear of a skirt it is worn over.
+void shellPoints(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t,
+                 const std::vector<Probe>& rows, const std::vector<Probe>& cols) {
     bool open = t.hem < 0.88f;  // a jacket's hem hangs open over the hips
-    uint32_t first = b.vertexCount();
-    size_t firstIndex = b.indexCount();
     for (const Probe& row : rows) {
-        float y = row.at;
-        // A top over the hips stands off them a little more toward its hem.
-        float off = 0.002f + t.loose + 0.03f * ramp(0.95f, 0.74f, y) * float(open);
+        float y = row.at, off = 0.002f + t.loose + 0.03f * ramp(0.95f, 0.74f, y) * float(open);
         for (const Probe& col : cols) {
             float angle = columnAngle(t, col.at, y);
             Color colour = topColor(t, columnAngle(t, col.at + col.nudge, y), y + row.nudge);
@@ -130,26 +129,40 @@ void addTop(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) {
             b.vertex(p, colour, clothSkin(c, y));
         }
     }
-    const int n = int(cols.size()), m = int(rows.size());
-    auto inside = [&c](Vec3 p) { return Vec3{0, p.y, -0.004f * c.k}; };
-    for (int r = 0; r + 1 < m; ++r)
+}
+
+/// Joins `rows` rings of `n` points from `first` into quads round the torso.
+void shellQuads(FigureMeshBuilder& b, const PartContext& c, uint32_t first, int n, int rows) {
+    for (int r = 0; r + 1 < rows; ++r)
         for (int q = 0; q < n; ++q) {
-            uint32_t a = first + uint32_t(r * n + q), bb = first + uint32_t(r * n + (q + 1) % n);
-            Vec3 in = inside(b.mesh().positions[a]);
-            outward(b, a, a + uint32_t(n), bb, in);
-            outward(b, bb, a + uint32_t(n), bb + uint32_t(n), in);
+            uint32_t a = first + uint32_t(r * n + q), e = first + uint32_t(r * n + (q + 1) % n);
+            Vec3 in = axisAt(c, b.mesh().positions[a]);
+            outward(b, a, a + uint32_t(n), e, in);
+            outward(b, e, a + uint32_t(n), e + uint32_t(n), in);
         }
-    // The neck's opening closes round the neck, and a tucked-in hem is shut under the skirt.
-    auto fan = [&](int row, float beyond) {
-        uint32_t start = first + uint32_t(row * n);
-        Vec3 centre = inside(b.mesh().positions[start]) + kUp * beyond * c.k;
-        uint32_t tip = b.vertex(centre, b.mesh().colors[start], clothSkin(c, rows[size_t(row)].at));
-        for (int q = 0; q < n; ++q)
-            outward(b, tip, start + uint32_t(q), start + uint32_t((q + 1) % n),
-                    centre - kUp * beyond * c.k * 2.0f);
-    };
-    fan(m - 1, 0.01f);
-    if (!open) fan(0, -0.02f);
+}
+
+/// Shuts a ring of `n` points from `start` with a fan to a point `beyond` metres above it (below,
+/// when negative): round the neck, or under a tucked-in hem.
+void shellFan(FigureMeshBuilder& b, const PartContext& c, uint32_t start, int n, float y, float beyond) {
+    Vec3 centre = axisAt(c, b.mesh().positions[start]) + kUp * beyond * c.k;
+    uint32_t tip = b.vertex(centre, b.mesh().colors[start], clothSkin(c, y));
+    for (int q = 0; q < n; ++q)
+        outward(b, tip, start + uint32_t(q), start + uint32_t((q + 1) % n),
+                centre - kUp * beyond * c.k * 2.0f);
+}
+
+}  // namespace
+
+void addTop(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) {
+    std::vector<Probe> cols = topColumns(t, b.scaled(24, 10), b.far()), rows = topRows(t, b.far());
+    const int n = int(cols.size()), m = int(rows.size());
+    uint32_t first = b.vertexCount();
+    size_t firstIndex = b.indexCount();
+    shellPoints(b, c, t, rows, cols);
+    shellQuads(b, c, first, n, m);
+    shellFan(b, c, first + uint32_t((m - 1) * n), n, rows.back().at, 0.01f);
+    if (t.hem >= 0.88f) shellFan(b, c, first, n, rows.front().at, -0.02f);
     b.smoothNormals(first, firstIndex);
     if (t.sleeveEnd > 0) addSleeves(b, c, t);
     addCollarOf(b, c, t);
@@ -160,48 +173,50 @@ void addTop(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) {
 
 namespace {
 
+/// Where a sleeve's sections lie along the arm (0 shoulder, 1 elbow, 2 wrist), with the cuff's
+/// edge two close sections so its colour starts sharply.
+std::vector<float> sleeveSections(const TopRecipe& t) {
+    float cuff = std::max(0.0f, t.sleeveEnd - t.cuffLength);
+    std::vector<float> at;
+    for (float s : {0.0f, 0.35f, 0.75f, 1.0f, 1.3f, 1.62f, 1.9f})
+        if (s < cuff - 0.02f) at.push_back(s);
+    at.insert(at.end(), {cuff - 0.005f, cuff, t.sleeveEnd});
+    return at;
+}
+
+/// The sleeve's section `s` along the arm from the shoulder bone `shoulder` on `side`.
+Ring sleeveRing(const PartContext& c, const TopRecipe& t, int shoulder, Side side, float s) {
+    int upper = shoulder + 1, lower = shoulder + 2, hand = shoulder + 3;
+    Vec3 from = c.at(s < 1 ? upper : lower), to = c.at(s < 1 ? lower : hand);
+    bool cuff = s >= t.sleeveEnd - t.cuffLength;
+    Ring r;
+    r.center = from + (to - from) * (s < 1 ? s : s - 1);
+    sectionAxes(to - from, kRight, kForward, r.side, r.front);
+    // The body's arm there (girl's metres), a little out for the cloth, flaring toward the end.
+    float arm = s < 1 ? 0.041f - 0.011f * s : 0.030f + 0.002f * std::sin((s - 1) * 3);
+    float rr = (arm + 0.003f + t.loose) * (1 + t.flare * ramp(0.3f, t.sleeveEnd, s) + (cuff ? 0.04f : 0));
+    r.radii = Vec2{rr, rr * 1.05f} * c.girth * c.k;
+    Color body = cuff ? t.cuff : t.sleeve, stripe = t.sideStripe;
+    r.paint = [body, stripe, side](float a) {
+        return stripe.a > 0 && std::cos(a) * side > 0.93f ? stripe : body;  // down the outer side
+    };
+    Skin sk = blend(shoulder, upper, ramp(-0.2f, 0.25f, s));
+    sk = mix(sk, rigid(lower), ramp(0.85f, 1.15f, s));
+    r.skin = mix(sk, rigid(hand), ramp(1.9f, 2.0f, s));
+    return r;
+}
+
 /// One sleeve, from a dome over the shoulder down the arm to its cuff.
 void sleeve(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t, Side side) {
-    int shoulder = side < 0 ? LShoulder : RShoulder, upper = shoulder + 1, lower = shoulder + 2,
-        hand = shoulder + 3;
-    Vec3 top = c.at(upper), elbow = c.at(lower), wrist = c.at(hand);
-    // Radii along the arm as the body's, a little out for the cloth (girl's metres).
-    auto radius = [](float s) {
-        return s < 1 ? 0.041f - 0.011f * s : 0.030f + 0.002f * std::sin((s - 1) * 3);
-    };
-    float end = t.sleeveEnd, cuff = std::max(0.0f, end - t.cuffLength);
-    std::vector<float> ts{0, 0.35f, 0.75f, 1.0f, 1.3f, 1.62f, 1.9f};
-    std::vector<float> at;
-    for (float s : ts)
-        if (s < cuff - 0.02f) at.push_back(s);
-    at.insert(at.end(), {cuff - 0.005f, cuff, end});
+    int shoulder = side < 0 ? LShoulder : RShoulder;
     std::vector<Ring> rings;
-    for (float s : at) {
-        Vec3 from = s < 1 ? top : elbow, to = s < 1 ? elbow : wrist;
-        float u = s < 1 ? s : s - 1;
-        Ring r;
-        r.center = from + (to - from) * u;
-        sectionAxes(to - from, kRight, kForward, r.side, r.front);
-        float widen = 1 + t.flare * ramp(0.3f, end, s) + (s >= cuff ? 0.04f : 0);
-        float rr = (radius(s) + 0.003f + t.loose) * widen;
-        r.radii = Vec2{rr, rr * 1.05f} * c.girth * c.k;
-        Color body = s >= cuff ? t.cuff : t.sleeve;
-        Color stripe = t.sideStripe;
-        r.paint = [body, stripe, side](float a) {
-            float out = std::cos(a) * side;  // the outer side of the arm
-            return stripe.a > 0 && out > 0.93f ? stripe : body;
-        };
-        Skin sk = blend(shoulder, upper, ramp(-0.2f, 0.25f, s));
-        sk = mix(sk, rigid(lower), ramp(0.85f, 1.15f, s));
-        r.skin = mix(sk, rigid(hand), ramp(1.9f, 2.0f, s));
-        rings.push_back(r);
-    }
+    for (float s : sleeveSections(t)) rings.push_back(sleeveRing(c, t, shoulder, side, s));
     // The top of the sleeve rounds over the shoulder and sinks into the chest, moving with the
     // shoulder so that it stays under the collar when the arm swings.
-    dome(rings, rings.front(), normalized(top - elbow), 0.03f * c.k, 3, true);
+    dome(rings, rings.front(), normalized(c.at(shoulder + 1) - c.at(shoulder + 2)), 0.03f * c.k, 3, true);
     for (int i = 0; i < 3; ++i) {
         rings[size_t(i)].center.x -= side * 0.008f * c.k * float(3 - i);
-        rings[size_t(i)].skin = blend(shoulder, upper, 0.15f * float(i));
+        rings[size_t(i)].skin = blend(shoulder, shoulder + 1, 0.15f * float(i));
     }
     b.loft(rings, 10, Caps{true, true, 0.004f * c.k, 0.003f * c.k});
 }
