@@ -1,5 +1,7 @@
 // A skirt: knife pleats (or a softer fall) from the waist to its hem, plain or in a plaid, hung
 // from a ring of bone chains round the hips that swing on a spring and keep off the thighs.
+#include <algorithm>
+
 #include "content/kit/clothes_parts.h"
 
 namespace tov::kit {
@@ -68,48 +70,55 @@ Vec3 skirtPoint(const PartContext& c, float d, float angle, float lift) {
     return c.p(r.x * std::sin(a), kWaist - d, -0.01f + r.y * std::cos(a));
 }
 
-void addSkirt(FigureMeshBuilder& b, const PartContext& c, const LowerRecipe& l) {
-    const int pleats = b.far() ? 6 : b.scaled(10, 8), around = pleats * b.scaled(3, 2);
+namespace {
+
+/// One section of a skirt: its depth below the waist, and the radius's share (under 1 for the
+/// hem's fold turned inside).
+struct SkirtRow {
+    float d, scale;
+};
+
+/// The waistband, the hips, a plaid's crossing line, the hem and the fold turned in under it.
+std::vector<SkirtRow> skirtRows(const LowerRecipe& l, bool far) {
     float len = length(l);
-    bool plaid = l.check.a > 0;
-    // Depths below the waist: the waistband, the hips, a plaid's crossing lines, the hem and the
-    // fold turned in under it.
     std::vector<float> ds{0, 0.045f, 0.13f, 0.27f, 0.40f, len};
-    if (plaid && !b.far()) ds.insert(ds.end(), {0.25f, 0.265f});
+    if (l.check.a > 0 && !far) ds.insert(ds.end(), {0.25f, 0.265f});
     std::sort(ds.begin(), ds.end());
-    ds.erase(std::remove_if(ds.begin(), ds.end(), [len](float d) { return d > len; }), ds.end());
-    struct Row {
-        float d, scale;
-    };
-    std::vector<Row> rows;
-    for (float d : ds) rows.push_back({d, 1});
+    std::vector<SkirtRow> rows;
+    for (float d : ds)
+        if (d <= len) rows.push_back({d, 1});
     rows.push_back({len + 0.005f, 0.96f});
     rows.push_back({len - 0.025f, 0.94f});
+    return rows;
+}
+
+/// A section of knife pleats (`pleats` round, `around` points): each face rises round the skirt,
+/// then folds under the next; lit a little lighter toward its fold.
+Ring skirtRing(const PartContext& c, const LowerRecipe& l, SkirtRow row, int pleats, int around) {
+    float t = clamp01(row.d / length(l)), depth = (0.015f + 0.07f * t) * l.pleatDepth;
+    Ring r;
+    r.center = c.p(0, kWaist - row.d, -0.01f);
+    r.radii = skirtRadii(std::min(row.d, length(l))) * c.girth * c.k * row.scale;
+    auto fold = [pleats](float a) { return std::fmod(a / (2 * kPi) * float(pleats) + 0.5f, 1.0f); };
+    r.shape = [depth, fold](float a) { return 1 + depth * (fold(a) - 0.5f); };
+    bool plaid = l.check.a > 0, line = plaid && row.d > 0.245f && row.d < 0.27f;
+    Color base = line ? lerp(l.color, l.check, 0.6f) : l.color, check = l.check;
+    float shading = l.pleatDepth;
+    r.paint = [=](float a) {
+        int point = int(std::lround(a / (2 * kPi) * float(around)));  // a plaid's upright lines
+        Color col = plaid && point % 3 == 1 ? lerp(base, check, 0.45f) : base;
+        return shade(col, 1 - shading * (0.14f - 0.2f * fold(a) * (0.4f + 0.6f * t)));
+    };
+    r.skinning = [&l, d = row.d](float a) { return pleatSkin(l, fromFront(a), d); };
+    return r;
+}
+
+}  // namespace
+
+void addSkirt(FigureMeshBuilder& b, const PartContext& c, const LowerRecipe& l) {
+    const int pleats = b.far() ? 6 : b.scaled(10, 8), around = pleats * b.scaled(3, 2);
     std::vector<Ring> rings;
-    for (const Row& row : rows) {
-        float t = clamp01(row.d / len);
-        float depth = (0.015f + 0.07f * t) * l.pleatDepth;
-        Vec2 radii = skirtRadii(std::min(row.d, len)) * c.girth * c.k * row.scale;
-        Ring r;
-        r.center = c.p(0, kWaist - row.d, -0.01f);
-        r.radii = radii;
-        r.shape = [depth, pleats](float a) {
-            float f = std::fmod(a / (2 * kPi) * float(pleats) + 0.5f, 1.0f);
-            return 1 + depth * (f - 0.5f);
-        };
-        bool line = plaid && row.d > 0.245f && row.d < 0.27f;
-        Color base = line ? lerp(l.color, l.check, 0.6f) : l.color, check = l.check;
-        float shading = l.pleatDepth;
-        r.paint = [base, check, plaid, t, pleats, around, shading](float a) {
-            float f = std::fmod(a / (2 * kPi) * float(pleats) + 0.5f, 1.0f);
-            int point = int(std::lround(a / (2 * kPi) * float(around)));
-            Color col = plaid && point % 3 == 1 ? lerp(base, check, 0.45f) : base;
-            return shade(col, 1 - shading * (0.14f - 0.2f * f * (0.4f + 0.6f * t)));
-        };
-        float d = row.d;
-        r.skinning = [&l, d](float a) { return pleatSkin(l, fromFront(a), d); };
-        rings.push_back(r);
-    }
+    for (SkirtRow row : skirtRows(l, b.far())) rings.push_back(skirtRing(c, l, row, pleats, around));
     b.loft(rings, around, Caps{true, false, 0.0f, 0.0f, true});
 }
 
