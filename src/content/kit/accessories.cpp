@@ -112,9 +112,10 @@ void addBandage(FigureMeshBuilder& b, const PartContext& c) {
 
 void addEarrings(FigureMeshBuilder& b, const PartContext& c) {
     for (float s : {-1.0f, 1.0f}) {
-        Vec3 lobe = headPoint(c, s * 84, -32) + Vec3{s * 0.016f, 0, 0.004f} * c.k;
-        Lock drop = headThing(c, {lobe, lobe + Vec3{0, -0.012f, 0} * c.k, lobe + Vec3{0, -0.022f, 0} * c.k},
-                              0.009f, 0.009f, hex("#E8C25A"));
+        Vec3 lobe = headPoint(c, s * 84, -30) + Vec3{s * 0.02f, 0, 0.004f} * c.k;
+        // A gold drop hanging below the lobe, large enough to catch the eye past the hair.
+        Lock drop = headThing(c, {lobe, lobe + Vec3{0, -0.016f, 0} * c.k, lobe + Vec3{0, -0.03f, 0} * c.k},
+                              0.013f, 0.013f, hex("#E8C25A"));
         drop.profile = [](float t) { return 0.4f + 0.6f * std::sin(t * kPi * 0.85f); };
         drop.rings = 4;
         drop.around = 5;
