@@ -109,6 +109,7 @@ void bloody(const kit::Figure& f, int stage) {
 void move(Object& root, const char* gait) {
     auto& animator = root.add<Animator>();
     animator.setController(kit::playerController());
+    animator.bindEvent("Walk", [] {});  // a footfall: nothing to hear in a picture
     animator.setBool(gait, true);
     if (std::string(gait) == "Run") animator.setBool("Walk", true);
     root.setRotation(euler(0, 90, 0));
