@@ -139,7 +139,7 @@ void addButtons(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) 
     float top = t.inner.a > 0 ? t.openTo - 0.045f : 1.26f, bottom = std::max(t.hem + 0.06f, 0.84f);
     for (int i = 0; i < t.buttons; ++i) {
         float y = t.buttons == 1 ? top : glm::mix(top, bottom, float(i) / float(t.buttons - 1));
-        Vec3 at = torsoSurface(c, 0, y, t.loose + 0.004f);
+        Vec3 at = torsoSurface(c, 0, y, topOffset(t, y) + 0.002f);
         Lock l;
         l.path = {at, at + kForward * 0.004f * c.k};
         l.width = l.thickness = 0.012f * c.k;

@@ -69,6 +69,8 @@ struct OutfitRecipe {
 /// null when there is none.
 const OutfitRecipe* outfitRecipe(std::string_view name, Build build);
 
+/// Metres a top stands off the torso at height y (girl's metres).
+float topOffset(const TopRecipe& t, float y);
 /// The top's body, sleeves, collar, buttons, belt and fixed-colour neckwear.
 void addTop(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& top);
 void addSleeves(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& top);

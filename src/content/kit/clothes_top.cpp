@@ -108,6 +108,15 @@ void outward(FigureMeshBuilder& b, uint32_t i, uint32_t j, uint32_t k, Vec3 insi
     b.triangle(i, j, k);
 }
 
+}  // namespace
+
+float topOffset(const TopRecipe& t, float y) {
+    bool open = t.hem < 0.88f;  // a jacket's hem hangs open over the hips, standing off them
+    return 0.002f + t.loose + 0.03f * ramp(0.95f, 0.74f, y) * float(open);
+}
+
+namespace {
+
 /// Where the torso's axis lies at a point's height: what the cloth faces away from.
 Vec3 axisAt(const PartContext& c, Vec3 p) { return Vec3{0, p.y, -0.004f * c.k}; }
 
@@ -115,9 +124,8 @@ Vec3 axisAt(const PartContext& c, Vec3 p) { return Vec3{0, p.y, -0.004f * c.k}; 
 /// clear of a skirt it is worn over.
 void shellPoints(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t,
                  const std::vector<Probe>& rows, const std::vector<Probe>& cols) {
-    bool open = t.hem < 0.88f;  // a jacket's hem hangs open over the hips
     for (const Probe& row : rows) {
-        float y = row.at, off = 0.002f + t.loose + 0.03f * ramp(0.95f, 0.74f, y) * float(open);
+        float y = row.at, off = topOffset(t, y);
         for (const Probe& col : cols) {
             float angle = columnAngle(t, col.at, y);
             Color colour = topColor(t, columnAngle(t, col.at + col.nudge, y), y + row.nudge);
