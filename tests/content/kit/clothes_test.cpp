@@ -165,6 +165,38 @@ TEST(Clothes, BloodStagesGrowAndLandOnTheFrontOfTheUniform) {
     for (Vec2 uv : kit::hatPiece("Beret", Build::Girl)->levels[0]->uvs) ASSERT_FALSE(bloodAt(uv));
 }
 
+class WornClothes : public FigureTest {};
+
+TEST_F(WornClothes, ThePlayersOutfitCanBeStainedWithoutStainingAnyoneElse) {
+    std::vector<kit::Figure> figures;
+    engine.addScene("Two", [&](Scene& s) -> LoadTask {
+        kit::FigureOptions own;
+        own.ownMaterials = true;
+        figures.push_back(kit::buildFigure(s.create("Kyoko"), kit::kyokoLook(), own));
+        figures.push_back(kit::buildFigure(s.create("Other"), kit::kyokoLook()));
+        co_return;
+    });
+    engine.loadSceneNow("Two");
+    auto topMaterial = [](const kit::Figure& f) {
+        return f.clothes[0]->find("Top")->get<SkinnedMeshRenderer>()->materials[0];
+    };
+    MaterialPtr mine = topMaterial(figures[0]), theirs = topMaterial(figures[1]);
+    ASSERT_TRUE(mine->texture && theirs->texture) << "the clothes look their stains up";
+    EXPECT_EQ(mine->texture->image, kit::clothesStainPictures()[0]) << "clean to begin with";
+    EXPECT_NE(mine, theirs);
+    // A boy in the school's uniform wears the boys' uniform the look chooses, not a sailor top.
+    kit::FigureLook boy;
+    boy.build = Build::Boy;
+    boy.hair = "Short";
+    boy.uniform = 2;
+    engine.addScene("Boy", [&](Scene& s) -> LoadTask {
+        figures.push_back(kit::buildFigure(s.create("Boy"), boy));
+        co_return;
+    });
+    engine.loadSceneNow("Boy");
+    EXPECT_EQ(figures.back().clothes[0]->name(), kit::boyUniforms()[2]);
+}
+
 class SkirtInMotion : public FigureTest {};
 
 /// How far a point lies outside a capsule from a to b of this radius (negative: inside).
