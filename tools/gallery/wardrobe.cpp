@@ -140,8 +140,11 @@ bool wardrobeSheet(Engine& engine, const std::string& dir) {
         const Shot& shot = all[i];
         float x = float(i) * kSpacing, h = shot.look.height, mid = h * 0.5f;
         Vec3 head{x, headHeight(shot.look), 0};
-        auto img = shot.head ? studio.shoot(head + Vec3{0.6f, 0.3f, 1.05f}, head + Vec3{0, 0.1f, 0}, 30)
-                             : studio.shoot({x, mid + 0.25f, h * 2.35f}, {x, mid, 0}, 30);
+        // Close up, a hat is framed with room above it for a tall crown.
+        float lift = shot.look.hat.empty() ? 0.0f : 0.16f;
+        auto img = shot.head
+                       ? studio.shoot(head + Vec3{0.65f, 0.3f, 1.15f} + kUp * lift, head + kUp * lift, 30)
+                       : studio.shoot({x, mid + 0.25f, h * 2.35f}, {x, mid, 0}, 30);
         if (!img) return false;
         sheet.put(int(i) % kColumns, int(i) / kColumns, *img, shot.caption);
     }
