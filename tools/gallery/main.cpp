@@ -11,9 +11,10 @@
 int main(int argc, char** argv) {
     using namespace tov;
     if (argc != 2 || std::string(argv[1]).starts_with("-")) {
-        std::fprintf(stderr,
-                     "usage: tovrin-gallery DIR\n"
-                     "Writes cast.png, faces.png, motions.png, interface.png and props.png into DIR.\n");
+        std::fprintf(
+            stderr,
+            "usage: tovrin-gallery DIR\n"
+            "Writes cast.png, faces.png, motions.png, interface.png, props.png and wardrobe.png into DIR.\n");
         return 2;
     }
     std::string dir = argv[1];
@@ -30,9 +31,10 @@ int main(int argc, char** argv) {
     display.setQuality(kQualityHigh);
     using Maker = bool (*)(Engine&, const std::string&);
     const std::pair<const char*, Maker> sheets[] = {
-        {"cast", gallery::castSheet},   {"motions", gallery::motionsSheet},
-        {"faces", gallery::facesSheet}, {"interface", gallery::interfaceSheet},
-        {"props", gallery::propsSheet}, {"sounds", gallery::soundsSheet}};
+        {"cast", gallery::castSheet},    {"motions", gallery::motionsSheet},
+        {"faces", gallery::facesSheet},  {"interface", gallery::interfaceSheet},
+        {"props", gallery::propsSheet},  {"wardrobe", gallery::wardrobeSheet},
+        {"sounds", gallery::soundsSheet}};
     int failed = 0;
     for (auto [name, make] : sheets) {
         bool ok = make(engine, dir);

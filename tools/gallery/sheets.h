@@ -14,5 +14,6 @@ bool motionsSheet(Engine& engine, const std::string& dir);
 bool interfaceSheet(Engine& engine, const std::string& dir);
 bool propsSheet(Engine& engine, const std::string& dir);
 bool soundsSheet(Engine& engine, const std::string& dir);
+bool wardrobeSheet(Engine& engine, const std::string& dir);
 
 }  // namespace tov::gallery

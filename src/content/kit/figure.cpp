@@ -69,7 +69,7 @@ Figure buildFigure(Object& root, const FigureLook& look, const FigureOptions& op
     f.clothes = addOutfits(*children[child::Clothes], f, look, options, materials);
     coverBody(f, look.build);
     f.hats = addHats(*children[child::Hats], f, look, options, materials.cloth);
-    // Small things worn hang on the body; none is made yet, so naming one is an error.
+    // Small things worn hang on the body; an unknown one is reported and left out.
     for (const std::string& a : look.accessories)
         if (const FigurePiece* piece = accessoryPiece(a, look.build))
             addSkinned(scene.create(a, f.body), piece->levels, materials.cloth, f, look.height);

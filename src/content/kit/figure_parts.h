@@ -104,12 +104,9 @@ Color hairAt(const PartContext& c, Vec3 p);
 /// Where the joints of the ponytail's chain lie at rest, root (at the tie) first.
 std::vector<Vec3> ponytailJoints(const PartContext& c);
 inline constexpr int kPonytailBones = 4;
-void addSkirt(FigureMeshBuilder& b, const PartContext& c);
 /// The uniform's cloth over the body: the blouse and its sleeves; shorts under a skirt or trousers.
 void addBlouse(FigureMeshBuilder& b, const PartContext& c);
 void addLegCloth(FigureMeshBuilder& b, const PartContext& c, Side side, bool trousers);
-void addCollar(FigureMeshBuilder& b, const PartContext& c);
-void addRibbon(FigureMeshBuilder& b, const PartContext& c);
 
 /// A tapered lock (of hair, of a ribbon's tail) along the curve through `path`: lens-shaped in
 /// section, `width` wide and `thickness` thick at its root, narrowing to a point; its flat side

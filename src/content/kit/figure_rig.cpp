@@ -33,7 +33,9 @@ FigureMaterials makeMaterials(const FigureLook& look) {
     m.body = toonMaterial("Body " + look.name, face);
     m.face = toonMaterial("Face " + look.name, face);
     m.hair = toonMaterial("Hair " + look.name, makeTexture(hairPicture(look.hairColor, look.hairHighlight)));
-    m.cloth = toonMaterial("Clothes", nullptr);
+    // Clothes keep their colours in their vertices; their picture is white until blood stains it.
+    static const TexturePtr cleanCloth = makeTexture(clothesStainPictures().front());
+    m.cloth = toonMaterial("Clothes", cleanCloth);
     m.ribbon = toonMaterial("Ribbon " + look.name, nullptr);
     m.ribbon->baseColor = look.ribbon;
     return m;

@@ -42,19 +42,40 @@ std::vector<Object*> addOwnBones(Figure& f, Build build, const FigurePiece& piec
     return own;
 }
 
-/// The chains swing on a spring that keeps them off the head and back. The colliders' ends are
-/// in the bones' frames (made at the standard height, scaled with the armature); radii in metres.
+/// A skirt's chains stay outside the thighs, and a long skirt's off the shins its hem reaches.
+void keepOffLegs(BoneSpring& spring, const Figure& f, const std::vector<BoneSpec>& skeleton, float scale) {
+    for (int leg : {int(LUpperLeg), int(LLowerLeg), int(RUpperLeg), int(RLowerLeg)}) {
+        Vec3 end = skeleton[size_t(leg + 1)].position - skeleton[size_t(leg)].position;
+        float radius = leg == LUpperLeg || leg == RUpperLeg ? 0.085f : 0.06f;  // metres at 1.6 m
+        spring.colliders.push_back({Ref<Object>(f.bones[size_t(leg)]), Vec3{0}, end, radius * scale});
+    }
+}
+
+/// Hair's chains swing on a spring that keeps them off the head and back; a skirt's chains on one
+/// spring together, kept outside the thighs. The colliders' ends are in the bones' frames (made
+/// at the standard height, scaled with the armature); radii in metres.
 void addSprings(Object& on, Figure& f, const FigurePiece& piece, const std::vector<Object*>& own,
                 const FigureLook& look) {
     float k = standardHeight(look.build) / 1.6f, scale = look.height / standardHeight(look.build);
+    const std::vector<BoneSpec>& skeleton = buildParts(look.build).bones;
+    SkirtSpring* skirt = nullptr;
     for (const SpringChainSpec& chain : piece.springs) {
-        auto& spring = on.add<BoneSpring>();
+        if (chain.skirt && skirt) {
+            skirt->chains.push_back(Ref<Object>(own[size_t(chain.first)]));
+            continue;
+        }
+        BoneSpring& spring = chain.skirt ? on.add<SkirtSpring>() : on.add<BoneSpring>();
         spring.chains = {Ref<Object>(own[size_t(chain.first)])};
         spring.body = Ref<Object>(f.root);
         spring.stiffness = chain.stiffness;
         spring.damping = chain.damping;
         spring.inertia = chain.inertia;
         spring.radius = chain.radius * scale;
+        if (chain.skirt) {
+            skirt = static_cast<SkirtSpring*>(&spring);
+            keepOffLegs(spring, f, skeleton, k * scale);
+            continue;
+        }
         spring.colliders = {
             {Ref<Object>(f.bones[Head]), Vec3{0, 0.095f, 0.005f} * k, Vec3{0, 0.095f, 0.005f} * k,
              0.11f * k * scale},
@@ -71,7 +92,9 @@ Object& addOutfit(Object& clothes, Figure& f, const FigureLook& look, const std:
     for (const FigurePiece* piece : clothesPieces(name, look.build)) {
         Object& o = f.root->scene().create(piece->name, &outfit);
         const MaterialPtr& m = piece->tint == "ribbon" ? materials.ribbon : materials.cloth;
-        addSkinned(o, piece->levels, m, f, look.height, addOwnBones(f, look.build, *piece));
+        std::vector<Object*> own = addOwnBones(f, look.build, *piece);
+        addSkinned(o, piece->levels, m, f, look.height, own);
+        addSprings(o, f, *piece, own, look);
     }
     return outfit;
 }

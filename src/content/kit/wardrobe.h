@@ -76,10 +76,18 @@ const std::vector<std::string>& boyUniforms();
 /// The six outfits of the store, and its six hats.
 const std::vector<std::string>& storeOutfits();
 const std::vector<std::string>& hatItems();
-/// The pieces of an outfit on this build (a blouse, a skirt and its springs, socks...); an unknown
-/// name logs an error and gives an empty list.
+/// The pieces of an outfit on this build: its "Top", a "Ribbon" or "Tie" tinted with the look's
+/// ribbon colour where it has one, and its "Skirt" (with the springs of its pleats), "Trousers" or
+/// "Shorts". An unknown name logs an error and gives an empty list.
 const std::vector<const FigurePiece*>& clothesPieces(std::string_view item, Build build);
+/// Blood on clothes: the picture every outfit piece's uvs point into, laid round the body, clean
+/// (element 0) then stained stage by stage with flat crimson spatter. Each outfit piece's
+/// `texture` is the clean one and its `bloody` these.
+inline constexpr int kClothesStainStages = 4;
+const std::vector<ImagePtr>& clothesStainPictures();
 const FigurePiece* hatPiece(std::string_view hat, Build build);
+/// The small things a look may list in its accessories.
+const std::vector<std::string>& accessoryItems();
 const FigurePiece* accessoryPiece(std::string_view accessory, Build build);
 
 // --- faces -----------------------------------------------------------------------------------

@@ -59,7 +59,7 @@ TEST_F(FigureHierarchy, ChildrenByIndexForStudentsAndTeachers) {
         EXPECT_EQ(f.hairs[0]->name(), i == 0 ? "Ponytail" : "Short");
         ASSERT_EQ(f.clothes.size(), 1u);
         EXPECT_TRUE(f.clothes[0]->activeSelf());
-        EXPECT_GE(f.clothes[0]->childCount(), 4) << "blouse, collar, ribbon, skirt or trousers";
+        EXPECT_GE(f.clothes[0]->childCount(), 2) << "a top, and a skirt or trousers";
     }
     // Where the markers stand, by role: her face and a camera place in front of it; his head,
     // and the game-over camera's place well in front of his face.

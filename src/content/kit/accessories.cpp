@@ -1,0 +1,170 @@
+// Small things worn on the head and face: glasses, a hairclip, a headband, a plaster on the
+// cheek, earrings and a mole. Each is a piece on the head bone, drawn over the face and hair.
+#include <map>
+#include <mutex>
+
+#include "content/kit/clothes_parts.h"
+#include "content/kit/hats_parts.h"
+#include "platform/log/log.h"
+
+namespace tov::kit {
+namespace {
+
+Color hex(const char* h) { return Color::hex(h); }
+
+/// The face's surface at (x, y) millimetres from the head's middle at the eye line (x to the
+/// right), lifted `lift` metres off it: found by narrowing a search over the head's front.
+Vec3 onFace(const PartContext& c, float x, float y, float lift) {
+    Vec3 target = Vec3{x, y, 0} * 0.001f * c.k, centre = headCenter(c);
+    Vec2 best{0, 0};
+    for (float span = 60; span > 0.2f; span /= 4) {
+        Vec2 from = best;
+        float bestError = 1e9f;
+        for (int i = -4; i <= 4; ++i)
+            for (int j = -4; j <= 4; ++j) {
+                Vec2 ll = from + Vec2{float(i), float(j)} * (span / 4);
+                Vec3 d = headPoint(c, ll.x, ll.y) - centre - target;
+                if (d.x * d.x + d.y * d.y < bestError) bestError = d.x * d.x + d.y * d.y, best = ll;
+            }
+    }
+    return headPoint(c, best.x, best.y) + headNormal(c, best.x, best.y) * lift;
+}
+
+/// A thin rod through `path`, of even thickness.
+Lock rod(const PartContext& c, std::vector<Vec3> path, float thickness, Color colour) {
+    Lock l = headThing(c, std::move(path), thickness, thickness, colour);
+    l.profile = [](float) { return 1.0f; };
+    l.around = 4;
+    return l;
+}
+
+void addGlasses(FigureMeshBuilder& b, const PartContext& c) {
+    Color frame = hex("#5A3A5E");
+    Vec3 centre = headCenter(c);
+    // The frames stand in a gently curved plane in front of the eyes.
+    auto front = [&](float x, float y) {
+        float z = 0.112f - 0.03f * std::pow(x / 0.07f, 2.0f);
+        return centre + Vec3{x, y, z} * c.k;
+    };
+    int around = b.scaled(14, 6);
+    for (float s : {-1.0f, 1.0f}) {
+        Lock ring = rod(c, {}, 0.005f, frame);
+        for (int i = 0; i <= around; ++i) {
+            float a = 2 * kPi * float(i) / float(around);
+            ring.path.push_back(front(s * 0.037f + 0.027f * std::cos(a), -0.002f + 0.021f * std::sin(a)));
+        }
+        ring.rings = around + 1;
+        addLock(b, ring);
+        // The temple, from the frame's outer edge back over the ear.
+        Lock temple = rod(c,
+                          {front(s * 0.064f, 0.004f), centre + Vec3{s * 0.104f, 0.004f, 0.03f} * c.k,
+                           centre + Vec3{s * 0.106f, -0.006f, -0.04f} * c.k},
+                          0.004f, frame);
+        temple.rings = 4;
+        addLock(b, temple);
+    }
+    Lock bridge = rod(c, {front(-0.011f, 0.006f), front(0, 0.009f), front(0.011f, 0.006f)}, 0.004f, frame);
+    bridge.rings = 4;
+    addLock(b, bridge);
+}
+
+void addHairclip(FigureMeshBuilder& b, const PartContext& c) {
+    Vec3 centre = headCenter(c);
+    auto over = [&](float lon, float lat) {
+        return headPoint(c, lon, lat) + normalized(headPoint(c, lon, lat) - centre) * 0.03f * c.k;
+    };
+    Lock bar = headThing(c, {over(-52, 40), over(-44, 32), over(-36, 26)}, 0.013f, 0.006f, hex("#F28CB1"));
+    bar.profile = [](float) { return 1.0f; };
+    bar.rings = 4;
+    addLock(b, bar);
+    Lock star =
+        headThing(c, {over(-44, 32), over(-44, 32) + normalized(over(-44, 32) - centre) * 0.008f * c.k},
+                  0.022f, 0.022f, hex("#F8D86A"));
+    star.facing = [](float, Vec3) { return kUp; };
+    star.rings = 3;
+    star.around = 5;
+    addLock(b, star);
+}
+
+void addHeadband(FigureMeshBuilder& b, const PartContext& c) {
+    Vec3 centre = headCenter(c);
+    Lock band = headThing(c, {}, 0.028f, 0.008f, hex("#7FA8E6"));
+    for (float lon : {-95.0f, -65.0f, -35.0f, 0.0f, 35.0f, 65.0f, 95.0f}) {
+        float lat = 62 - 0.5f * std::abs(lon);
+        band.path.push_back(headPoint(c, lon, lat) +
+                            normalized(headPoint(c, lon, lat) - centre) * 0.028f * c.k);
+    }
+    band.profile = [](float) { return 1.0f; };
+    band.facing = [](float, Vec3) { return kForward; };
+    band.rings = b.scaled(14, 5);
+    addLock(b, band);
+}
+
+void addBandage(FigureMeshBuilder& b, const PartContext& c) {
+    // A plaster across the left cheek, a little aslant.
+    Lock plaster =
+        headThing(c, {onFace(c, 33, -30, 0.003f), onFace(c, 47, -26, 0.003f), onFace(c, 61, -22, 0.003f)},
+                  0.017f, 0.003f, hex("#F3D3BC"));
+    plaster.profile = [](float t) { return 0.75f + 0.25f * std::sin(t * kPi); };
+    plaster.rings = 4;
+    addLock(b, plaster);
+}
+
+void addEarrings(FigureMeshBuilder& b, const PartContext& c) {
+    for (float s : {-1.0f, 1.0f}) {
+        Vec3 lobe = headPoint(c, s * 84, -30) + Vec3{s * 0.02f, 0, 0.004f} * c.k;
+        // A gold drop hanging below the lobe, large enough to catch the eye past the hair.
+        Lock drop = headThing(c, {lobe, lobe + Vec3{0, -0.016f, 0} * c.k, lobe + Vec3{0, -0.03f, 0} * c.k},
+                              0.013f, 0.013f, hex("#E8C25A"));
+        drop.profile = [](float t) { return 0.4f + 0.6f * std::sin(t * kPi * 0.85f); };
+        drop.rings = 4;
+        drop.around = 5;
+        addLock(b, drop);
+    }
+}
+
+void addMole(FigureMeshBuilder& b, const PartContext& c) {
+    Vec3 at = onFace(c, -24, -34, 0.0005f), out = headNormal(c, -15, -20);
+    Lock dot = headThing(c, {at, at + out * 0.0015f * c.k}, 0.0045f, 0.0045f, hex("#5A3A36"));
+    dot.facing = [](float, Vec3) { return kUp; };
+    dot.rings = 2;
+    dot.around = 5;
+    addLock(b, dot);
+}
+
+using Loft = std::function<void(FigureMeshBuilder&, const PartContext&)>;
+const std::map<std::string, Loft, std::less<>> kAccessories{
+    {"Glasses", addGlasses}, {"Hairclip", addHairclip}, {"Headband", addHeadband},
+    {"Bandage", addBandage}, {"Earrings", addEarrings}, {"Mole", addMole}};
+
+}  // namespace
+
+const std::vector<std::string>& accessoryItems() {
+    static const std::vector<std::string> items{"Glasses", "Hairclip", "Headband",
+                                                "Bandage", "Earrings", "Mole"};
+    return items;
+}
+
+const FigurePiece* accessoryPiece(std::string_view accessory, Build build) {
+    auto it = kAccessories.find(accessory);
+    if (it == kAccessories.end()) {
+        log::error("accessories: nothing named '{}'", accessory);
+        return nullptr;
+    }
+    static std::mutex lock;
+    static std::map<std::pair<std::string, Build>, std::unique_ptr<FigurePiece>> cache;
+    std::lock_guard<std::mutex> hold(lock);
+    auto& piece = cache[{it->first, build}];
+    if (!piece) {
+        piece = std::make_unique<FigurePiece>();
+        piece->name = it->first;
+        for (int level = 0; level < kFigureLevels; ++level) {
+            MeshPtr mesh = loftPiece(it->first, build, level, it->second);
+            mapStains(*mesh, standardHeight(build), true);
+            piece->levels[size_t(level)] = mesh;
+        }
+    }
+    return piece.get();
+}
+
+}  // namespace tov::kit
