@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     if (argc != 2 || std::string(argv[1]).starts_with("-")) {
         std::fprintf(stderr,
                      "usage: tovrin-gallery DIR\n"
-                     "Writes cast.png, faces.png, motions.png, interface.png and props.png into DIR.\n");
+                     "Writes cast.png, faces.png, motions.png, interface.png, props.png and hair.png into DIR.\n");
         return 2;
     }
     std::string dir = argv[1];
@@ -29,11 +29,10 @@ int main(int argc, char** argv) {
     display.setPaced(false);
     display.setQuality(kQualityHigh);
     using Maker = bool (*)(Engine&, const std::string&);
-    const std::pair<const char*, Maker> sheets[] = {{"cast", gallery::castSheet},
-                                                    {"motions", gallery::motionsSheet},
-                                                    {"faces", gallery::facesSheet},
-                                                    {"interface", gallery::interfaceSheet},
-                                                    {"props", gallery::propsSheet}};
+    const std::pair<const char*, Maker> sheets[] = {
+        {"cast", gallery::castSheet},   {"motions", gallery::motionsSheet},
+        {"faces", gallery::facesSheet}, {"interface", gallery::interfaceSheet},
+        {"props", gallery::propsSheet}, {"hair", gallery::hairSheet}};
     int failed = 0;
     for (auto [name, make] : sheets) {
         bool ok = make(engine, dir);

@@ -13,5 +13,6 @@ bool facesSheet(Engine& engine, const std::string& dir);
 bool motionsSheet(Engine& engine, const std::string& dir);
 bool interfaceSheet(Engine& engine, const std::string& dir);
 bool propsSheet(Engine& engine, const std::string& dir);
+bool hairSheet(Engine& engine, const std::string& dir);
 
 }  // namespace tov::gallery
