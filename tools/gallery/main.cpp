@@ -11,9 +11,10 @@
 int main(int argc, char** argv) {
     using namespace tov;
     if (argc != 2 || std::string(argv[1]).starts_with("-")) {
-        std::fprintf(stderr,
-                     "usage: tovrin-gallery DIR\n"
-                     "Writes cast.png, faces.png, motions.png, interface.png, props.png and hair.png into DIR.\n");
+        std::fprintf(
+            stderr,
+            "usage: tovrin-gallery DIR\n"
+            "Writes cast.png, faces.png, motions.png, interface.png, props.png and hair.png into DIR.\n");
         return 2;
     }
     std::string dir = argv[1];
