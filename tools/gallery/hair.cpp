@@ -76,9 +76,10 @@ bool styleRow(Engine& engine, Sheet& sheet, int row, const kit::FigureLook& look
         player->play("Idle");
     });
     for (int i = 0; i < 20; ++i) studio.frame();  // the springs come to rest
-    Vec3 head = figure.bones[kit::Head]->position() + Vec3{0, 0.1f, 0} * (look.height / 1.6f);
+    // A little above the middle of the head, so that buns and spikes stay in the picture.
+    Vec3 head = figure.bones[kit::Head]->position() + Vec3{0, 0.14f, 0} * (look.height / 1.6f);
     for (int v = 0; v < int(std::size(kViews)); ++v) {
-        auto img = studio.shoot(head + kViews[v].offset, head, 30);
+        auto img = studio.shoot(head + kViews[v].offset, head, 34);
         if (!img) return false;
         sheet.put(v, row, *img, look.hair + " - " + kViews[v].name);
     }

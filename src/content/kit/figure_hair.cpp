@@ -64,12 +64,33 @@ float hairline(float lon, bool shaved) {
     return -10 - 45 * ((a - 120) / 60);
 }
 
+/// The skull at (lon, lat), pushed out to the furthest the skull reaches within `span` degrees
+/// above and below, so that the cap's rows, that far apart, never cut through a ridge between,
+/// and out again by what its flat triangles, `lonSpan` degrees wide, lose to the curve.
+Vec3 overRidges(const PartContext& c, float lon, float lat, float span, float lonSpan) {
+    Vec3 centre = headCenter(c), at = headPoint(c, lon, lat);
+    float reach = distance(at, centre);
+    // Every quarter of the span, and the eye line itself, where the skull's halves meet.
+    for (float f : {-1.0f, -0.75f, -0.5f, -0.25f, 0.25f, 0.5f, 0.75f, 1.0f, 99.0f}) {
+        float l = f > 9 ? (std::abs(lat) < span ? 0.0f : lat) : std::clamp(lat + f * span, -89.0f, 90.0f);
+        Vec3 dir = normalized(at - centre);
+        // The skull's reach along this direction from the neighbour's radius.
+        reach = std::max(reach, glm::dot(headPoint(c, lon, l) - centre, dir));
+    }
+    // A chord between rows `span` apart, or columns `lonSpan` apart, sags inside the arc by this
+    // share of its radius.
+    float across = lonSpan * std::cos(lat * kDeg2Rad);
+    float sag =
+        1 / (std::cos(std::min(span, 80.0f) * 0.5f * kDeg2Rad) * std::cos(across * 0.5f * kDeg2Rad)) - 1;
+    return centre + normalized(at - centre) * reach * (1 + sag);
+}
+
 }  // namespace
 
 void addCap(HairJob& job) {
     FigureMeshBuilder& b = job.b;
     const PartContext& c = job.c;
-    const int cols = job.pick(18, 12, 7), rows = job.pick(7, 4, 3);
+    const int cols = job.pick(18, 12, 7), rows = job.pick(7, 5, 3);
     // Far off the fringe is left out, and the cap comes down over the forehead in its place.
     bool fringed = job.level == 2 && job.style.fringe != Fringe::None && job.style.fringe != Fringe::Quiff;
     bool shaved = job.style.volume < 0.5f;
@@ -81,8 +102,10 @@ void addCap(HairJob& job) {
             float edge = hairline(lon, shaved);
             if (fringed) edge = std::min(edge, glm::mix(18.0f, edge, ramp(40, 80, std::abs(lon))));
             float lat = 90 - s * (90 - edge);
-            float lift = (0.006f + (0.008f + 0.009f * (1 - s) * (1 - s)) * job.style.volume) * c.k;
-            Vec3 p = headPoint(c, lon, lat) + hairNormal(c, lon, lat) * lift;
+            float lift = (0.008f + (0.008f + 0.009f * (1 - s) * (1 - s)) * job.style.volume) * c.k;
+            Vec3 p =
+                overRidges(c, lon, lat, (90 - hairline(lon, shaved)) / float(rows - 1), 360 / float(cols)) +
+                hairNormal(c, lon, lat) * lift;
             b.vertex(p, shaved ? hairMark(0.15f, 0.92f) : hairAt(c, p), rigid(Head));
         }
     b.grid(first, cols, rows, true);

@@ -23,14 +23,15 @@ struct Curtain {
 Vec3 drape(const PartContext& c, Vec3 leave, float lon, float depth, const Curtain& k) {
     Vec3 out = normalized(flat(leave - headCenter(c)));
     Vec3 p = leave + Vec3{0, -depth, 0} + out * (k.spread * depth * 10);
-    if (k.wave > 0) p += out * (k.wave * std::sin(depth / 0.11f * kPi * 2 + lon * 0.05f));
+    // Waves swell out from the body and back, growing toward the ends.
+    Vec3 wave =
+        out * (k.wave * ramp(0, 0.08f * c.k, depth) * std::sin(depth / (0.1f * c.k) * kPi * 2 + lon * 0.07f));
     float y = p.y / c.k;
-    if (y > 1.36f) return p;
+    if (y > 1.36f) return p + wave;
     float onBack = 180 + (lon - 180) * 0.55f;
-    Vec3 body = torsoSurface(c, onBack, std::max(y, 0.8f), 0.022f + 0.004f * std::min(depth * 10, 3.0f));
-    body.y = p.y;
+    Vec3 body = torsoSurface(c, onBack, std::max(y, 0.8f), 0.03f + 0.004f * std::min(depth * 10, 3.0f));
     float blend = ramp(1.36f, 1.26f, y);
-    return glm::mix(p, flat(body) + Vec3{0, p.y, 0} + out * (k.spread * depth * 4), blend);
+    return glm::mix(p, flat(body) + Vec3{0, p.y, 0} + out * (k.spread * depth * 4), blend) + wave;
 }
 
 /// The chains of a long back: their bones at `at`, eased from the head above the nape.
@@ -48,7 +49,7 @@ Skin backSkin(const HairJob& job, float lon, Vec3 at) {
 
 void addCurtain(HairJob& job, const Curtain& k) {
     const PartContext& c = job.c;
-    int count = job.pick(k.count, std::min(k.count, k.fall > 0.1f ? 5 : 3), k.fall > 0.1f ? 2 : 0);
+    int count = job.pick(k.count, std::min(k.count, k.fall > 0.1f ? 4 : 2), k.fall > 0.1f ? 2 : 0);
     for (int i = 0; i < count; ++i) {
         // Far off, a few broad locks spread over the back instead of one at each edge.
         float u = job.far() ? (float(i) + 0.5f) / float(count) : float(i) / float(count - 1),
@@ -57,7 +58,7 @@ void addCurtain(HairJob& job, const Curtain& k) {
                        (0.75f + 0.25f * std::sin(u * kPi));
         if (k.blunt) length = k.fall * (0.9f + 0.1f * std::sin(u * kPi));
         Lock l =
-            headLock(c, {lon, 55}, {lon, -25}, 0.019f, 0,
+            headLock(c, {lon, job.level == 2 ? 25.0f : 55.0f}, {lon, -25}, job.far() ? 0.036f : 0.026f, 0,
                      std::min(0.085f * float(k.count) / float(count) * (job.far() ? 1.1f : 1.0f), 0.19f));
         Vec3 leave = l.path.back();
         int steps = length > 0.12f * c.k ? 5 : length > 0 ? 2 : 0;
@@ -67,6 +68,9 @@ void addCurtain(HairJob& job, const Curtain& k) {
         }
         if (k.curl > 0 && steps > 0) l.path.back() -= normalized(flat(leave - headCenter(c))) * k.curl * c.k;
         job.detail(l, steps > 2 ? 8 : 5, steps > 2 ? 5 : 4);
+        // A long lock at a few metres keeps four of these sections: with fewer its straight run
+        // from the crown to the nape would cut through the skull.
+        if (job.level == 1 && steps > 2) l.rings = 10;
         if (k.blunt && !job.far()) l.profile = [](float t) { return 1 - 0.3f * std::pow(t, 3.0f); };
         std::vector<Vec3> path = l.path;
         l.skinAlong = [&job, lon, path](float t) { return backSkin(job, lon, curvePoint(path, t)); };
@@ -109,6 +113,8 @@ Curtain curtainOf(Back back) {
             return {.count = 0};
         case Back::Nape:
             return {.count = 5};
+        case Back::Pixie:
+            return {.fall = 0.025f, .count = 7, .ragged = 0.5f};
         case Back::Short:
             return {.count = 7};
         case Back::Messy:
@@ -124,7 +130,7 @@ Curtain curtainOf(Back back) {
         case Back::Hime:
             return {.fall = 0.38f, .spread = 0.0f, .count = 9, .blunt = true};
         case Back::Wavy:
-            return {.fall = 0.34f, .spread = 0.01f, .count = 9, .wave = 0.02f, .ragged = 0.25f};
+            return {.fall = 0.34f, .spread = 0.03f, .count = 9, .wave = 0.018f, .ragged = 0.25f};
     }
     return {.count = 0};
 }

@@ -110,7 +110,7 @@ void addSideLocks(HairJob& job) {
                 break;
             case SideLocks::Cheek:
                 // Cut straight at the jaw, hanging flat beside the cheeks.
-                locks = {headLock(c, {s * 68, 46}, {s * 80, -6}, 0.022f, 0.075f, 0.09f, {0, 0, 1.1f}),
+                locks = {headLock(c, {s * 68, 46}, {s * 80, -6}, 0.025f, 0.075f, 0.09f, {0, 0, 1.1f}),
                          headLock(c, {s * 94, 38}, {s * 100, -16}, 0.02f, 0.06f, 0.1f, {0, 0, 0.8f})};
                 // Far off a blunt end folds over on itself; a tapered one reads the same there.
                 for (Lock& l : locks) l.profile = job.far() ? nullptr : bluntLock;
@@ -128,7 +128,7 @@ void addSideLocks(HairJob& job) {
                 l.profile = [](float t) { return (1 - std::pow(t, 2.5f)) * (0.8f + 0.4f * t * (1 - t)); };
             job.detail(l, 6, 4);
             l.rings = job.pick(6, 4, 4);  // fewer would fold the lock's bend inside out
-            if (job.far()) l.width *= 1.3f;
+            if (job.far()) l.width *= 1.15f;
             addLock(job.b, l);
             if (job.far()) break;
         }

@@ -13,7 +13,7 @@ namespace tov::kit {
 
 enum class Fringe { Parted, Blunt, Swept, Boyish, Spiky, Quiff, Messy, None };
 enum class SideLocks { Long, Cheek, Short, None };
-enum class Back { None, Nape, Short, Messy, Spiky, Bob, Shoulder, Long, Hime, Wavy };
+enum class Back { None, Nape, Pixie, Short, Messy, Spiky, Bob, Shoulder, Long, Hime, Wavy };
 
 /// A bunch of hair tied at a point of the head and hanging on a chain of bones.
 struct Tail {
@@ -71,7 +71,7 @@ struct HairJob {
     int pick(int fine, int mid, int least) const { return level == 0 ? fine : level == 1 ? mid : least; }
     /// Sections along a lock and points round it: `rings` and `around` close up, few further off.
     void detail(Lock& l, int rings, int around) const {
-        l.rings = pick(rings, 4, 3);
+        l.rings = pick(rings, 3, 3);  // three or fewer are kept as they are, never thinned to two
         l.around = pick(around, 4, 3);
     }
 };

@@ -8,7 +8,7 @@ namespace tov::kit {
 namespace {
 
 const Color kRed = Color::hex("#D6283F"), kBlue = Color::hex("#3E6FC4"), kPink = Color::hex("#F08AB0"),
-            kYellow = Color::hex("#F2C443"), kWhite = Color::hex("#F4F2F6"), kGreen = Color::hex("#4FA36A");
+            kYellow = Color::hex("#F2C443"), kNavy = Color::hex("#2E3770"), kGreen = Color::hex("#4FA36A");
 
 Tail tail(Vec2 tie, Vec3 out, float length, float width, Tail::Tie knot, Color color, const char* bone,
           bool braid = false) {
@@ -66,7 +66,7 @@ std::vector<HairStyleSpec> makeStyles() {
                  {},
                  {{{-140, 58}, 0.05f, kPink}, {{140, 58}, 0.05f, kPink}},
                  true});
-    s.push_back({"Pixie", F::Swept, S::Short, B::Nape, 0.85f, {}, {}, true});
+    s.push_back({"Pixie", F::Swept, S::Short, B::Pixie, 0.85f, {}, {}, true});
     s.push_back({"SideTail",
                  F::Swept,
                  S::Long,
@@ -82,8 +82,8 @@ std::vector<HairStyleSpec> makeStyles() {
                  S::Short,
                  B::Nape,
                  1.0f,
-                 {tail({-150, -14}, {-0.6f, -0.2f, -0.8f}, 0.3f, 0.1f, K::Band, kWhite, "LowTailL"),
-                  tail({150, -14}, {0.6f, -0.2f, -0.8f}, 0.3f, 0.1f, K::Band, kWhite, "LowTailR")},
+                 {tail({-150, -14}, {-0.6f, -0.2f, -0.8f}, 0.3f, 0.1f, K::Band, kNavy, "LowTailL"),
+                  tail({150, -14}, {0.6f, -0.2f, -0.8f}, 0.3f, 0.1f, K::Band, kNavy, "LowTailR")},
                  {},
                  true});
     s.push_back(

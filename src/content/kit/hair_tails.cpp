@@ -13,7 +13,7 @@ Skin chainSkin(const HairChain& chain, float u) {
 }
 
 std::vector<Vec3> tailAxis(const PartContext& c, const Tail& tail) {
-    Vec3 tie = headPoint(c, tail.tie.x, tail.tie.y) + hairNormal(c, tail.tie.x, tail.tie.y) * 0.022f * c.k;
+    Vec3 tie = headPoint(c, tail.tie.x, tail.tie.y) + hairNormal(c, tail.tie.x, tail.tie.y) * 0.03f * c.k;
     Vec3 out = normalized(tail.out), h = normalized(flat(out));
     // A tail tied high springs up and out before it falls; one tied low hangs close.
     float stand = std::clamp(0.55f + 1.3f * out.y, 0.2f, 1.0f), drop = tail.length / 0.4f;
@@ -87,7 +87,7 @@ void addBraid(HairJob& job, const Tail& tail, const HairChain& chain) {
     const PartContext& c = job.c;
     std::vector<Vec3> axis = tailAxis(c, tail);
     float w = tail.width * c.k;
-    int strands = job.level == 2 ? 1 : 3, rings = job.pick(18, 8, 4);
+    int strands = job.far() ? 1 : 3, rings = job.pick(18, 9, 4);
     for (int s = 0; s < strands; ++s) {
         Lock l;
         for (int i = 0; i <= 24; ++i) {
@@ -131,7 +131,7 @@ void addTails(HairJob& job) {
             addBundle(job, tail, chain);
         std::vector<Vec3> axis = tailAxis(job.c, tail);
         addTie(job, axis[0], normalized(axis[1] - axis[0]), tail.knot, tail.tieColor,
-               tail.width * (tail.knot == Tail::Tie::Bow ? 1.0f : 0.62f) * job.c.k);
+               tail.width * (tail.knot == Tail::Tie::Bow ? 1.0f : 0.5f) * job.c.k);
     }
 }
 
