@@ -78,7 +78,9 @@ void addBundle(HairJob& job, const Tail& tail, const HairChain& chain) {
         };
         float length = f[2];
         l.skinAlong = [&chain, length](float t) { return chainSkin(chain, t * length); };
-        job.detail(l, 7, 5);
+        // A single tail has the triangles of two to spare: it is drawn rounder.
+        bool single = job.style.tails.size() == 1;
+        job.detail(l, single ? 9 : 7, single ? 6 : 5);
         addLock(job.b, l);
     }
 }

@@ -38,7 +38,7 @@ void addLoops(HairJob& job, Vec3 at, Vec3 back, Color color, float size, bool lo
         wing.facing = [back](float, Vec3) { return back; };
         wing.paint = tiePaint(color);
         wing.skin = rigid(Head);
-        job.detail(wing, 5, 5);
+        job.detail(wing, 7, 6);
         if (loops) addLock(job.b, wing);
         Lock tail = wing;
         tail.path = {at, at + (side * s * 0.045f - kUp * 0.06f + back * 0.03f) * k,
