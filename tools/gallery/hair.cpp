@@ -1,5 +1,5 @@
 // hair.png: every hair style on a head from the front, three-quarter, back and profile, then the
-// whole figure from behind in mid-stride and running seen from the side, where the springs show.
+// whole figure from behind in mid-stride and, for the hair that swings, running seen from the side.
 #include <cmath>
 
 #include "content/kit/figure.h"
@@ -75,7 +75,7 @@ bool styleRow(Engine& engine, Sheet& sheet, int row, const kit::FigureLook& look
         player->add(kit::motions().run, "Run");
         player->play("Idle");
     });
-    for (int i = 0; i < 20; ++i) studio.frame();  // the springs come to rest
+    for (int i = 0; i < 10; ++i) studio.frame();  // the springs come to rest
     // A little above the middle of the head, so that buns and spikes stay in the picture.
     Vec3 head = figure.bones[kit::Head]->position() + Vec3{0, 0.14f, 0} * (look.height / 1.6f);
     for (int v = 0; v < int(std::size(kViews)); ++v) {
@@ -85,10 +85,12 @@ bool styleRow(Engine& engine, Sheet& sheet, int row, const kit::FigureLook& look
     }
     // Mid-stride from behind and a little to the side, then running seen from the side.
     auto walk =
-        moving(studio, *root, *player, "Walk", kit::kWalkSpeed, 52, {0.7f, 0.45f, -1.35f}, look.height);
+        moving(studio, *root, *player, "Walk", kit::kWalkSpeed, 32, {0.7f, 0.45f, -1.35f}, look.height);
     if (!walk) return false;
     sheet.put(kColumns - 2, row, *walk, look.hair + " - walking");
-    auto run = moving(studio, *root, *player, "Run", kit::kRunSpeed, 47, {1.5f, 0.25f, -0.15f}, look.height);
+    // Running, where the springs swing furthest: only for the styles that have them.
+    if (kit::hairPiece(look.hair, look.build)->springs.empty()) return true;
+    auto run = moving(studio, *root, *player, "Run", kit::kRunSpeed, 24, {1.5f, 0.25f, -0.15f}, look.height);
     if (!run) return false;
     sheet.put(kColumns - 1, row, *run, look.hair + " - running");
     return true;
