@@ -145,8 +145,7 @@ Vec3 clearOfBody(const PartContext& c, Vec3 p, float margin) {
     return glm::length(flat(p)) >= glm::length(flat(surface)) ? p : Vec3{surface.x, p.y, surface.z};
 }
 
-void addBackChains(const HairStyleSpec& style, const PartContext& c, int first,
-                   std::vector<HairChain>& chains) {
+void addBackChains(const HairStyle& style, const PartContext& c, int first, std::vector<HairChain>& chains) {
     Curtain k = curtainOf(style.back);
     if (k.fall < 0.25f) return;
     // Left, middle and right of the back, a little off the hair so that their colliders leave

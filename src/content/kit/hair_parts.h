@@ -36,7 +36,7 @@ struct Bun {
     bool band = true;
 };
 
-struct HairStyleSpec {
+struct HairStyle {
     const char* name;
     Fringe fringe = Fringe::Parted;
     SideLocks sides = SideLocks::Long;
@@ -48,7 +48,7 @@ struct HairStyleSpec {
 };
 
 /// Every style, girls' then boys'.
-const std::vector<HairStyleSpec>& hairStyleSpecs();
+const std::vector<HairStyle>& hairStyleTable();
 
 /// A chain of the piece's own bones, its joints at rest (root first, at the standard height).
 struct HairChain {
@@ -62,7 +62,7 @@ inline constexpr int kTailBones = 4, kBackBones = 3;
 struct HairJob {
     FigureMeshBuilder& b;
     const PartContext& c;
-    const HairStyleSpec& style;
+    const HairStyle& style;
     int level = 0;
     /// The chains in the order of `hairChains`: tails first, then the back's.
     std::vector<HairChain> chains;
@@ -77,7 +77,7 @@ struct HairJob {
 };
 
 /// The style's chains of bones: one per tail, then those of a back long enough to swing.
-std::vector<HairChain> hairChains(const HairStyleSpec& style, const PartContext& c);
+std::vector<HairChain> hairChains(const HairStyle& style, const PartContext& c);
 /// Where a tail's axis runs at rest, tie first.
 std::vector<Vec3> tailAxis(const PartContext& c, const Tail& tail);
 /// The bones of `chain` at `u` (0 its root, 1 its tip), the root eased in from the head.
@@ -93,8 +93,7 @@ void addBuns(HairJob& job);
 void addTie(HairJob& job, Vec3 at, Vec3 out, Tail::Tie kind, Color color, float size);
 
 /// The chains of a back long enough to swing, appended to `chains`, their bones from `first` on.
-void addBackChains(const HairStyleSpec& style, const PartContext& c, int first,
-                   std::vector<HairChain>& chains);
+void addBackChains(const HairStyle& style, const PartContext& c, int first, std::vector<HairChain>& chains);
 /// `p` pushed out of the torso (below the neck) until it is `margin` metres off it.
 Vec3 clearOfBody(const PartContext& c, Vec3 p, float margin);
 

@@ -37,13 +37,13 @@ SpringChainSpec springFor(const HairChain& chain, bool tail, float k) {
     spring.count = int(chain.joints.size());
     spring.stiffness = tail ? 50.0f : 70.0f;
     spring.damping = tail ? 5.5f : 7.0f;
-    spring.inertia = tail ? 0.3f : 0.25f;
+    spring.inertia = 0.25f;
     spring.radius = (tail ? 0.03f : 0.02f) * k;
     return spring;
 }
 
 /// The chains as the piece's own bones, each hanging from the head, root first.
-void addChains(FigurePiece& piece, const HairStyleSpec& style, const PartContext& c) {
+void addChains(FigurePiece& piece, const HairStyle& style, const PartContext& c) {
     size_t tails = style.tails.size(), n = 0;
     for (const HairChain& chain : hairChains(style, c)) {
         for (size_t i = 0; i < chain.joints.size(); ++i) {
@@ -54,7 +54,7 @@ void addChains(FigurePiece& piece, const HairStyleSpec& style, const PartContext
     }
 }
 
-std::unique_ptr<FigurePiece> makeHair(const HairStyleSpec& style, Build build) {
+std::unique_ptr<FigurePiece> makeHair(const HairStyle& style, Build build) {
     auto piece = std::make_unique<FigurePiece>();
     piece->name = style.name;
     const PartContext& context = *buildParts(build).context;
@@ -85,7 +85,7 @@ std::unique_ptr<FigurePiece> makeHair(const HairStyleSpec& style, Build build) {
 const FigurePiece* hairPiece(std::string_view style, Build build) {
     static std::mutex lock;
     static std::map<std::pair<std::string, Build>, std::unique_ptr<FigurePiece>> cache;
-    for (const HairStyleSpec& spec : hairStyleSpecs()) {
+    for (const HairStyle& spec : hairStyleTable()) {
         if (style != spec.name) continue;
         std::lock_guard<std::mutex> hold(lock);
         auto& piece = cache[{spec.name, build}];

@@ -24,12 +24,12 @@ Tail tail(Vec2 tie, Vec3 out, float length, float width, Tail::Tie knot, Color c
     return t;
 }
 
-std::vector<HairStyleSpec> makeStyles() {
+std::vector<HairStyle> makeStyles() {
     using F = Fringe;
     using S = SideLocks;
     using B = Back;
     using K = Tail::Tie;
-    std::vector<HairStyleSpec> s;
+    std::vector<HairStyle> s;
     // Girls. The player's: high at the crown, a red bow, falling to the shoulder blades.
     s.push_back({"Ponytail",
                  F::Parted,
@@ -100,15 +100,15 @@ std::vector<HairStyleSpec> makeStyles() {
 
 }  // namespace
 
-const std::vector<HairStyleSpec>& hairStyleSpecs() {
-    static const std::vector<HairStyleSpec> styles = makeStyles();
+const std::vector<HairStyle>& hairStyleTable() {
+    static const std::vector<HairStyle> styles = makeStyles();
     return styles;
 }
 
 const std::vector<std::string>& girlHairStyles() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (size_t i = 0; i < 12; ++i) out.push_back(hairStyleSpecs()[i].name);
+        for (size_t i = 0; i < 12; ++i) out.push_back(hairStyleTable()[i].name);
         return out;
     }();
     return names;
@@ -117,7 +117,7 @@ const std::vector<std::string>& girlHairStyles() {
 const std::vector<std::string>& boyHairStyles() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> out;
-        for (size_t i = 12; i < hairStyleSpecs().size(); ++i) out.push_back(hairStyleSpecs()[i].name);
+        for (size_t i = 12; i < hairStyleTable().size(); ++i) out.push_back(hairStyleTable()[i].name);
         return out;
     }();
     return names;

@@ -27,7 +27,7 @@ std::vector<Vec3> tailAxis(const PartContext& c, const Tail& tail) {
     return axis;
 }
 
-std::vector<HairChain> hairChains(const HairStyleSpec& style, const PartContext& c) {
+std::vector<HairChain> hairChains(const HairStyle& style, const PartContext& c) {
     std::vector<HairChain> chains;
     int first = 0;
     for (const Tail& tail : style.tails) {
@@ -133,7 +133,7 @@ void addTails(HairJob& job) {
             addBundle(job, tail, chain);
         std::vector<Vec3> axis = tailAxis(job.c, tail);
         addTie(job, axis[0], normalized(axis[1] - axis[0]), tail.knot, tail.tieColor,
-               tail.width * (tail.knot == Tail::Tie::Bow ? 1.0f : 0.5f) * job.c.k);
+               tail.width * (tail.knot == Tail::Tie::Bow ? 1.0f : 0.44f) * job.c.k);
     }
 }
 
