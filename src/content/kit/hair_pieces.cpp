@@ -85,11 +85,11 @@ std::unique_ptr<FigurePiece> makeHair(const HairStyle& style, Build build) {
 const FigurePiece* hairPiece(std::string_view style, Build build) {
     static std::mutex lock;
     static std::map<std::pair<std::string, Build>, std::unique_ptr<FigurePiece>> cache;
-    for (const HairStyle& spec : hairStyleTable()) {
-        if (style != spec.name) continue;
+    for (const HairStyle& row : hairStyleTable()) {
+        if (style != row.name) continue;
         std::lock_guard<std::mutex> hold(lock);
-        auto& piece = cache[{spec.name, build}];
-        if (!piece) piece = makeHair(spec, build);
+        auto& piece = cache[{row.name, build}];
+        if (!piece) piece = makeHair(row, build);
         return piece.get();
     }
     log::error("hair: no style named '{}'", style);
