@@ -1,4 +1,5 @@
-// hair.png: every hair style on a head from the front, three-quarter, back and profile, then the
+// hair.png: every hair style on a head from the front, three-quarter, back and profile, from behind
+// at 15 m (enlarged), then the
 // whole figure from behind in mid-stride and, for the hair that swings, running seen from the side.
 #include <cmath>
 
@@ -43,7 +44,17 @@ constexpr HeadView kViews[] = {{"front", {0, 0.03f, 1.1f}},
                                {"three-quarter", {0.78f, 0.03f, 0.78f}},
                                {"back", {0, 0.05f, -1.1f}},
                                {"profile", {-1.1f, 0.03f, 0}}};
-constexpr int kColumns = int(std::size(kViews)) + 2;
+constexpr int kColumns = int(std::size(kViews)) + 3;
+
+/// The middle of `picture` made `times` larger, a pixel to a square.
+Image enlarged(const Image& picture, int times) {
+    Image out(picture.width, picture.height);
+    int x0 = picture.width / 2 - picture.width / (2 * times),
+        y0 = picture.height / 2 - picture.height / (2 * times);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) out.set(x, y, picture.at(x0 + x / times, y0 + y / times));
+    return out;
+}
 
 /// Plays `clip` over the ruled floor at `speed` m/s for `frames` sixtieths of a second (every one
 /// stepped, so the springs move as in play), keeping the camera at `offset` from the figure.
@@ -83,6 +94,11 @@ bool styleRow(Engine& engine, Sheet& sheet, int row, const kit::FigureLook& look
         if (!img) return false;
         sheet.put(v, row, *img, look.hair + " - " + kViews[v].name);
     }
+    // From behind across a corridor, as the player picks a classmate out of a crowd: the picture
+    // is small there and the figure drawn at its coarsest, so it is enlarged four times.
+    auto far = studio.shoot({0, 1.5f, -15}, {0, 0.85f, 0}, 30);
+    if (!far) return false;
+    sheet.put(int(std::size(kViews)), row, enlarged(*far, 4), look.hair + " - back, 15 m");
     // Mid-stride from behind and a little to the side, then running seen from the side.
     auto walk =
         moving(studio, *root, *player, "Walk", kit::kWalkSpeed, 32, {0.7f, 0.45f, -1.35f}, look.height);
