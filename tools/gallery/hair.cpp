@@ -1,6 +1,6 @@
-// hair.png: every hair style on a head from the front, three-quarter, back and profile, from behind
-// at 15 m (enlarged), then the
-// whole figure from behind in mid-stride and, for the hair that swings, running seen from the side.
+// hair.png: every hair style on a head from the front, three-quarter, back and profile; from behind
+// at 15 m (enlarged); then the whole figure from behind in mid-stride and, for the hair that
+// swings, running seen from the side.
 #include <cmath>
 
 #include "content/kit/figure.h"
