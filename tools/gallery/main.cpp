@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
         std::fprintf(
             stderr,
             "usage: tovrin-gallery DIR\n"
-            "Writes cast.png, faces.png, motions.png, interface.png, props.png and wardrobe.png into DIR.\n");
+            "Writes cast.png, faces.png, hair.png, wardrobe.png, motions.png, interface.png, props.png\n"
+            "and every sound as a WAV file into DIR.\n");
         return 2;
     }
     std::string dir = argv[1];
@@ -31,10 +32,10 @@ int main(int argc, char** argv) {
     display.setQuality(kQualityHigh);
     using Maker = bool (*)(Engine&, const std::string&);
     const std::pair<const char*, Maker> sheets[] = {
-        {"cast", gallery::castSheet},    {"motions", gallery::motionsSheet},
-        {"faces", gallery::facesSheet},  {"interface", gallery::interfaceSheet},
-        {"props", gallery::propsSheet},  {"wardrobe", gallery::wardrobeSheet},
-        {"sounds", gallery::soundsSheet}};
+        {"cast", gallery::castSheet},         {"motions", gallery::motionsSheet},
+        {"faces", gallery::facesSheet},       {"hair", gallery::hairSheet},
+        {"wardrobe", gallery::wardrobeSheet}, {"interface", gallery::interfaceSheet},
+        {"props", gallery::propsSheet},       {"sounds", gallery::soundsSheet}};
     int failed = 0;
     for (auto [name, make] : sheets) {
         bool ok = make(engine, dir);

@@ -15,5 +15,6 @@ bool interfaceSheet(Engine& engine, const std::string& dir);
 bool propsSheet(Engine& engine, const std::string& dir);
 bool soundsSheet(Engine& engine, const std::string& dir);
 bool wardrobeSheet(Engine& engine, const std::string& dir);
+bool hairSheet(Engine& engine, const std::string& dir);
 
 }  // namespace tov::gallery

@@ -1,6 +1,6 @@
-// Hair: a cap over the skull and layers of tapered, curved locks — a fringe, side locks framing the
-// face and, by style, a back that gives the silhouette — with a lighter band where light catches it.
-#include "content/kit/figure_parts.h"
+// Hair: a cap over the skull and layers of tapered, curved locks with a lighter band where light
+// catches it. Here are the lock itself, the cap and the colouring every style shares.
+#include "content/kit/hair_parts.h"
 
 namespace tov::kit {
 
@@ -25,37 +25,88 @@ void addLock(FigureMeshBuilder& b, const Lock& lock) {
     b.loft(rings, lock.around, Caps{true, true, 0.0f, 0.0f});
 }
 
+Vec2 headAngles(const PartContext& c, Vec3 p) {
+    Vec3 rel = p - headCenter(c);
+    float lat = std::atan2(rel.y, std::sqrt(rel.x * rel.x + rel.z * rel.z)) * kRad2Deg;
+    return {std::atan2(rel.x, rel.z) * kRad2Deg, lat};
+}
+
+Vec3 offSkull(const PartContext& c, Vec3 p, float clearance) {
+    Vec2 a = headAngles(c, p);
+    Vec3 skull = headPoint(c, a.x, a.y), centre = headCenter(c);
+    float need = distance(skull, centre) + clearance;
+    float have = distance(p, centre);
+    return have >= need ? p : centre + (p - centre) * (need / std::max(have, 1e-4f));
+}
+
+Vec3 hairNormal(const PartContext& c, float lon, float lat) {
+    // The skull's own normal leans the face forward and the nape downward; hair stands out from
+    // the middle of the head instead, so that lifting it never slides it along the skin.
+    Vec3 radial = normalized(headPoint(c, lon, lat) - headCenter(c));
+    return normalized(radial * 0.75f + headNormal(c, lon, lat) * 0.25f);
+}
+
 /// The hair's colour at a point: the lighter band runs round the head a little above the brow.
 Color hairAt(const PartContext& c, Vec3 p) {
-    Vec3 rel = (p - headCenter(c)) / c.k;
-    float lat = std::atan2(rel.y, std::sqrt(rel.x * rel.x + rel.z * rel.z)) * kRad2Deg;
-    float lon = std::atan2(rel.x, rel.z);
-    float band = std::exp(-std::pow((lat - 42) / 7, 2.0f)) * (0.65f + 0.35f * std::sin(lon * 11));
+    Vec2 a = headAngles(c, p);
+    float band = std::exp(-std::pow((a.y - 42) / 7, 2.0f)) * (0.65f + 0.35f * std::sin(a.x * kDeg2Rad * 11));
     return hairMark(band);
 }
 
 namespace {
 
 /// Where the cap's edge lies, as a latitude, round the head: high on the forehead, at the
-/// temples on the sides, low at the nape.
-float hairline(float lon) {
-    float a = std::abs(lon);
-    if (a < 60) return 38 - 10 * (a / 60);
+/// temples on the sides, low at the nape. A shaved head shows more forehead.
+float hairline(float lon, bool shaved) {
+    float a = std::abs(lon), front = shaved ? 44.0f : 38.0f;
+    if (a < 60) return glm::mix(front, 28.0f, a / 60);
     if (a < 120) return 28 - 38 * ((a - 60) / 60);
     return -10 - 45 * ((a - 120) / 60);
 }
 
-void addCap(FigureMeshBuilder& b, const PartContext& c) {
-    const int cols = b.scaled(20, 10), rows = b.scaled(8, 4);
+/// The skull at (lon, lat), pushed out to the furthest the skull reaches within `span` degrees
+/// above and below, so that the cap's rows, that far apart, never cut through a ridge between,
+/// and out again by what its flat triangles, `lonSpan` degrees wide, lose to the curve.
+Vec3 overRidges(const PartContext& c, float lon, float lat, float span, float lonSpan) {
+    Vec3 centre = headCenter(c), at = headPoint(c, lon, lat);
+    float reach = distance(at, centre);
+    // Every quarter of the span, and the eye line itself, where the skull's halves meet.
+    for (float f : {-1.0f, -0.75f, -0.5f, -0.25f, 0.25f, 0.5f, 0.75f, 1.0f, 99.0f}) {
+        float l = f > 9 ? (std::abs(lat) < span ? 0.0f : lat) : std::clamp(lat + f * span, -89.0f, 90.0f);
+        Vec3 dir = normalized(at - centre);
+        // The skull's reach along this direction from the neighbour's radius.
+        reach = std::max(reach, glm::dot(headPoint(c, lon, l) - centre, dir));
+    }
+    // A chord between rows `span` apart, or columns `lonSpan` apart, sags inside the arc by this
+    // share of its radius.
+    float across = lonSpan * std::cos(lat * kDeg2Rad);
+    float sag =
+        1 / (std::cos(std::min(span, 80.0f) * 0.5f * kDeg2Rad) * std::cos(across * 0.5f * kDeg2Rad)) - 1;
+    return centre + normalized(at - centre) * reach * (1 + sag);
+}
+
+}  // namespace
+
+void addCap(HairJob& job) {
+    FigureMeshBuilder& b = job.b;
+    const PartContext& c = job.c;
+    const int cols = job.pick(18, 12, 7), rows = job.pick(7, 5, 3);
+    // Far off the fringe is left out, and the cap comes down over the forehead in its place.
+    bool fringed = job.level == 2 && job.style.fringe != Fringe::None && job.style.fringe != Fringe::Quiff;
+    bool shaved = job.style.volume < 0.5f;
     uint32_t first = b.vertexCount();
     size_t firstIndex = b.indexCount();
     for (int r = 0; r < rows; ++r)
         for (int q = 0; q < cols; ++q) {
             float lon = -180 + 360 * float(q) / float(cols), s = float(r) / float(rows - 1);
-            float lat = 90 - s * (90 - hairline(lon));
-            float lift = (0.014f + 0.009f * (1 - s) * (1 - s)) * c.k;
-            Vec3 p = headPoint(c, lon, lat) + headNormal(c, lon, lat) * lift;
-            b.vertex(p, hairAt(c, p), rigid(Head));
+            float edge = hairline(lon, shaved);
+            if (fringed) edge = std::min(edge, glm::mix(18.0f, edge, ramp(40, 80, std::abs(lon))));
+            float lat = 90 - s * (90 - edge);
+            float lift = (0.008f + (0.008f + 0.009f * (1 - s) * (1 - s)) * job.style.volume) * c.k;
+            Vec3 p =
+                overRidges(c, lon, lat, (90 - hairline(lon, shaved)) / float(rows - 1), 360 / float(cols)) +
+                hairNormal(c, lon, lat) * lift;
+            b.vertex(p, shaved ? hairMark(0.15f, 0.92f) : hairAt(c, p), rigid(Head));
         }
     b.grid(first, cols, rows, true);
     Vec3 centre = headCenter(c);
@@ -63,10 +114,6 @@ void addCap(FigureMeshBuilder& b, const PartContext& c) {
     b.smoothNormals(first, firstIndex);
 }
 
-}  // namespace
-
-/// A lock lying on the head from (lon, lat) to (lon2, lat2), `lift` metres off the skull, then
-/// falling straight for `fall` metres.
 Lock headLock(const PartContext& c, Vec2 from, Vec2 to, float lift, float fall, float width,
               Vec3 turnToward) {
     Lock l;
@@ -74,16 +121,21 @@ Lock headLock(const PartContext& c, Vec2 from, Vec2 to, float lift, float fall, 
         float t = float(i) / 3;
         Vec2 ll = glm::mix(from, to, t);
         float h = lift * (1.3f - 0.5f * t) * c.k;
-        l.path.push_back(headPoint(c, ll.x, ll.y) + headNormal(c, ll.x, ll.y) * h);
+        l.path.push_back(headPoint(c, ll.x, ll.y) + hairNormal(c, ll.x, ll.y) * h);
     }
     if (fall > 0) {
         Vec3 end = l.path.back();
-        l.path.push_back(end + Vec3{0, -fall * 0.5f, 0.004f} * c.k);
-        l.path.push_back(end + Vec3{0, -fall, -0.004f} * c.k);
+        // Falling past the jaw, it is kept off the cheek.
+        l.path.push_back(offSkull(c, end + Vec3{0, -fall * 0.5f, 0.004f} * c.k, 0.02f * c.k));
+        l.path.push_back(offSkull(c, end + Vec3{0, -fall, -0.004f} * c.k, 0.02f * c.k));
     }
     Vec3 centre = headCenter(c);
+    // Out from the head; below its middle, out sideways, so a hanging lock's flat side faces out
+    // from the body rather than down along itself.
     l.facing = [centre, turnToward](float t, Vec3 at) {
-        return normalized(normalized(at - centre) + turnToward * t);
+        Vec3 out = at - centre;
+        if (out.y < 0) out.y *= 0.2f;
+        return normalized(normalized(out) + turnToward * t);
     };
     l.paint = [&c](float, Vec3 at) { return hairAt(c, at); };
     l.width = width * c.k;
@@ -92,41 +144,6 @@ Lock headLock(const PartContext& c, Vec2 from, Vec2 to, float lift, float fall, 
     l.rings = fall > 0 ? 7 : 6;
     l.around = 5;
     return l;
-}
-
-namespace {
-
-void addFringe(FigureMeshBuilder& b, const PartContext& c) {
-    // Locks over the forehead, parted a little off the middle, tips just above the brows.
-    const float locks[][3] = {{-66, 4, 0.08f},  {-46, 8, 0.085f}, {-26, 12, 0.085f}, {-7, 18, 0.075f},
-                              {10, 12, 0.085f}, {30, 9, 0.085f},  {50, 7, 0.085f},   {68, 4, 0.08f}};
-    for (size_t i = 0; i < std::size(locks); i += b.far() ? 2 : 1) {
-        const float* f = locks[i];
-        float lon = f[0], tipLat = f[1];
-        float bend = lon * 0.25f;  // tips sweep outward from the part
-        Lock l =
-            headLock(c, {lon * 0.7f, 64}, {lon + bend, tipLat}, 0.02f, 0, f[2] * (b.far() ? 1.8f : 1.0f));
-        // Full across the brow, narrowing only near the tip, so no skin shows between locks.
-        l.profile = [](float t) { return (1 - std::pow(t, 2.2f)) * (0.9f + 0.3f * t * (1 - t)); };
-        addLock(b, l);
-    }
-    // Side locks in front of the ears, framing the face down past the chin.
-    for (float s : {-1.0f, 1.0f}) {
-        for (Lock l : {headLock(c, {s * 70, 42}, {s * 82, -10}, 0.018f, 0.11f, 0.085f, {0, 0, 1.6f}),
-                       headLock(c, {s * 96, 34}, {s * 102, -22}, 0.02f, 0.07f, 0.09f, {0, 0, 0.8f})}) {
-            l.profile = [](float t) { return (1 - std::pow(t, 2.5f)) * (0.8f + 0.4f * t * (1 - t)); };
-            addLock(b, l);
-            if (b.far()) break;
-        }
-    }
-}
-
-}  // namespace
-
-void addHair(FigureMeshBuilder& b, const PartContext& c, HairBack style) {
-    addCap(b, c);
-    addFringe(b, c);
-    addHairBack(b, c, style);
 }
 
 void finishHair(Mesh& mesh) {

@@ -97,23 +97,28 @@ void FigureMeshBuilder::loft(const std::vector<Ring>& all, int fineAround, Caps 
             vertex(p, ring.paint ? ring.paint(a) : ring.color, ring.skinning ? ring.skinning(a) : ring.skin);
         }
     grid(first, around, int(rings.size()), true);
-    auto cap = [&](const Ring& ring, const Ring& next, float bulge, uint32_t rowStart) {
-        Vec3 axis = normalized(ring.center - next.center);
-        uint32_t tip = vertex(ring.center + axis * bulge, ring.paint ? ring.paint(0) : ring.color, ring.skin);
-        for (int k = 0; k < around; ++k)
-            triangle(tip, rowStart + uint32_t(k), rowStart + uint32_t((k + 1) % around));
-    };
-    size_t n = rings.size();
-    if (caps.start && n > 1) cap(rings[0], rings[1], caps.startBulge, first);
-    if (caps.end && n > 1)
-        cap(rings[n - 1], rings[n - 2], caps.endBulge, first + uint32_t((n - 1) * size_t(around)));
-    // Each triangle's inside is the axis point of the nearest ring.
+    // Each side triangle's inside is the axis point of the nearest ring.
     faceAway(firstIndex, [&rings](Vec3 p) {
         Vec3 best = rings[0].center;
         for (const Ring& r : rings)
             if (distance(r.center, p) < distance(best, p)) best = r.center;
         return best;
     });
+    // The caps face out along the axis, each on its own: the two ends wind opposite ways.
+    auto cap = [&](const Ring& ring, const Ring& next, float bulge, uint32_t rowStart) {
+        Vec3 axis = normalized(ring.center - next.center);
+        uint32_t tip = vertex(ring.center + axis * bulge, ring.paint ? ring.paint(0) : ring.color, ring.skin);
+        for (int k = 0; k < around; ++k) {
+            uint32_t a = rowStart + uint32_t(k), b = rowStart + uint32_t((k + 1) % around);
+            Vec3 n = glm::cross(m_.positions[a] - m_.positions[tip], m_.positions[b] - m_.positions[tip]);
+            if (glm::dot(n, axis) < 0) std::swap(a, b);
+            triangle(tip, a, b);
+        }
+    };
+    size_t n = rings.size();
+    if (caps.start && n > 1) cap(rings[0], rings[1], caps.startBulge, first);
+    if (caps.end && n > 1)
+        cap(rings[n - 1], rings[n - 2], caps.endBulge, first + uint32_t((n - 1) * size_t(around)));
     smoothNormals(first, firstIndex);
 }
 

@@ -85,14 +85,8 @@ Vec3 headCenter(const PartContext& c);
 Vec3 headPoint(const PartContext& c, float lon, float lat);
 Vec3 headNormal(const PartContext& c, float lon, float lat);
 
-/// The hair styles' backs: a ponytail, a bob, long hair, short.
-enum class HairBack { Ponytail, Bob, Long, Short };
-
 /// The head, its vertices mapped to the face picture on its front.
 void addHead(FigureMeshBuilder& b, const PartContext& c);
-void addHair(FigureMeshBuilder& b, const PartContext& c, HairBack style);
-/// What gives the style its silhouette from behind.
-void addHairBack(FigureMeshBuilder& b, const PartContext& c, HairBack style);
 /// Hair vertices are lofted with their look-up into the hair picture in their colour: red the
 /// highlight's share, green the shade; an alpha of kHairMark marks them. finishHair turns that
 /// into texture coordinates under a white vertex colour, so one mesh serves every colour.
@@ -101,9 +95,6 @@ inline Color hairMark(float highlight, float shade = 1) { return {highlight, sha
 void finishHair(Mesh& mesh);
 /// The hair at a point, marked as above, with its lighter band round the head.
 Color hairAt(const PartContext& c, Vec3 p);
-/// Where the joints of the ponytail's chain lie at rest, root (at the tie) first.
-std::vector<Vec3> ponytailJoints(const PartContext& c);
-inline constexpr int kPonytailBones = 4;
 /// The uniform's cloth over the body: the blouse and its sleeves; shorts under a skirt or trousers.
 void addBlouse(FigureMeshBuilder& b, const PartContext& c);
 void addLegCloth(FigureMeshBuilder& b, const PartContext& c, Side side, bool trousers);

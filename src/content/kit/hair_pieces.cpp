@@ -2,21 +2,10 @@
 #include <map>
 #include <mutex>
 
-#include "content/kit/figure_parts.h"
-#include "content/kit/wardrobe.h"
+#include "content/kit/hair_parts.h"
 #include "platform/log/log.h"
 
 namespace tov::kit {
-
-const std::vector<std::string>& girlHairStyles() {
-    static const std::vector<std::string> styles{"Ponytail", "Bob", "Long"};
-    return styles;
-}
-
-const std::vector<std::string>& boyHairStyles() {
-    static const std::vector<std::string> styles{"Short"};
-    return styles;
-}
 
 ImagePtr hairPicture(Color base, Color highlight) {
     static std::mutex lock;
@@ -41,44 +30,53 @@ ImagePtr hairPicture(Color base, Color highlight) {
 
 namespace {
 
-struct HairRecipe {
-    const char* name;
-    HairBack back;
-};
-const HairRecipe kHairs[] = {{"Ponytail", HairBack::Ponytail},
-                             {"Bob", HairBack::Bob},
-                             {"Long", HairBack::Long},
-                             {"Short", HairBack::Short}};
-
-/// The ponytail's chain, under the head, and its spring kept off the head and back.
-void addPonytailChain(FigurePiece& piece, const PartContext& c) {
-    std::vector<Vec3> joints = ponytailJoints(c);
-    for (int i = 0; i < kPonytailBones; ++i)
-        piece.bones.push_back({"Ponytail" + std::to_string(i + 1),
-                               i == 0 ? int(Head) : int(BoneCount) + i - 1, joints[size_t(i)]});
+/// A tail swings freely but keeps its shape; a long back is stiffer, moving as one sheet.
+SpringChainSpec springFor(const HairChain& chain, bool tail, float k) {
     SpringChainSpec spring;
-    spring.count = kPonytailBones;
-    spring.stiffness = 45;
-    spring.damping = 5;
-    spring.inertia = 0.35f;
-    spring.radius = 0.03f * c.k;
-    piece.springs.push_back(spring);
+    spring.first = chain.first;
+    spring.count = int(chain.joints.size());
+    spring.stiffness = tail ? 50.0f : 70.0f;
+    spring.damping = tail ? 5.5f : 7.0f;
+    spring.inertia = 0.25f;
+    spring.radius = (tail ? 0.03f : 0.02f) * k;
+    return spring;
 }
 
-std::unique_ptr<FigurePiece> makeHair(const HairRecipe& recipe, Build build) {
+/// The chains as the piece's own bones, each hanging from the head, root first.
+void addChains(FigurePiece& piece, const HairStyle& style, const PartContext& c) {
+    size_t tails = style.tails.size(), n = 0;
+    for (const HairChain& chain : hairChains(style, c)) {
+        for (size_t i = 0; i < chain.joints.size(); ++i) {
+            int parent = i == 0 ? int(Head) : int(BoneCount) + chain.first + int(i) - 1;
+            piece.bones.push_back({chain.name + std::to_string(i + 1), parent, chain.joints[i]});
+        }
+        piece.springs.push_back(springFor(chain, n++ < tails, c.k));
+    }
+}
+
+std::unique_ptr<FigurePiece> makeHair(const HairStyle& style, Build build) {
     auto piece = std::make_unique<FigurePiece>();
-    piece->name = recipe.name;
+    piece->name = style.name;
+    const PartContext& context = *buildParts(build).context;
+    std::vector<HairChain> chains = hairChains(style, context);
     for (int level = 0; level < kFigureLevels; ++level) {
         piece->levels[size_t(level)] =
-            loftPiece(recipe.name, build, level, [&](FigureMeshBuilder& b, const PartContext& c) {
-                addHair(b, c, recipe.back);
+            loftPiece(style.name, build, level, [&](FigureMeshBuilder& b, const PartContext& c) {
+                HairJob job{b, c, style, level, chains};
+                addCap(job);
+                addFringe(job);
+                addSideLocks(job);
+                addBack(job);
+                addTails(job);
+                addBuns(job);
                 finishHair(b.mesh());
             });
     }
-    if (recipe.back == HairBack::Ponytail) addPonytailChain(*piece, *buildParts(build).context);
-    piece->texture = hairPicture(Color::hex("#7A7A7A"), Color::hex("#D0D0D0"));
+    addChains(*piece, style, context);
+    // Grey, so that a material's colour tints it; the look's own colours come from hairPicture.
+    piece->texture = hairPicture(Color::hex("#B4B4B4"), Color::hex("#F4F4F4"));
     piece->tint = "hair";
-    piece->tintable = true;
+    piece->tintable = style.tintable;
     return piece;
 }
 
@@ -87,11 +85,11 @@ std::unique_ptr<FigurePiece> makeHair(const HairRecipe& recipe, Build build) {
 const FigurePiece* hairPiece(std::string_view style, Build build) {
     static std::mutex lock;
     static std::map<std::pair<std::string, Build>, std::unique_ptr<FigurePiece>> cache;
-    for (const HairRecipe& recipe : kHairs) {
-        if (style != recipe.name) continue;
+    for (const HairStyle& row : hairStyleTable()) {
+        if (style != row.name) continue;
         std::lock_guard<std::mutex> hold(lock);
-        auto& piece = cache[{recipe.name, build}];
-        if (!piece) piece = makeHair(recipe, build);
+        auto& piece = cache[{row.name, build}];
+        if (!piece) piece = makeHair(row, build);
         return piece.get();
     }
     log::error("hair: no style named '{}'", style);

@@ -6,7 +6,7 @@ tool="$1"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 "$tool" "$dir"
-for sheet in cast faces motions interface props wardrobe; do
+for sheet in cast faces motions interface props wardrobe hair; do
     file="$dir/$sheet.png"
     [ -f "$file" ] || { echo "missing $sheet.png"; exit 1; }
     size=$(wc -c <"$file")
