@@ -25,7 +25,9 @@ namespace {
 constexpr int kFrames = 8;
 constexpr IVec2 kSmall{kTileW / 2, kTileH / 2};  ///< a strip's tile: half a full picture
 
-enum class View { Side, Front };
+/// Where the camera stands, following the figure: beside her, before her and to her left, straight
+/// before her, behind her as the game's camera is, and behind to her right.
+enum class View { Side, Front, Face, Behind, BackQuarter };
 
 struct Strip {
     std::string clip;
@@ -97,6 +99,23 @@ struct Cast {
     }
 };
 
+/// The camera's place from the middle of what is shown.
+Vec3 cameraOffset(const Strip& strip) {
+    switch (strip.view) {
+        case View::Side:
+            return {strip.apart > 0 ? 4.2f : 3.6f, 0.9f, 0};
+        case View::Front:
+            return {2.1f, 1.2f, 2.6f};
+        case View::Face:
+            return {0.25f, 1.1f, 3.3f};
+        case View::Behind:
+            return {0.35f, 1.7f, -3.2f};
+        case View::BackQuarter:
+            return {2.3f, 1.5f, -2.3f};
+    }
+    return {};
+}
+
 bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int row, const Strip& strip) {
     cast.cast(studio.scene(), strip);
     ClipPlayer* player = &cast.player(studio.scene(), strip.look);
@@ -124,10 +143,8 @@ bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int ro
             Vec3 at{0, 0, strip.speed * float(now)};
             root.setPosition(at);
             Vec3 mid = at + Vec3{0, 0, strip.apart / 2};
-            if (strip.view == View::Side)
-                studio.aim(mid + Vec3{strip.apart > 0 ? 4.2f : 3.6f, 0.9f, 0}, mid + Vec3{0, 0.75f, 0}, 32);
-            else
-                studio.aim(mid + Vec3{2.1f, 1.2f, 2.6f}, mid + Vec3{0, 0.85f, 0}, 29);
+            studio.aim(mid + cameraOffset(strip), mid + Vec3{0, strip.view == View::Side ? 0.75f : 0.85f, 0},
+                       strip.view == View::Side ? 32.0f : 29.0f);
             camera->setEnabled(last);
             engine.frame(fine);
         }
@@ -158,6 +175,19 @@ bool sheetOf(Engine& engine, const std::string& path, const std::string& title,
 Strip side(const std::string& clip, float speed, int look = 0) { return {clip, speed, View::Side, look}; }
 Strip front(const std::string& clip, int look = 0) { return {clip, 0, View::Front, look}; }
 
+/// The motions the player watches all game, from the other sides the camera sees them from.
+std::vector<Strip> playerViews() {
+    using namespace kit;
+    std::vector<Strip> out;
+    for (View v : {View::Behind, View::BackQuarter, View::Face, View::Front})
+        for (auto [clip, speed] :
+             {std::pair{"Walk", kWalkSpeed}, {"Run", kRunSpeed}, {"CrouchWalk", kSneakSpeed}})
+            out.push_back({clip, speed, v, 0});
+    out.push_back({"IdleCrying", 0, View::Front, 0});
+    out.push_back({"WalkCrying", kWalkSpeed, View::BackQuarter, 0});
+    return out;
+}
+
 }  // namespace
 
 bool motionsSheet(Engine& engine, const std::string& dir) {
@@ -175,6 +205,9 @@ bool motionsSheet(Engine& engine, const std::string& dir) {
         side("CrouchIdle", 0),
         side("CrouchWalk", kSneakSpeed),
         side("DragWalk", -1),
+        side("IdleCrying", 0),
+        side("WalkCrying", kWalkSpeed),
+        side("RunCrying", kRunSpeed),
         side("StudentWalk", kStudentWalkSpeed, 1),
         side("StudentRun", kStudentRunSpeed, 4),
         side("StudentSprint", kStudentSprintSpeed, 5),
@@ -210,6 +243,9 @@ bool motionsSheet(Engine& engine, const std::string& dir) {
            sheetOf(engine, dir + "/motions-actions.png", "Whole-body actions, start to end", actions) &&
            sheetOf(engine, dir + "/motions-students.png",
                    "Students and teachers; the same clips on other builds", students) &&
+           sheetOf(engine, dir + "/motions-player.png",
+                   "The player's walk, run and sneak from behind, behind right, before and before left",
+                   playerViews()) &&
            sheetOf(engine, dir + "/motions-pairs.png",
                    "Two-person kills: the player and the victim about one origin", pairs);
 }

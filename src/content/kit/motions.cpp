@@ -152,6 +152,8 @@ ClipTable buildLibrary() {
         makeClip(held("DragIdle", stand().lean({-6, 0, 0}).look(10).arms({-40, 0, 5}, 28, {0, 0, 0}, 70)));
     for (int pack = 0; pack < kAnimationPacks; ++pack)
         for (const ClipRef& c : {motions(pack).idle, motions(pack).walk, motions(pack).run}) t[c->name()] = c;
+    for (const ClipRef& c : {cryingMotions().idle, cryingMotions().walk, cryingMotions().run})
+        t[c->name()] = c;
     t["CrouchIdle"] = motions().crouchIdle;
     t["CrouchWalk"] = motions().crouchWalk;
     return t;

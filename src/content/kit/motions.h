@@ -45,6 +45,9 @@ struct Motions {
 /// error and gives the default.
 const Motions& motions(int pack = 0);
 
+/// The crying girl's: hunched, weeping into her hands, dragging her feet. Crouching is the player's.
+const Motions& cryingMotions();
+
 /// Any clip of the kit by its name (the name of the state that plays it, or kKnifeKillClip...);
 /// an unknown name logs an error and gives null.
 ClipRef motion(const std::string& name);
@@ -57,6 +60,9 @@ std::string bonePath(Bone bone);
 /// The player's controller: every parameter the game sets, the layers it weighs, and a state for
 /// each (see states below). One controller per animation pack; built once each.
 ControllerRef playerController(int pack = 0);
+/// The crying girl's controller: the player's parameters, layers and actions, with her own
+/// standing, walking and running.
+ControllerRef cryingGirlController();
 /// The students' controller: "Move" blends idle, walk, run and sprint; "Chat" 1..5 picks a chat
 /// pose; the switches of sitting, fright, death, greetings and being carried.
 ControllerRef studentController();

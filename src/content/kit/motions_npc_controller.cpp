@@ -8,6 +8,9 @@ namespace {
 
 constexpr const char* kMove = "Move";  // the base layer's moving state, named as its parameter
 
+/// Every figure starts its breathing and stepping at its own point, so a crowd is never in step.
+LayerOptions crowdBase() { return {.weight = 1, .randomStart = true}; }
+
 void addMove(Layer& base) {
     base.addBlendState(kMove, "Move",
                        {{motions().idle, 0},
@@ -40,7 +43,7 @@ ControllerRef makeStudentController() {
     for (const char* b : {"Sit", "Scary", "Scary2", "Dead", "Hi", "Compliment", "Carry", "Throwing"})
         c->addBool(b);
     c->addInt("ChainsawKill");
-    Layer& base = c->addLayer("Base");
+    Layer& base = c->addLayer("Base", crowdBase());
     addMove(base);
     base.addState("Thrown", motion("Thrown"));
     base.addState("Carried", motion("Carried"));
@@ -77,7 +80,7 @@ ControllerRef makeTeacherController() {
     c->addFloat("Move");
     c->addBool("Sit04");
     c->addBool("Scary");
-    Layer& base = c->addLayer("Base");
+    Layer& base = c->addLayer("Base", crowdBase());
     addMove(base);
     base.addState("KneelByBody", motion("KneelByBody"));
     base.addState("Scared", motion("Scared"));
