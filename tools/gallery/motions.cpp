@@ -58,7 +58,7 @@ ClipPlayer& stage(Scene& s, const kit::FigureLook& look, Vec3 at, float yaw) {
     root.setRotation(euler(0, yaw, 0));
     kit::buildFigure(root, look);
     auto& player = root.add<ClipPlayer>();
-    for (const std::string& name : kit::motionNames()) player.add(kit::motion(name), name);
+    for (const std::string& name : kit::motionNames()) player.add(kit::motion(name, look.build), name);
     for (const char* e : {kit::kFootfallEvent, kit::kStabEvent}) player.ignoreEvent(e);
     return player;
 }

@@ -103,9 +103,17 @@ Gait cryingRunGait() {
     return g;
 }
 
+namespace {
+/// Hers, whatever build's clips are being made when they are first asked for.
+Motions cryingMade() {
+    MeasureFor girl(Build::Girl);
+    return {cryingIdle(), gaitClip(cryingWalkGait()), gaitClip(cryingRunGait()), motions().crouchIdle,
+            motions().crouchWalk};
+}
+}  // namespace
+
 const Motions& cryingMotions() {
-    static const Motions m{cryingIdle(), gaitClip(cryingWalkGait()), gaitClip(cryingRunGait()),
-                           motions().crouchIdle, motions().crouchWalk};
+    static const Motions m = cryingMade();
     return m;
 }
 
