@@ -116,7 +116,8 @@ Vec3 cameraOffset(const Strip& strip) {
     return {};
 }
 
-bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int row, const Strip& strip) {
+bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int row, const Strip& strip,
+                bool full) {
     cast.cast(studio.scene(), strip);
     ClipPlayer* player = &cast.player(studio.scene(), strip.look);
     ClipPlayer* victim = strip.partner.empty() ? nullptr : cast.victim;
@@ -156,19 +157,20 @@ bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int ro
             std::snprintf(caption, sizeof caption, "%s", strip.clip.c_str());
         else
             std::snprintf(caption, sizeof caption, "%.2f s", shown);
-        sheet.put(shot, row, half(*img), caption);
+        sheet.put(shot, row, full ? *img : half(*img), caption);
     }
     return true;
 }
 
+/// A sheet of strips; `full`: at the full picture's size, for the motions seen most.
 bool sheetOf(Engine& engine, const std::string& path, const std::string& title,
-             const std::vector<Strip>& strips) {
+             const std::vector<Strip>& strips, bool full = false) {
     Studio studio(engine);
     studio.open("Motions", {});
     Cast cast;
-    Sheet sheet(engine, title, kFrames, int(strips.size()), kSmall);
+    Sheet sheet(engine, title, kFrames, int(strips.size()), full ? IVec2{kTileW, kTileH} : kSmall);
     for (int row = 0; row < int(strips.size()); ++row)
-        if (!shootStrip(engine, studio, cast, sheet, row, strips[size_t(row)])) return false;
+        if (!shootStrip(engine, studio, cast, sheet, row, strips[size_t(row)], full)) return false;
     return sheet.save(path);
 }
 
@@ -245,7 +247,7 @@ bool motionsSheet(Engine& engine, const std::string& dir) {
                    "Students and teachers; the same clips on other builds", students) &&
            sheetOf(engine, dir + "/motions-player.png",
                    "The player's walk, run and sneak from behind, behind right, before and before left",
-                   playerViews()) &&
+                   playerViews(), true) &&
            sheetOf(engine, dir + "/motions-pairs.png",
                    "Two-person kills: the player and the victim about one origin", pairs);
 }
