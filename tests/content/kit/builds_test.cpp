@@ -55,14 +55,56 @@ TEST_F(Builds, EveryBuildSitsOnTheSeatWithHisFeetOnTheFloor) {
 }
 
 TEST_F(Builds, EveryBuildKneelsAndLiesOnTheFloorWhereTheGirlDoes) {
-    // The lowest joint (a knee, a hip, a shoulder) over the floor, as a share of the build's size.
-    const std::pair<const char*, float> clips[] = {{"KneelByBody", 1.5f}, {"Dead", 3}, {"KnockedOut", 3}};
-    for (auto [clip, seconds] : clips) {
-        float girl = play(kit::Build::Girl, clip, seconds).lowest();
+    // Kneeling and lying face down, the hips rest as high as the girl's for the build's size; on
+    // the side, broader shoulders hold them a little higher. No joint goes under the floor, and
+    // the body rests on it rather than above it.
+    struct Case {
+        const char* clip;
+        float seconds;
+        bool hipsScale;
+    };
+    const Case cases[] = {{"KneelByBody", 1.5f, true}, {"Dead", 3, true}, {"KnockedOut", 3, false}};
+    for (const Case& c : cases) {
+        Posed girl = play(kit::Build::Girl, c.clip, c.seconds);
         for (kit::Build build : {kit::Build::Boy, kit::Build::Adult}) {
-            Posed p = play(build, clip, seconds);
-            EXPECT_NEAR(p.lowest(), girl * p.scale, 0.006f) << clip << " on build " << int(build);
+            Posed p = play(build, c.clip, c.seconds);
+            if (c.hipsScale)
+                EXPECT_NEAR(p.at[kit::Hips].y, girl.at[kit::Hips].y * p.scale, 0.01f) << c.clip << int(build);
+            EXPECT_GT(p.lowest(), 0.0f) << c.clip << " on build " << int(build);
+            EXPECT_LT(p.lowest(), girl.lowest() * p.scale + 0.012f) << c.clip << " on build " << int(build);
         }
+    }
+}
+
+}  // namespace
+}  // namespace tov::test
+
+namespace tov::test {
+namespace {
+
+/// From the moment the knees give way (the hips below `from` metres) to lying still, a falling
+/// body only goes down: a hop up on the way, where legs swinging under her are pushed out of the
+/// floor, shows as a body lifted by nothing.
+TEST_F(Builds, AFallingBodyNeverRisesOnTheWayDown) {
+    const char* falls[] = {"Dead",
+                           "KnockedOut",
+                           kit::kKnifeDeathClip,
+                           "ChainsawKill1Victim",
+                           "ChainsawKill2Victim",
+                           "ChainsawKill3Victim",
+                           "GameOverFall"};
+    for (const char* clip : falls) {
+        play(kit::Build::Girl, clip, 0);
+        ClipPlayer& player = *figure.root->get<ClipPlayer>();
+        player.ignoreEvent(kit::kStabEvent);
+        float lowest = 10, rise = 0, at = 0;
+        for (int i = 0; i < int(kit::motion(clip)->length() * 60) + 5; ++i) {
+            frames(1);
+            float y = figure.bones[kit::Hips]->position().y;
+            if (lowest < 0.7f && y - lowest > rise) rise = y - lowest, at = float(i) / 60;
+            lowest = std::min(lowest, y);
+        }
+        EXPECT_LT(rise, 0.015f) << clip << " rises " << rise << " m at " << at << " s";
     }
 }
 
