@@ -74,17 +74,19 @@ Stance idleStance() {
 Stance crouchStance() {
     Stance s;
     s.name = "CrouchIdle";
+    // Ready to move off: feet apart, one ahead, bent forward from the hips with the head up to see,
+    // the weight over the front foot; not sitting down on her heels.
     s.period = 3;
-    s.drop = 0.27f;
-    s.lean = 22;
-    s.hipPitch = 16;
-    s.headPitch = -26;
-    s.leftFoot = {-0.11f, 0.075f, 0.07f};
-    s.rightFoot = {0.11f, 0.075f, -0.09f};
-    s.shift = 0.01f;
+    s.drop = 0.21f;
+    s.lean = 26;
+    s.hipPitch = 24;
+    s.headPitch = -38;
+    s.leftFoot = {-0.12f, 0.075f, 0.15f};
+    s.rightFoot = {0.12f, 0.075f, -0.15f};
+    s.shift = 0.012f;
     s.breath = 1.2f;
-    s.armForward = 26;
-    s.elbow = 42;
+    s.armForward = 30;
+    s.elbow = 48;
     s.curl = 30;
     return s;
 }
