@@ -13,6 +13,7 @@ Gait walkGait(int pack) {
     g.name = "Walk";
     // The default: the arms swing from the shoulder, the chest turning against the hips.
     g.armSwing = 21;
+    g.armOut = 9;  // clear of the skirt, seen from before or behind
     g.hipTwist = 7.5f;
     g.elbowSwing = 20;
     if (pack == 1) {
