@@ -25,7 +25,9 @@ namespace {
 constexpr int kFrames = 8;
 constexpr IVec2 kSmall{kTileW / 2, kTileH / 2};  ///< a strip's tile: half a full picture
 
-enum class View { Side, Front };
+/// Where the camera stands, following the figure: beside her, before her and to her left, straight
+/// before her, behind her as the game's camera is, and behind to her right.
+enum class View { Side, Front, Face, Behind, BackQuarter };
 
 struct Strip {
     std::string clip;
@@ -56,7 +58,7 @@ ClipPlayer& stage(Scene& s, const kit::FigureLook& look, Vec3 at, float yaw) {
     root.setRotation(euler(0, yaw, 0));
     kit::buildFigure(root, look);
     auto& player = root.add<ClipPlayer>();
-    for (const std::string& name : kit::motionNames()) player.add(kit::motion(name), name);
+    for (const std::string& name : kit::motionNames()) player.add(kit::motion(name, look.build), name);
     for (const char* e : {kit::kFootfallEvent, kit::kStabEvent}) player.ignoreEvent(e);
     return player;
 }
@@ -97,7 +99,25 @@ struct Cast {
     }
 };
 
-bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int row, const Strip& strip) {
+/// The camera's place from the middle of what is shown.
+Vec3 cameraOffset(const Strip& strip) {
+    switch (strip.view) {
+        case View::Side:
+            return {strip.apart > 0 ? 4.2f : 3.6f, 0.9f, 0};
+        case View::Front:
+            return {2.1f, 1.2f, 2.6f};
+        case View::Face:
+            return {0.25f, 1.1f, 3.3f};
+        case View::Behind:
+            return {0.35f, 1.7f, -3.2f};
+        case View::BackQuarter:
+            return {2.3f, 1.5f, -2.3f};
+    }
+    return {};
+}
+
+bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int row, const Strip& strip,
+                bool full) {
     cast.cast(studio.scene(), strip);
     ClipPlayer* player = &cast.player(studio.scene(), strip.look);
     ClipPlayer* victim = strip.partner.empty() ? nullptr : cast.victim;
@@ -124,10 +144,8 @@ bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int ro
             Vec3 at{0, 0, strip.speed * float(now)};
             root.setPosition(at);
             Vec3 mid = at + Vec3{0, 0, strip.apart / 2};
-            if (strip.view == View::Side)
-                studio.aim(mid + Vec3{strip.apart > 0 ? 4.2f : 3.6f, 0.9f, 0}, mid + Vec3{0, 0.75f, 0}, 32);
-            else
-                studio.aim(mid + Vec3{2.1f, 1.2f, 2.6f}, mid + Vec3{0, 0.85f, 0}, 29);
+            studio.aim(mid + cameraOffset(strip), mid + Vec3{0, strip.view == View::Side ? 0.75f : 0.85f, 0},
+                       strip.view == View::Side ? 32.0f : 29.0f);
             camera->setEnabled(last);
             engine.frame(fine);
         }
@@ -139,24 +157,38 @@ bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int ro
             std::snprintf(caption, sizeof caption, "%s", strip.clip.c_str());
         else
             std::snprintf(caption, sizeof caption, "%.2f s", shown);
-        sheet.put(shot, row, half(*img), caption);
+        sheet.put(shot, row, full ? *img : half(*img), caption);
     }
     return true;
 }
 
+/// A sheet of strips; `full`: at the full picture's size, for the motions seen most.
 bool sheetOf(Engine& engine, const std::string& path, const std::string& title,
-             const std::vector<Strip>& strips) {
+             const std::vector<Strip>& strips, bool full = false) {
     Studio studio(engine);
     studio.open("Motions", {});
     Cast cast;
-    Sheet sheet(engine, title, kFrames, int(strips.size()), kSmall);
+    Sheet sheet(engine, title, kFrames, int(strips.size()), full ? IVec2{kTileW, kTileH} : kSmall);
     for (int row = 0; row < int(strips.size()); ++row)
-        if (!shootStrip(engine, studio, cast, sheet, row, strips[size_t(row)])) return false;
+        if (!shootStrip(engine, studio, cast, sheet, row, strips[size_t(row)], full)) return false;
     return sheet.save(path);
 }
 
 Strip side(const std::string& clip, float speed, int look = 0) { return {clip, speed, View::Side, look}; }
 Strip front(const std::string& clip, int look = 0) { return {clip, 0, View::Front, look}; }
+
+/// The motions the player watches all game, from the other sides the camera sees them from.
+std::vector<Strip> playerViews() {
+    using namespace kit;
+    std::vector<Strip> out;
+    for (View v : {View::Behind, View::BackQuarter, View::Face, View::Front})
+        for (auto [clip, speed] :
+             {std::pair{"Walk", kWalkSpeed}, {"Run", kRunSpeed}, {"CrouchWalk", kSneakSpeed}})
+            out.push_back({clip, speed, v, 0});
+    out.push_back({"IdleCrying", 0, View::Front, 0});
+    out.push_back({"WalkCrying", kWalkSpeed, View::BackQuarter, 0});
+    return out;
+}
 
 }  // namespace
 
@@ -175,6 +207,9 @@ bool motionsSheet(Engine& engine, const std::string& dir) {
         side("CrouchIdle", 0),
         side("CrouchWalk", kSneakSpeed),
         side("DragWalk", -1),
+        side("IdleCrying", 0),
+        side("WalkCrying", kWalkSpeed),
+        side("RunCrying", kRunSpeed),
         side("StudentWalk", kStudentWalkSpeed, 1),
         side("StudentRun", kStudentRunSpeed, 4),
         side("StudentSprint", kStudentSprintSpeed, 5),
@@ -210,6 +245,9 @@ bool motionsSheet(Engine& engine, const std::string& dir) {
            sheetOf(engine, dir + "/motions-actions.png", "Whole-body actions, start to end", actions) &&
            sheetOf(engine, dir + "/motions-students.png",
                    "Students and teachers; the same clips on other builds", students) &&
+           sheetOf(engine, dir + "/motions-player.png",
+                   "The player's walk, run and sneak from behind, behind right, before and before left",
+                   playerViews(), true) &&
            sheetOf(engine, dir + "/motions-pairs.png",
                    "Two-person kills: the player and the victim about one origin", pairs);
 }

@@ -74,17 +74,19 @@ Stance idleStance() {
 Stance crouchStance() {
     Stance s;
     s.name = "CrouchIdle";
+    // Ready to move off: feet apart, one ahead, bent forward from the hips with the head up to see,
+    // the weight over the front foot; not sitting down on her heels.
     s.period = 3;
-    s.drop = 0.27f;
-    s.lean = 22;
-    s.hipPitch = 16;
-    s.headPitch = -26;
-    s.leftFoot = {-0.11f, 0.075f, 0.07f};
-    s.rightFoot = {0.11f, 0.075f, -0.09f};
-    s.shift = 0.01f;
+    s.drop = 0.21f;
+    s.lean = 26;
+    s.hipPitch = 24;
+    s.headPitch = -38;
+    s.leftFoot = {-0.12f, 0.075f, 0.15f};
+    s.rightFoot = {0.12f, 0.075f, -0.15f};
+    s.shift = 0.012f;
     s.breath = 1.2f;
-    s.armForward = 26;
-    s.elbow = 42;
+    s.armForward = 30;
+    s.elbow = 48;
     s.curl = 30;
     return s;
 }
@@ -139,7 +141,17 @@ Motions packMotions(int pack) {
             gaitClip(sneakGait())};
 }
 
-ClipTable buildLibrary() {
+/// The player's pack, made for the girl whatever clips are being made when it is first asked for.
+Motions girlsOwn(int pack) {
+    MeasureFor measure(Build::Girl);
+    return packMotions(pack);
+}
+
+/// Every clip of the kit, made for `build`.
+ClipTable buildLibrary(Build build) {
+    // The girl's own clips are shared with motions(); a larger build has his made for him.
+    bool girl = build == Build::Girl;
+    MeasureFor measure(build);
     ClipTable t;
     addPlayerGestures(t);
     addPlayerActions(t);
@@ -150,22 +162,36 @@ ClipTable buildLibrary() {
         t[g.name] = gaitClip(g);
     t["DragIdle"] =
         makeClip(held("DragIdle", stand().lean({-6, 0, 0}).look(10).arms({-40, 0, 5}, 28, {0, 0, 0}, 70)));
-    for (int pack = 0; pack < kAnimationPacks; ++pack)
-        for (const ClipRef& c : {motions(pack).idle, motions(pack).walk, motions(pack).run}) t[c->name()] = c;
-    t["CrouchIdle"] = motions().crouchIdle;
-    t["CrouchWalk"] = motions().crouchWalk;
+    for (int pack = 0; pack < kAnimationPacks; ++pack) {
+        Motions m = girl ? motions(pack) : packMotions(pack);
+        for (const ClipRef& c : {m.idle, m.walk, m.run, m.crouchIdle, m.crouchWalk}) t[c->name()] = c;
+    }
+    for (const ClipRef& c : {cryingMotions().idle, cryingMotions().walk, cryingMotions().run})
+        t[c->name()] = c;
     return t;
 }
 
-const ClipTable& library() {
-    static const ClipTable t = buildLibrary();
-    return t;
+const ClipTable& library(Build build) {
+    switch (build) {
+        case Build::Boy: {
+            static const ClipTable t = buildLibrary(Build::Boy);
+            return t;
+        }
+        case Build::Adult: {
+            static const ClipTable t = buildLibrary(Build::Adult);
+            return t;
+        }
+        default: {
+            static const ClipTable t = buildLibrary(Build::Girl);
+            return t;
+        }
+    }
 }
 
 }  // namespace
 
 const Motions& motions(int pack) {
-    static const Motions m[kAnimationPacks] = {packMotions(0), packMotions(1), packMotions(2)};
+    static const Motions m[kAnimationPacks] = {girlsOwn(0), girlsOwn(1), girlsOwn(2)};
     if (pack < 0 || pack >= kAnimationPacks) {
         log::error("motions: no animation pack {}", pack);
         pack = 0;
@@ -173,16 +199,16 @@ const Motions& motions(int pack) {
     return m[pack];
 }
 
-ClipRef motion(const std::string& name) {
-    auto it = library().find(name);
-    if (it != library().end()) return it->second;
+ClipRef motion(const std::string& name, Build build) {
+    auto it = library(build).find(name);
+    if (it != library(build).end()) return it->second;
     log::error("motions: no clip '{}'", name);
     return nullptr;
 }
 
 std::vector<std::string> motionNames() {
     std::vector<std::string> out;
-    for (const auto& [name, clip] : library()) out.push_back(name);
+    for (const auto& [name, clip] : library(Build::Girl)) out.push_back(name);
     return out;
 }
 

@@ -45,9 +45,13 @@ struct Motions {
 /// error and gives the default.
 const Motions& motions(int pack = 0);
 
-/// Any clip of the kit by its name (the name of the state that plays it, or kKnifeKillClip...);
-/// an unknown name logs an error and gives null.
-ClipRef motion(const std::string& name);
+/// The crying girl's: hunched, weeping into her hands, dragging her feet. Crouching is the player's.
+const Motions& cryingMotions();
+
+/// Any clip of the kit by its name (the name of the state that plays it, or kKnifeKillClip...),
+/// made for a figure of `build` at its standard height: seated on a seat, kneeling or lying on the
+/// floor, every build meets them where the girl does. An unknown name logs an error and gives null.
+ClipRef motion(const std::string& name, Build build = Build::Girl);
 /// The names motion() knows, sorted.
 std::vector<std::string> motionNames();
 
@@ -57,11 +61,14 @@ std::string bonePath(Bone bone);
 /// The player's controller: every parameter the game sets, the layers it weighs, and a state for
 /// each (see states below). One controller per animation pack; built once each.
 ControllerRef playerController(int pack = 0);
-/// The students' controller: "Move" blends idle, walk, run and sprint; "Chat" 1..5 picks a chat
-/// pose; the switches of sitting, fright, death, greetings and being carried.
-ControllerRef studentController();
+/// The crying girl's controller: the player's parameters, layers and actions, with her own
+/// standing, walking and running.
+ControllerRef cryingGirlController();
+/// The students' controller, its clips made for `build`: "Move" blends idle, walk, run and sprint;
+/// "Chat" 1..5 picks a chat pose; the switches of sitting, fright, death, greetings and being carried.
+ControllerRef studentController(Build build = Build::Girl);
 /// The teachers': "Move", "Sit04" (down on one knee by a body) and "Scary".
-ControllerRef teacherController();
+ControllerRef teacherController(Build build = Build::Adult);
 
 /// The base layer's state names.
 namespace states {

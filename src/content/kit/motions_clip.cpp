@@ -28,9 +28,49 @@ Pose overlay(const Motion& m, Pose p, float seconds) {
     return p;
 }
 
+/// A hand that would go into the floor is laid on it instead, the arm bending in its own plane to
+/// reach it: a falling body catches itself on its hands rather than being held up by them.
+void handsOnFloor(KeyPose& k) {
+    for (int upper : {int(LUpperArm), int(RUpperArm)}) {
+        Vec3 hand = placeOf(k, upper + 2).at, fingers = placeOf(k, upper + 3).at;
+        float need = std::max({0.03f - hand.y, 0.015f - fingers.y, 0.0f});
+        if (need <= 0) continue;
+        Vec3 shoulder = placeOf(k, upper).at, elbow = placeOf(k, upper + 1).at;
+        Vec3 pole = elbow - 0.5f * (shoulder + hand);
+        if (length(pole) < 1e-4f) pole = Vec3{upper == LUpperArm ? -1.0f : 1.0f, 0, 0};
+        reachArm(k, upper, hand + Vec3{0, need, 0}, normalize(pole));
+    }
+}
+
+/// Turns `bone` about its own pitch a few degrees at a time, whichever way raises `probe`, until
+/// `probe` is `clear` metres over the floor or turning no longer helps.
+void unbury(KeyPose& k, int bone, int probe, float clear) {
+    for (int i = 0; i < 18; ++i) {
+        float y = placeOf(k, probe).at.y;
+        if (y >= clear) return;
+        KeyPose up = k, down = k;
+        up.rotation[size_t(bone)] = k.rotation[size_t(bone)] * turn(5);
+        down.rotation[size_t(bone)] = k.rotation[size_t(bone)] * turn(-5);
+        float yUp = placeOf(up, probe).at.y, yDown = placeOf(down, probe).at.y;
+        if (std::max(yUp, yDown) <= y) return;
+        k = yUp > yDown ? up : down;
+    }
+}
+
+/// Feet that would go into the floor as the legs fold under a falling body: the toes turn up and
+/// the knees fold until they clear it, rather than the whole body being lifted off the ground.
+void feetOnFloor(KeyPose& k) {
+    for (int upper : {int(LUpperLeg), int(RUpperLeg)}) {
+        unbury(k, upper + 1, upper + 2, 0.035f);  // the knee folds, lifting the ankle
+        unbury(k, upper + 2, upper + 3, 0.005f);  // the foot turns, lifting the toe
+    }
+}
+
 /// Raises the pose where a bone would be closer to the floor than the surface round it: while a
 /// figure falls from her knees to lying, legs and hips turning together would swing through it.
 KeyPose aboveFloor(KeyPose k) {
+    handsOnFloor(k);
+    feetOnFloor(k);
     struct Clearance {
         Bone bone;
         float metres;

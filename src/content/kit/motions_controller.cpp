@@ -116,14 +116,14 @@ void addUpperLayers(AnimatorController& c) {
     upperLayer(c, "Sanity", {LShoulder, RShoulder}, {whileTrue("SanityArms", "SanityArms", Empty, 0.5f)});
 }
 
-ControllerRef makePlayerController(int pack) {
-    auto c = std::make_shared<AnimatorController>("Player");
+ControllerRef makePlayerController(const std::string& name, const Motions& m) {
+    auto c = std::make_shared<AnimatorController>(name);
     for (const char* name : kBools) c->addBool(name);
     c->addInt("ChainsawKill");
     c->addInt("Pose");
     c->addFloat("SanityHeadFloat");
     Layer& base = c->addLayer("Base");
-    addLocomotion(base, motions(pack));
+    addLocomotion(base, m);
     addBodyActions(base);
     addUpperLayers(*c);
     c->prepare();
@@ -133,13 +133,19 @@ ControllerRef makePlayerController(int pack) {
 }  // namespace
 
 ControllerRef playerController(int pack) {
-    static const ControllerRef packs[kAnimationPacks] = {makePlayerController(0), makePlayerController(1),
-                                                         makePlayerController(2)};
+    static const ControllerRef packs[kAnimationPacks] = {makePlayerController("Player", motions(0)),
+                                                         makePlayerController("Player", motions(1)),
+                                                         makePlayerController("Player", motions(2))};
     if (pack < 0 || pack >= kAnimationPacks) {
         log::error("motions: no animation pack {}", pack);
         pack = 0;
     }
     return packs[pack];
+}
+
+ControllerRef cryingGirlController() {
+    static const ControllerRef c = makePlayerController("CryingGirl", cryingMotions());
+    return c;
 }
 
 }  // namespace tov::kit

@@ -45,8 +45,11 @@ Vec3 gaitAnkle(const Gait& g, float t, bool& planted, float& pitch, float& toePi
     Vec3 to = flatAt(0);
     float along = 0.5f - 0.5f * std::cos(kPi * s);
     Vec3 ankle = glm::mix(from, to, along);
-    ankle.y += g.lift * std::sin(kPi * s) + g.kick * std::pow(std::sin(kPi * std::min(1.0f, s * 1.5f)), 2.0f);
-    ankle.z -= g.kick * 0.6f * std::sin(kPi * std::min(1.0f, s * 1.5f));
+    // The heel folds up behind early in the swing, the knee already coming through: it is carried
+    // up more than back, so the trailing knee stays well off the ground.
+    float fold = std::sin(kPi * std::min(1.0f, s * 1.6f));
+    ankle.y += g.lift * std::sin(kPi * s) + g.kick * fold * fold;
+    ankle.z -= g.kick * 0.25f * fold;
     pitch = glm::mix(fromPitch, kStrikePitch, smoothStep(s));
     toePitch = -fromPitch * (1 - smoothStep(s * 2));
     return ankle;

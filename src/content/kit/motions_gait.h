@@ -43,6 +43,9 @@ ClipRef gaitClip(const Gait& g);
 Gait walkGait(int pack = 0);
 Gait runGait(int pack = 0);
 Gait sneakGait();
+/// The crying girl's: a dragging walk and a hunched run, at the player's speeds.
+Gait cryingWalkGait();
+Gait cryingRunGait();
 /// Walking backwards at 1 m/s, hands ahead pulling a body by its hands.
 Gait dragGait();
 /// Students' and teachers' walk, run and sprint, for the speeds their agents move at.

@@ -11,6 +11,11 @@ Gait runGaitBase();
 Gait walkGait(int pack) {
     Gait g;
     g.name = "Walk";
+    // The default: the arms swing from the shoulder, the chest turning against the hips.
+    g.armSwing = 21;
+    g.armOut = 9;  // clear of the skirt, seen from before or behind
+    g.hipTwist = 7.5f;
+    g.elbowSwing = 20;
     if (pack == 1) {
         // Bouncy: quick light steps, a spring at each one, arms swinging wide with bent elbows.
         g.name = "WalkCheerful";
@@ -135,19 +140,21 @@ Gait runGaitBase() {
     Gait g;
     g.name = "Run";
     g.speed = kRunSpeed;
-    g.period = 0.6f;
+    g.period = 0.56f;
     g.contact = 0.18f;
     g.roll = 0.26f;
-    g.ahead = 0.28f;
+    g.ahead = 0.25f;
     g.width = 0.06f;
-    g.drop = 0.11f;
-    g.bob = -0.025f;
-    g.lift = 0.12f;
-    g.kick = 0.2f;
+    // Low enough for the pushing leg to reach straight back at toe-off, high in the flight between.
+    g.drop = 0.085f;
+    g.bob = -0.035f;
+    g.lift = 0.14f;
+    g.kick = 0.24f;
     g.sway = 0.01f;
     g.hipRoll = 2;
-    g.hipTwist = 9;
-    g.lean = 12;
+    g.hipTwist = 10;
+    g.lean = 15;
+    g.hipPitch = 4;
     g.headPitch = 4;
     g.armSwing = 38;
     g.armOut = 8;
@@ -167,16 +174,17 @@ Gait sneakGait() {
     g.contact = 0.55f;
     g.roll = 0.68f;
     g.ahead = 0.30f;
-    g.hipPitch = 14;
+    // Bent forward from the hips, the head up to see ahead: a sneak, not a squat.
+    g.hipPitch = 22;
     g.width = 0.10f;
-    g.drop = 0.25f;
+    g.drop = 0.21f;
     g.bob = 0.008f;
     g.lift = 0.07f;
     g.sway = 0.025f;
     g.hipRoll = 2;
     g.hipTwist = 5;
-    g.lean = 24;
-    g.headPitch = -24;
+    g.lean = 28;
+    g.headPitch = -36;
     g.armSwing = 9;
     g.armOut = 10;
     g.armForward = 28;

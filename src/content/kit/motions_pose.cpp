@@ -1,15 +1,37 @@
 #include "content/kit/motions_pose.h"
 
+#include "content/kit/figure.h"
 #include "content/kit/motions.h"
 
 namespace tov::kit {
 
-const std::vector<BoneSpec>& restSkeleton() {
-    static const std::vector<BoneSpec> bones = skeletonFor(Build::Girl, 1.6f);
+namespace {
+
+Build gBuild = Build::Girl;  // the build whose clips are being made; see MeasureFor
+
+/// The build's skeleton at its standard height, shrunk to the girl's: the same but for broader
+/// shoulders.
+std::vector<BoneSpec> inGirlsSize(Build build) {
+    float h = standardHeight(build);
+    std::vector<BoneSpec> bones = skeletonFor(build, h);
+    for (BoneSpec& b : bones) b.position *= 1.6f / h;
     return bones;
 }
 
+}  // namespace
+
+const std::vector<BoneSpec>& restSkeleton() {
+    static const std::vector<BoneSpec> bones[] = {inGirlsSize(Build::Girl), inGirlsSize(Build::Boy),
+                                                  inGirlsSize(Build::Adult)};
+    return bones[size_t(gBuild)];
+}
+
 Vec3 restAt(Bone bone) { return restSkeleton()[size_t(bone)].position; }
+
+float measureScale() { return standardHeight(gBuild) / 1.6f; }
+
+MeasureFor::MeasureFor(Build build) : before_(gBuild) { gBuild = build; }
+MeasureFor::~MeasureFor() { gBuild = before_; }
 
 Quat turn(float pitch, float yaw, float roll) { return euler(pitch, yaw, roll); }
 
@@ -125,7 +147,7 @@ void keyPose(Clip& clip, float time, const KeyPose& pose, Ease ease) {
         clip.bone(bonePath(Bone(b))).rotate(time, pose.rotation[size_t(b)], ease);
     // The offset moves the armature rather than setting the hips' place, so that a boy or an adult,
     // whose hips stand higher than the girl's, keeps his feet on the floor.
-    clip.bone(kArmaturePath).move(time, pose.hips, ease);
+    clip.bone(kArmaturePath).move(time, pose.hips * measureScale(), ease);
 }
 
 std::string bonePath(Bone bone) { return bonePath(restSkeleton(), bone); }

@@ -16,7 +16,8 @@ struct KeyPose {
     KeyPose() { rotation.fill(kIdentity); }
 };
 
-/// The 1.6 m girl's rest skeleton, which motions are measured on.
+/// The 1.6 m girl's rest skeleton, which motions are measured on (within a MeasureFor, that
+/// build's, in her size).
 const std::vector<BoneSpec>& restSkeleton();
 Vec3 restAt(Bone bone);
 
@@ -42,6 +43,23 @@ Placed placeOf(const KeyPose& pose, int bone);
 /// Rotation about the figure's axes, degrees: pitch (X, positive turns a hanging limb back),
 /// yaw (Y), roll (Z, positive turns a hanging limb toward +X).
 Quat turn(float pitch, float yaw = 0, float roll = 0);
+
+/// How many times the girl's size the build is whose clips are being made. A boy's or an adult's
+/// skeleton is the girl's scaled but for broader shoulders: his clips are worked out on his own
+/// skeleton shrunk to her size (restSkeleton), and the hips' offset is scaled back up as it is
+/// keyed, so his feet, knees and back meet the floor where hers do. 1 outside a MeasureFor.
+float measureScale();
+/// Makes the clips made while it lives for `build` at its standard height.
+class MeasureFor {
+public:
+    explicit MeasureFor(Build build);
+    ~MeasureFor();
+    MeasureFor(const MeasureFor&) = delete;
+    MeasureFor& operator=(const MeasureFor&) = delete;
+
+private:
+    Build before_;
+};
 
 /// The object every bone hangs from, which a clip moves by the hips' offset.
 inline constexpr const char* kArmaturePath = "Armature";

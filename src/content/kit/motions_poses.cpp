@@ -3,8 +3,9 @@
 namespace tov::kit::poses {
 
 Pose seated() {
-    // The hip joints a thigh's half-thickness above the seat, the thighs level, the shins plumb.
-    float joint = kSeatHeight + 0.075f, drop = joint - restAt(LUpperLeg).y;
+    // The hip joints a thigh's half-thickness above the seat, the thighs level, the shins plumb. The
+    // seat is measured in the girl's size: on a larger build it comes out at the same height.
+    float joint = kSeatHeight / measureScale() + 0.075f, drop = joint - restAt(LUpperLeg).y;
     return stand()
         .hipsAt({0, drop, -0.06f}, {-6, 0, 0})
         .set(Spine, {4, 0, 0})

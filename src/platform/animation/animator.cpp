@@ -2,6 +2,7 @@
 
 #include "platform/animation/animation_system.h"
 #include "platform/log/log.h"
+#include "platform/scene/random.h"
 #include "platform/scene/scene.h"
 
 namespace tov {
@@ -61,6 +62,7 @@ void Animator::restart() {
         Run r;
         r.state = controller_->layer(i).entryIndex();
         r.weight = i == 0 ? 1 : controller_->layer(i).options.weight;
+        if (controller_->layer(i).options.randomStart) r.time = double(random().value());
         runs_.push_back(r);
     }
 }

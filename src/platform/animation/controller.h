@@ -96,6 +96,9 @@ struct LayerOptions {
     LayerBlending blending = LayerBlending::Override;
     /// Bone subtrees this layer moves, as paths from the root ("Hips/Spine/Chest"); empty: all.
     std::vector<std::string> mask;
+    /// Each animator starts the entry state at its own random point (from the engine's random
+    /// numbers), so that a crowd sharing one controller never breathes or steps in unison.
+    bool randomStart = false;
 };
 
 class AnimatorController;

@@ -1,6 +1,9 @@
 // The player's controller: every parameter the game sets is there with its type, the game's layer
 // index exists, the base layer follows the switches with a cross-fade, steps sound twice a stride,
 // and at rest she stands relaxed rather than in her bind pose.
+#include <algorithm>
+#include <cmath>
+
 #include "content/kit/face.h"
 #include "content/kit/motions_gait.h"
 #include "figure_fixture.h"
@@ -134,6 +137,44 @@ TEST_F(Locomotion, AFigureNoMotionHasReachedStandsRelaxed) {
     frames(1);
     Object& lower = *figure.bones[kit::LLowerArm];
     EXPECT_GT(angleBetween(lower.localRotation() * kUp, kUp), 5.0f) << "elbows bent, not the bind pose";
+}
+
+/// Where each of a crowd of figures sharing `controller` is in its idle after a second, for a seed.
+std::vector<double> crowdPhases(ControllerRef controller, uint64_t seed, int count = 6) {
+    Engine engine(EngineConfig{.headless = true, .seed = seed, .fixedFrames = true});
+    std::vector<Animator*> animators;
+    engine.addScene("Crowd", [&](Scene& s) -> LoadTask {
+        for (int i = 0; i < count; ++i) {
+            Object& root = s.create("Student" + std::to_string(i));
+            root.setPosition({float(i), 0, 0});
+            kit::buildFigure(root, kit::FigureLook{});
+            animators.push_back(&root.add<Animator>());
+            animators.back()->setController(controller);
+        }
+        co_return;
+    });
+    engine.loadSceneNow("Crowd");
+    for (int i = 0; i < 60; ++i) engine.frame(1 / 60.0);
+    std::vector<double> out;
+    for (Animator* a : animators) out.push_back(std::fmod(a->currentState().normalizedTime, 1.0));
+    return out;
+}
+
+TEST(Crowd, StudentsAndTeachersNeverBreatheInStep) {
+    log::resetErrorCount();
+    for (ControllerRef c : {kit::studentController(), kit::teacherController()}) {
+        std::vector<double> phases = crowdPhases(c, 7);
+        std::sort(phases.begin(), phases.end());
+        EXPECT_GT(phases.back() - phases.front(), 0.3) << c->name() << ": spread over the idle's cycle";
+        for (size_t i = 1; i < phases.size(); ++i)
+            EXPECT_GT(phases[i] - phases[i - 1], 1e-4) << c->name() << ": no two in step";
+        EXPECT_EQ(crowdPhases(c, 7), crowdPhases(c, 7)) << "the same seed, the same crowd";
+        EXPECT_NE(crowdPhases(c, 7), crowdPhases(c, 8));
+    }
+    // The player is alone: her idle starts at its top, as it is written.
+    std::vector<double> two = crowdPhases(kit::playerController(), 7, 2);
+    EXPECT_EQ(two[0], two[1]);
+    EXPECT_EQ(log::errorCount(), 0) << log::lastError();
 }
 
 }  // namespace

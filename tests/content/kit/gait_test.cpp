@@ -48,7 +48,7 @@ TEST_F(Gaits, PlantedFeetStayPutAtTheirSpeed) {
                           {kit::states::Run, kit::runGait()},
                           {kit::states::CrouchWalk, kit::sneakGait()}};
     for (const Case& c : cases) {
-        auto samples = stride(*this, engine, *animator, root, c.state, c.gait.speed, 120);
+        auto samples = stride(*this, engine, *animator, root, c.state, c.gait.speed, 180);
         int checked = 0;
         float worst = 0, lowest = 1;
         for (size_t i = 1; i < samples.size(); ++i) {
@@ -107,10 +107,16 @@ TEST_F(Gaits, EveryGaitKeepsItsPlantedFootStill) {
     kit::FigureLook boy;
     boy.build = kit::Build::Boy, boy.height = 1.7f;
     const std::pair<kit::Gait, kit::FigureLook> cases[] = {
-        {kit::walkGait(1), kit::kyokoLook()}, {kit::runGait(1), kit::kyokoLook()},
-        {kit::walkGait(2), kit::kyokoLook()}, {kit::runGait(2), kit::kyokoLook()},
-        {kit::dragGait(), kit::kyokoLook()},  {kit::studentWalkGait(), kit::FigureLook{}},
-        {kit::studentRunGait(), boy},         {kit::studentSprintGait(), boy},
+        {kit::walkGait(1), kit::kyokoLook()},
+        {kit::runGait(1), kit::kyokoLook()},
+        {kit::walkGait(2), kit::kyokoLook()},
+        {kit::runGait(2), kit::kyokoLook()},
+        {kit::cryingWalkGait(), kit::kyokoLook()},
+        {kit::cryingRunGait(), kit::kyokoLook()},
+        {kit::dragGait(), kit::kyokoLook()},
+        {kit::studentWalkGait(), kit::FigureLook{}},
+        {kit::studentRunGait(), boy},
+        {kit::studentSprintGait(), boy},
     };
     for (const auto& [gait, look] : cases) {
         ClipPlayer* player = nullptr;

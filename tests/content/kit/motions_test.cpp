@@ -52,12 +52,19 @@ protected:
             Quat before = figure.bones[c.bone]->localRotation();
             float hipsBefore = figure.bones[kit::Hips]->position().y;
             set(c.parameter, c.value);
-            frames(50);
+            frames(10);
+            // The most it turns over the next two thirds of a second: a moving state (a walk begun
+            // at any point of its stride) passes near its starting pose twice a stride.
+            float turned = 0, sank = 0;
+            for (int i = 0; i < 40; ++i) {
+                frames(1);
+                Quat after = figure.bones[c.bone]->localRotation();
+                turned =
+                    std::max(turned, glm::degrees(glm::angle(glm::normalize(after * glm::inverse(before)))));
+                sank = std::max(sank, hipsBefore - figure.bones[kit::Hips]->position().y);
+            }
             EXPECT_TRUE(animator->isInState(c.state, c.layer))
                 << c.parameter << " leads to " << c.state << ", not " << animator->currentState(c.layer).name;
-            Quat after = figure.bones[c.bone]->localRotation();
-            float turned = glm::degrees(glm::angle(glm::normalize(after * glm::inverse(before))));
-            float sank = hipsBefore - figure.bones[kit::Hips]->position().y;
             EXPECT_TRUE(turned > 12 || sank > 0.15f)
                 << c.parameter << ": " << c.state << " turns the bone only " << turned << " degrees";
             set(c.parameter, 0);
@@ -129,8 +136,11 @@ TEST_F(Controllers, AWeaponInHandGivesWayToTheKillThatUsesIt) {
 }
 
 TEST_F(Controllers, EveryAnimationPackDefinesTheSameSwitches) {
-    for (int pack = 0; pack < kit::kAnimationPacks; ++pack) {
-        ControllerRef c = kit::playerController(pack), base = kit::playerController(0);
+    // The packs and the crying girl, whom the player becomes: the game sets the same switches.
+    for (int pack = 0; pack <= kit::kAnimationPacks; ++pack) {
+        ControllerRef base = kit::playerController(0);
+        ControllerRef c =
+            pack < kit::kAnimationPacks ? kit::playerController(pack) : kit::cryingGirlController();
         ASSERT_EQ(c->parameters().size(), base->parameters().size()) << pack;
         for (size_t i = 0; i < c->parameters().size(); ++i)
             EXPECT_EQ(c->parameters()[i].name, base->parameters()[i].name) << pack;
@@ -193,6 +203,32 @@ TEST_F(Controllers, StudentsStepInTheirWalks) {
     set("Move", kit::kStudentWalkSpeed);
     frames(int(std::lround(4 * kit::studentWalkGait().period * 60)));
     EXPECT_NEAR(steps, 8, 1) << "two footfalls a stride";
+}
+
+/// How she stands over two loops of the idle: the face's mean height (metres), and how near either
+/// hand comes to it.
+struct Standing {
+    float meanFace = 0, nearestHand = 10;
+};
+
+TEST_F(Controllers, TheCryingGirlStandsHunchedAndWeepsIntoHerHands) {
+    auto watch = [this](ControllerRef c) {
+        open(kit::kyokoLook(), c);
+        Standing out;
+        const int n = 8 * 60;
+        for (int i = 0; i < n; ++i) {
+            frames(1);
+            Vec3 face = figure.bones[kit::Head]->transformPoint({0, 0.08f, 0.09f});
+            out.meanFace += face.y / n;
+            for (kit::Bone hand : {kit::LHand, kit::RHand})
+                out.nearestHand = std::min(out.nearestHand, distance(figure.bones[hand]->position(), face));
+        }
+        return out;
+    };
+    Standing girl = watch(kit::playerController()), crying = watch(kit::cryingGirlController());
+    EXPECT_LT(crying.meanFace, girl.meanFace - 0.05f) << "the head hangs low";
+    EXPECT_LT(crying.nearestHand, 0.14f) << "the hands come up to her face";
+    EXPECT_GT(girl.nearestHand, 0.4f);
 }
 
 }  // namespace
