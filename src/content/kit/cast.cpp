@@ -1,5 +1,5 @@
-// The cast's table. Each row is one person; a later hair style, outfit or hat drops into its
-// column by name. From behind at a distance only the hair's shape and colour and the height tell
+// The cast's table. Each row is one person; hair styles, outfits, faces, hats and accessories are
+// named from the wardrobe. From behind at a distance only the hair's shape and colour and the height tell
 // people apart, so rivals take the strongest of those and no two students share all three.
 #include "content/kit/cast.h"
 
@@ -24,7 +24,10 @@ struct Row {
     const char* skin;
     int year;  ///< 1..3 for students; 0 for adults (a dark tie)
     const char* clothes = "Uniform";
-    const char* hairTie = "#D6283F";
+    const char* hairTie = "#D6283F";  ///< ribbons and bands in the hair
+    const char* face = "Gentle";
+    const char* hat = "";
+    const char* accessory = "";
 };
 
 using P = CastPart;
@@ -33,49 +36,49 @@ using B = Build;
 // One person a row, so that the table reads as one.
 // clang-format off
 const Row kRows[] = {
-    // Senpai: tall, short black hair; the custom mode's Senpai: long blue-black hair.
-    {kSenpai, P::Senpai, B::Boy, 1.77f, "Short", "#2A2220", "#3E2A1E", "#F8E0CE", 3},
-    {kFemaleSenpai, P::Senpai, B::Girl, 1.66f, "Long", "#1E2440", "#5A3A22", "#FCE6D8", 3},  // wants "Braid"
-    // The rivals. Sakura of the flowers: cherry-blossom pink, long and soft.
-    {"Sakura", P::Rival, B::Girl, 1.58f, "Long", "#F2A2C0", "#C0507A", "#FFEDE3", 2},  // wants "TwinTails"
-    // Kei runs laps at lunch: short, bright copper, the tallest girl.
-    {"Kei", P::Rival, B::Girl, 1.69f, "Short", "#D8652A", "#7A4A1E", "#EBC3A4", 2},  // wants "Spiky"
-    // Arisu lives in the library: small, a neat blue-black bob.
-    {"Arisu", P::Rival, B::Girl, 1.51f, "Bob", "#24305E", "#2A4A8A", "#FCE6D8", 1},  // wants "Braid", "Glasses"
-    // Saki bakes: honey blonde.
-    {"Saki", P::Rival, B::Girl, 1.56f, "Bob", "#E9C46A", "#8A5A2A", "#FFEDE3", 2},  // wants "Buns"
-    // Himari keeps her letters: long and wine red.
-    {"Himari", P::Rival, B::Girl, 1.63f, "Long", "#8E2446", "#6A5AA8", "#FCE6D8", 3},  // wants "TwinTails"
+    // Senpai: tall, swept black hair; the custom mode's Senpai: a long blue-black braid.
+    {kSenpai, P::Senpai, B::Boy, 1.77f, "Swept", "#2A2220", "#3E2A1E", "#F8E0CE", 3, "Uniform", "#D6283F", "Gentle"},
+    {kFemaleSenpai, P::Senpai, B::Girl, 1.66f, "Braid", "#1E2440", "#5A3A22", "#FCE6D8", 3, "Uniform", "#2F6FD0", "Almond"},
+    // The rivals, each with a shape of her own from behind. Sakura of the flowers: pink twin tails.
+    {"Sakura", P::Rival, B::Girl, 1.58f, "TwinTails", "#F2A2C0", "#C0507A", "#FFEDE3", 2, "Uniform", "#FFFFFF", "Bright"},
+    // Kei runs laps at lunch: a short copper crop, the tallest girl.
+    {"Kei", P::Rival, B::Girl, 1.69f, "Pixie", "#D8652A", "#7A4A1E", "#EBC3A4", 2, "Uniform", "#D6283F", "Sharp"},
+    // Arisu lives in the library: small, straight blue-black hair with a blunt fringe, glasses.
+    {"Arisu", P::Rival, B::Girl, 1.51f, "Hime", "#24305E", "#2A4A8A", "#FCE6D8", 1, "Uniform", "#D6283F", "Sleepy", "", "Glasses"},
+    // Saki bakes: honey blonde buns.
+    {"Saki", P::Rival, B::Girl, 1.56f, "Buns", "#E9C46A", "#8A5A2A", "#FFEDE3", 2, "Uniform", "#F07A9A", "Gentle"},
+    // Himari keeps her letters: long wine-red waves.
+    {"Himari", P::Rival, B::Girl, 1.63f, "Wavy", "#8E2446", "#6A5AA8", "#FCE6D8", 3, "Uniform", "#D6283F", "Droopy"},
     // Students. Rina keeps a diary; Airi shadows Himari; Aoi is named for her blue hair.
-    {"Rina", P::Student, B::Girl, 1.57f, "Bob", "#9A3B2E", "#6A3020", "#FCE6D8", 2},
-    {"Airi", P::Student, B::Girl, 1.54f, "Short", "#B07A4A", "#6A4A2A", "#F6D9C4", 3},
-    {"Aoi", P::Student, B::Girl, 1.61f, "Long", "#4F7EC4", "#2A4A8A", "#FCE6D8", 1},
-    {"Yuna", P::Student, B::Girl, 1.62f, "Bob", "#1F1B24", "#3A2A40", "#F6D9C4", 1},
-    {"Hana", P::Student, B::Girl, 1.55f, "Long", "#7A4B32", "#4A6A3A", "#EBC3A4", 1},
-    {"Nanami", P::Student, B::Girl, 1.65f, "Ponytail", "#CDB88A", "#5A6A8A", "#FFEDE3", 3, "Uniform", "#F2F2F2"},
-    {"Miyu", P::Student, B::Girl, 1.59f, "Short", "#2C3F36", "#3A5A4A", "#FCE6D8", 2},
-    {"Emi", P::Student, B::Girl, 1.66f, "Bob", "#8E5A5A", "#6A3A4A", "#F8E0CE", 3},
-    {"Chika", P::Student, B::Girl, 1.53f, "Long", "#B5562F", "#6A3A1E", "#F6D9C4", 2},
-    {"Ren", P::Student, B::Boy, 1.71f, "Short", "#1E1C22", "#2A2A3A", "#F6D9C4", 2},
-    {"Sota", P::Student, B::Boy, 1.68f, "Short", "#6A4530", "#4A3020", "#EBC3A4", 1},
-    {"Yuto", P::Student, B::Boy, 1.74f, "Short", "#D9B36A", "#3A5A8A", "#FFEDE3", 3},
-    {"Kaito", P::Student, B::Boy, 1.80f, "Short", "#27324F", "#2A3A5A", "#F8E0CE", 3},
-    {"Riku", P::Student, B::Boy, 1.65f, "Short", "#8C3A2A", "#5A2A1E", "#FCE6D8", 1},
-    {"Daiki", P::Student, B::Boy, 1.83f, "Short", "#5B5650", "#3A3A3A", "#EBC3A4", 2},
-    {"Takumi", P::Student, B::Boy, 1.70f, "Short", "#8A5A35", "#4A6A3A", "#F6D9C4", 1},
-    {"Sho", P::Student, B::Boy, 1.62f, "Short", "#3A4A7A", "#2A3A6A", "#FCE6D8", 2},
-    // Teachers: each wants "TeacherSuit" or "TeacherDress" in place of "Uniform".
-    {"Ms Fujita", P::Teacher, B::Adult, 1.66f, "Bob", "#2C2430", "#3A2A20", "#F6D9C4", 0},
-    {"Mr Mori", P::Teacher, B::Adult, 1.78f, "Short", "#8A8A90", "#3A3A3A", "#EBC3A4", 0},
-    {"Ms Ishii", P::Teacher, B::Adult, 1.70f, "Long", "#3A2418", "#5A3A22", "#F8E0CE", 0},
-    // Police: want "Police" to wear and a "PoliceCap".
-    {"Officer Ueda", P::Police, B::Adult, 1.76f, "Short", "#1E1C22", "#2A2A2A", "#EBC3A4", 0},
-    {"Officer Kondo", P::Police, B::Adult, 1.72f, "Short", "#4A3A30", "#3A2A20", "#F6D9C4", 0},
-    // Townspeople: want the town's outfits.
-    {"Florist", P::Townsperson, B::Adult, 1.62f, "Long", "#A0522D", "#4A6A3A", "#FCE6D8", 0},
-    {"Baker", P::Townsperson, B::Adult, 1.75f, "Short", "#C9A27A", "#3A5A8A", "#F6D9C4", 0},
-    {"Office Worker", P::Townsperson, B::Adult, 1.80f, "Short", "#2A2A30", "#2A2A3A", "#EBC3A4", 0},
-    {"Grandmother", P::Townsperson, B::Adult, 1.58f, "Bob", "#DCDCE0", "#5A4A3A", "#F8E0CE", 0},
+    {"Rina", P::Student, B::Girl, 1.57f, "Bob", "#9A3B2E", "#6A3020", "#FCE6D8", 2, "Uniform", "#D6283F", "Gentle", "", "Hairclip"},
+    {"Airi", P::Student, B::Girl, 1.54f, "SideTail", "#B07A4A", "#6A4A2A", "#F6D9C4", 3, "Uniform", "#2F6FD0", "Almond"},
+    {"Aoi", P::Student, B::Girl, 1.61f, "Long", "#4F7EC4", "#2A4A8A", "#FCE6D8", 1, "Uniform", "#D6283F", "Bright"},
+    {"Yuna", P::Student, B::Girl, 1.62f, "HalfUp", "#1F1B24", "#3A2A40", "#F6D9C4", 1, "Uniform", "#F2F2F2", "Sleepy"},
+    {"Hana", P::Student, B::Girl, 1.55f, "LowTails", "#7A4B32", "#4A6A3A", "#EBC3A4", 1, "Uniform", "#D6283F", "Gentle"},
+    {"Nanami", P::Student, B::Girl, 1.65f, "Bob", "#CDB88A", "#5A6A8A", "#FFEDE3", 3, "Uniform", "#D6283F", "Sharp", "", "Headband"},
+    {"Miyu", P::Student, B::Girl, 1.59f, "Long", "#2C3F36", "#3A5A4A", "#FCE6D8", 2, "Uniform", "#D6283F", "Droopy", "", "Glasses"},
+    {"Emi", P::Student, B::Girl, 1.66f, "SideTail", "#8E5A5A", "#6A3A4A", "#F8E0CE", 3, "Uniform", "#FFFFFF", "Bright", "", "Earrings"},
+    {"Chika", P::Student, B::Girl, 1.53f, "HalfUp", "#B5562F", "#6A3A1E", "#F6D9C4", 2, "Uniform", "#D6283F", "Almond", "", "Bandage"},
+    {"Ren", P::Student, B::Boy, 1.71f, "Parted", "#1E1C22", "#2A2A3A", "#F6D9C4", 2, "Uniform", "#D6283F", "Sharp"},
+    {"Sota", P::Student, B::Boy, 1.68f, "Messy", "#6A4530", "#4A3020", "#EBC3A4", 1, "Uniform", "#D6283F", "Bright"},
+    {"Yuto", P::Student, B::Boy, 1.74f, "Spiky", "#D9B36A", "#3A5A8A", "#FFEDE3", 3, "Uniform", "#D6283F", "Gentle"},
+    {"Kaito", P::Student, B::Boy, 1.80f, "Short", "#27324F", "#2A3A5A", "#F8E0CE", 3, "Uniform", "#D6283F", "Sleepy"},
+    {"Riku", P::Student, B::Boy, 1.65f, "Messy", "#8C3A2A", "#5A2A1E", "#FCE6D8", 1, "Uniform", "#D6283F", "Droopy", "", "Bandage"},
+    {"Daiki", P::Student, B::Boy, 1.83f, "Buzz", "#5B5650", "#3A3A3A", "#EBC3A4", 2, "Uniform", "#D6283F", "Sharp"},
+    {"Takumi", P::Student, B::Boy, 1.70f, "Short", "#8A5A35", "#4A6A3A", "#F6D9C4", 1, "Uniform", "#D6283F", "Gentle", "", "Glasses"},
+    {"Sho", P::Student, B::Boy, 1.62f, "Spiky", "#3A4A7A", "#2A3A6A", "#FCE6D8", 2, "Uniform", "#D6283F", "Almond"},
+    // Teachers: the staff's suits and dresses.
+    {"Ms Fujita", P::Teacher, B::Adult, 1.66f, "Bob", "#2C2430", "#3A2A20", "#F6D9C4", 0, "TeacherDress", "#D6283F", "Sharp", "", "Glasses"},
+    {"Mr Mori", P::Teacher, B::Adult, 1.78f, "Parted", "#8A8A90", "#3A3A3A", "#EBC3A4", 0, "TeacherSuit", "#D6283F", "Droopy"},
+    {"Ms Ishii", P::Teacher, B::Adult, 1.70f, "LowTails", "#3A2418", "#5A3A22", "#F8E0CE", 0, "TeacherSuit", "#D6283F", "Almond"},
+    // Police: the navy uniform and its cap.
+    {"Officer Ueda", P::Police, B::Adult, 1.76f, "Short", "#1E1C22", "#2A2A2A", "#EBC3A4", 0, "Police", "#D6283F", "Sharp", "PoliceCap"},
+    {"Officer Kondo", P::Police, B::Adult, 1.72f, "Buzz", "#4A3A30", "#3A2A20", "#F6D9C4", 0, "Police", "#D6283F", "Gentle", "PoliceCap"},
+    // Townspeople.
+    {"Florist", P::Townsperson, B::Adult, 1.62f, "Long", "#A0522D", "#4A6A3A", "#FCE6D8", 0, "TownApron", "#D6283F", "Bright"},
+    {"Baker", P::Townsperson, B::Adult, 1.75f, "Short", "#C9A27A", "#3A5A8A", "#F6D9C4", 0, "TownApron", "#D6283F", "Gentle"},
+    {"Office Worker", P::Townsperson, B::Adult, 1.80f, "Parted", "#2A2A30", "#2A2A3A", "#EBC3A4", 0, "TownCoat", "#D6283F", "Sleepy", "", "Glasses"},
+    {"Grandmother", P::Townsperson, B::Adult, 1.58f, "Buns", "#DCDCE0", "#5A4A3A", "#F8E0CE", 0, "TownTracksuit", "#D6283F", "Droopy"},
 };
 // clang-format on
 
@@ -94,6 +97,9 @@ FigureLook lookOf(const Row& r) {
     l.eyes = Color::hex(r.eyes);
     l.skin = Color::hex(r.skin);
     l.clothes = r.clothes;
+    l.face = r.face;
+    l.hat = r.hat;
+    if (*r.accessory) l.accessories = {r.accessory};
     l.ribbon = r.year >= 1 && r.year <= 3 ? Color::hex(kYearColours[r.year - 1]) : Color::hex("#4B4F5E");
     return l;
 }

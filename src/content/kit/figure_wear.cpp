@@ -82,6 +82,13 @@ void addSprings(Object& on, Figure& f, const FigurePiece& piece, const std::vect
             {Ref<Object>(f.bones[Chest]), Vec3{0, 0.0f, -0.03f} * k, Vec3{0, 0.14f, -0.03f} * k,
              0.09f * k * scale},
         };
+        // Tails and long backs hang past the shoulders, where the swinging upper arms would pass
+        // through them: each upper arm is a capsule from the shoulder to the elbow.
+        for (auto [upper, lower] : {std::pair{LUpperArm, LLowerArm}, {RUpperArm, RLowerArm}}) {
+            Vec3 elbow = skeleton[size_t(lower)].position - skeleton[size_t(upper)].position;
+            spring.colliders.push_back(
+                {Ref<Object>(f.bones[size_t(upper)]), Vec3{0}, elbow, 0.045f * k * scale});
+        }
     }
 }
 

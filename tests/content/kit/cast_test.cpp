@@ -3,6 +3,7 @@
 // shares its meshes. And a benchmark of building it all.
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <set>
 
 #include "content/kit/cast.h"
@@ -135,14 +136,17 @@ TEST_F(Cast, RivalsAndSenpaiAreKnownFromKyokoAndEachOther) {
 
 TEST_F(Cast, TheWholeCastSharesItsMeshes) {
     auto figures = buildAll();
-    // One body and one face mesh per build; one mesh per hair style and build; the outfits' the same.
-    std::set<const Mesh*> bodies, faces, hairs, cloth;
+    // One face mesh per build; one body per build and worn outfit (it leaves out what the outfit
+    // covers); one mesh per hair style and build; the outfits' the same.
+    std::set<const Mesh*> faces, hairs, cloth;
+    std::map<std::pair<kit::Build, std::string>, std::set<const Mesh*>> bodies;
     std::set<std::pair<std::string, kit::Build>> styles;
     std::set<std::pair<std::string, kit::Build>> outfits;
     for (size_t i = 0; i < figures.size(); ++i) {
         const kit::Figure& f = figures[i];
         const kit::FigureLook& look = kit::cast()[i].look;
-        bodies.insert(f.bodyRenderer->mesh.get());
+        for (Object* o : f.clothes)
+            if (o->activeSelf()) bodies[{look.build, o->name()}].insert(f.bodyRenderer->mesh.get());
         faces.insert(f.faceRenderer->mesh.get());
         for (Object* h : f.hairs) {
             hairs.insert(h->get<SkinnedMeshRenderer>()->mesh.get());
@@ -154,7 +158,7 @@ TEST_F(Cast, TheWholeCastSharesItsMeshes) {
             outfits.insert({o->name(), look.build});
         }
     }
-    EXPECT_EQ(bodies.size(), 3u);
+    for (const auto& [worn, meshes] : bodies) EXPECT_EQ(meshes.size(), 1u) << worn.second;
     EXPECT_EQ(faces.size(), 3u);
     EXPECT_EQ(hairs.size(), styles.size());
     size_t pieces = 0;

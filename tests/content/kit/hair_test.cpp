@@ -302,7 +302,9 @@ TEST_F(SwingingHair, TailsAndLongHairSwingClearOfTheArmsAndHead) {
         EXPECT_GT(r.arms, 0.06f) << "a chain of the hair came into an upper arm";
         EXPECT_GT(r.head, 0.1f) << "a chain of the hair came into the head";
         EXPECT_GT(r.swing, 0.01f) << "the hair hung still";
-        EXPECT_LT(r.swing, 0.3f) << "the hair flew off";
+        // A tail trails well behind a sprint (the run leans and has a flight between steps), but
+        // one that swings further than this has come loose of its spring.
+        EXPECT_LT(r.swing, 0.4f) << "the hair flew off";
     }
 }
 
