@@ -1,6 +1,7 @@
 // interface-logo.png and interface-hud.png: the wordmark and app icon at the sizes a title screen
 // and a desktop use; the play screen's display at 4:3, 16:9 and 21:9 (in English and in the longest
 // of the other languages), and the dialogue box at 720 lines.
+#include "content/kit/icons.h"
 #include "content/kit/icons_hud.h"
 #include "content/kit/logo.h"
 #include "content/scenes/school/setup.h"
@@ -55,6 +56,34 @@ bool interfaceLogo(Engine& engine, const std::string& dir) {
     return savePng(sheet, dir + "/interface-logo.png");
 }
 
+namespace {
+// The thumb buttons in the longest words of the game's languages, at a phone's 720 lines.
+void touchWords(Engine& phone, Image& sheet, IVec2 at) {
+    struct Word {
+        const char *label, *icon;
+        bool grave;
+    };
+    const Word words[] = {{"Interagieren", "hand", false},
+                          {"S'accroupir", "crouch", false},
+                          {"Trasportare", "carry", false},
+                          {"Uccidere", "knife", true}};
+    const IVec2 size{1400, 720};
+    Image back = backdrop(size);
+    Image shot = shootUi(
+        phone, "Touch words", size,
+        [&](Scene& sc) {
+            Object& canvas = theme::makeCanvas(sc, "Words");
+            for (size_t i = 0; i < std::size(words); ++i)
+                theme::makeTouchButton(canvas, words[i].label, words[i].label, {0, 0.5f},
+                                       {260 + 300 * float(i), 0}, kit::icon(words[i].icon, 128),
+                                       words[i].grave, theme::kTouchSize * (i == 0 ? 1 : 0.8f));
+        },
+        &back);
+    blit(sheet, shot, at);
+    caption(phone, sheet, "The thumb buttons in long words (de, fr, it)", {at.x, at.y + size.y + 2}, 26);
+}
+}  // namespace
+
 bool interfaceHud(Engine& engine, const std::string& dir) {
     struct Shot {
         const char* label;
@@ -99,6 +128,7 @@ bool interfaceHud(Engine& engine, const std::string& dir) {
     IVec2 at{16, 90 + 3 * (720 + 56)};
     blit(sheet, shot, at);
     caption(engine, sheet, "19.5:9 on a phone, with the touch controls", {at.x, at.y + 722}, 26);
+    touchWords(phone, sheet, {at.x + size.x + 16, at.y});
     return savePng(sheet, dir + "/interface-hud.png");
 }
 

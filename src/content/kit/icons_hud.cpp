@@ -78,7 +78,7 @@ Hud buildHud(Object& canvas, Engine& engine, const HudContent& c) {
     // Between the chat feed and the weapon cross at 4:3; a longer action shrinks inside that.
     // A phone has no keys: its prompt shows a touch on the glass.
     ImagePtr key = touch ? icon("tap") : keyIcon(engine, c.promptKey);
-    hud.prompt = theme::makePrompt(*hud.root, key, c.promptAction, c.promptHold, 340);
+    hud.prompt = theme::makePrompt(*hud.root, key, c.promptAction, c.promptHold, 340, !touch);
     hud.prompt.root->get<UiRect>()->place({0.5f, 0}, {0, 88}, {0, kEdge + 20});
     return hud;
 }

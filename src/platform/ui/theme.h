@@ -58,8 +58,11 @@ ImagePtr dropdownArrowImage();
 ImagePtr keyCapImage();
 /// A white ring, tinted by its image's colour, for progress shown with a radial fill.
 ImagePtr ringImage();
+/// The same for a key cap: a rounded square that follows the cap's outline.
+ImagePtr capRingImage();
 /// A round pink thumb button with a white edge and a soft shadow, for the touch controls.
-ImagePtr touchButtonImage();
+/// A round, opaque pink touch button; `grave` rims it in crimson.
+ImagePtr touchButtonImage(bool grave = false);
 /// A small pink triangle pointing down: the dialogue box's "there is more".
 ImagePtr nextMarkImage();
 
@@ -96,12 +99,18 @@ ScrollList& makeScrollList(Object& parent, const std::string& name, float height
 Label& makeWorldText(Object& parent, const std::string& text, float size = 40, bool plate = false);
 /// A drawn key with its name on it ("E", "Esc", "A").
 Object& makeKeyCap(Object& parent, const std::string& key, float size = 64);
-/// A progress ring: a faint whole ring under a radial fill; returns the fill.
-UiImage& makeRing(Object& parent, const std::string& name, float size, float amount);
+/// A progress ring: a faint whole ring under a radial fill; returns the fill. `shape` is the ring's
+/// picture (the round ring when null).
+UiImage& makeRing(Object& parent, const std::string& name, float size, float amount,
+                  ImagePtr shape = nullptr);
 
 // Touch controls, thumb-sized, placed by anchor.
 TouchJoystick& makeJoystick(Object& parent, Vec2 anchor = {0, 0}, Vec2 offset = {230, 230});
+/// A round pink button for `button`: the `icon` (when given) with a small `label` under it, or the
+/// label alone. A `grave` button (one that kills) has a crimson rim, so that it is never pressed for
+/// another. `size` is its diameter in reference units.
 TouchButton& makeTouchButton(Object& parent, const std::string& button, const std::string& label, Vec2 anchor,
-                             Vec2 offset);
+                             Vec2 offset, ImagePtr icon = nullptr, bool grave = false,
+                             float size = kTouchSize);
 
 }  // namespace tov::theme

@@ -1,5 +1,5 @@
-// The music the build renders: each piece lasts a minute or more, never clips, is never silent
-// for long, and loops: its last sample leads into its first without a click or a jump in level.
+// The music the build renders: each piece lasts a minute or more, never clips, carries no offset, is
+// never silent for long, and loops: its last sample leads into its first without a click or a jump in level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,6 +40,12 @@ TEST_P(RenderedPiece, IsLongNeverClipsNeverFallsSilentAndLoopsWithoutAClick) {
         for (int c = 0; c < 2; ++c) peak = std::max(peak, std::abs(clip->sample(f, c)));
     EXPECT_LE(peak, 0.99f);
     EXPECT_GE(peak, 0.5f);  // normalised, not left quiet
+
+    for (int c = 0; c < 2; ++c) {  // an offset wastes headroom and thumps as the music starts and stops
+        double sum = 0;
+        for (int64_t f = 0; f < clip->frames(); ++f) sum += clip->sample(f, c);
+        EXPECT_LT(std::abs(sum / double(clip->frames())), 0.002) << "an offset on channel " << c;
+    }
 
     const int64_t window = 5 * 44100;
     for (int64_t f = 0; f + window <= clip->frames(); f += window / 2)
