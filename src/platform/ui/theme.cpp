@@ -1,4 +1,5 @@
 #include "platform/ui/theme.h"
+#include "platform/ui/theme_press.h"
 
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
@@ -118,6 +119,11 @@ Button& makeButton(Object& parent, const std::string& label, ButtonLook look, Ve
     // Too long for one line, a label of several words takes two before it shrinks.
     l.wrap = true;
     l.color = look == ButtonLook::Primary ? kWhite : kPink;
+    // Off, the outlined button's pink edge and word fade with its plate, as the pink one's do.
+    if (look == ButtonLook::Secondary) {
+        b.disabledColor = {0.95f, 0.93f, 0.95f, 0.55f};
+        o.add<DisabledMute>();
+    }
     return b;
 }
 
