@@ -57,6 +57,20 @@ bool interfaceLogo(Engine& engine, const std::string& dir) {
 }
 
 namespace {
+constexpr Vec2 kNotch{34, 240};  ///< pixels: the camera's cut-out at 720 lines
+
+// The parts of a phone's glass that show nothing, drawn over the frame in black.
+void notchMask(Scene& sc) {
+    Object& mask = theme::makeCanvas(sc, "Phone glass", 100);
+    Object& notch = sc.create("Notch", &mask);
+    float perPixel = 1080.0f / 720;  // reference units per pixel of this frame
+    notch.add<UiRect>().place({0, 0.5f}, kNotch * perPixel, {-20 * perPixel, 0});
+    auto& n = notch.add<UiImage>();
+    n.color = {0.05f, 0.05f, 0.07f, 1};
+    n.cornerRadius = 26 * perPixel;
+    n.raycastTarget = false;
+}
+
 // The thumb buttons in the longest words of the game's languages, at a phone's 720 lines.
 void touchWords(Engine& phone, Image& sheet, IVec2 at) {
     struct Word {
@@ -124,10 +138,19 @@ bool interfaceHud(Engine& engine, const std::string& dir) {
     Image back = backdrop(size);
     Image shot = shootUi(
         phone, "HUD on a phone", size,
-        [&](Scene& sc) { kit::buildHud(*school::addInterface(sc).canvas, phone, kit::HudContent{}); }, &back);
+        [&](Scene& sc) {
+            Object& canvas = *school::addInterface(sc).canvas;
+            // A phone held sideways: its camera's cut-out on the left edge and its rounded corners.
+            // The interface keeps out of what the device reports as unsafe.
+            canvas.get<Canvas>()->safeInsets = {kNotch.x + 16, 40, 0, 16};
+            kit::buildHud(canvas, phone, kit::HudContent{});
+            notchMask(sc);
+        },
+        &back);
     IVec2 at{16, 90 + 3 * (720 + 56)};
     blit(sheet, shot, at);
-    caption(engine, sheet, "19.5:9 on a phone, with the touch controls", {at.x, at.y + 722}, 26);
+    caption(engine, sheet, "19.5:9 on a phone, with the touch controls, kept clear of the camera's cut-out",
+            {at.x, at.y + 722}, 26);
     touchWords(phone, sheet, {at.x + size.x + 16, at.y});
     return savePng(sheet, dir + "/interface-hud.png");
 }
