@@ -131,9 +131,9 @@ void playPieces(Object& canvas) {
     caption(canvas, "Chat feed", 1680, top - 50);
     Object& feed = makeStack(canvas, "Feed", StackAxis::Vertical, 10);
     feed.get<UiRect>()->place({0, 1}, {460, 300}, {1680, -top});
-    makeChatLine(feed, "Aoi", "Did anyone see my notebook?", kPink, 460);
+    makeChatLine(feed, "Aoi", "Did anyone see my notebook?", kPinkInk, 460);
     makeChatLine(feed, "Ren", "Meet me at the gate after class, okay? Don't be late this time.",
-                 Color::hex("#5B8DD6"), 460);
+                 Color::hex("#3A68B0"), 460);
     caption(canvas, "Text over the world: outline, plate", 40, 1560);
     Label& outlined = makeWorldText(canvas, "Aoi saw you!", 40);
     outlined.align = HAlign::Left;

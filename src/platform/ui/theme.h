@@ -26,10 +26,12 @@ namespace tov::theme {
 
 inline const Color kPink{0.941f, 0.337f, 0.561f, 1};      // #F0568F
 inline const Color kPinkDeep{0.8f, 0.231f, 0.439f, 1};    // pressed pink
+inline const Color kPinkInk{0.784f, 0.2f, 0.42f, 1};      // #C8336B: pink for small text, 4.5:1 on white
 inline const Color kPinkSoft{0.992f, 0.871f, 0.914f, 1};  // hover and focus wash
 inline const Color kPinkPale{0.996f, 0.941f, 0.961f, 1};  // a chosen row
 inline const Color kInk{0.2f, 0.141f, 0.227f, 1};         // #33243A
 inline const Color kInkSoft{0.49f, 0.42f, 0.52f, 1};      // hints, placeholders
+inline const Color kInkMid{0.38f, 0.31f, 0.41f, 1};       // small detail lines that must still read
 inline const Color kWhite{1, 1, 1, 1};
 inline const Color kTrack{0.91f, 0.87f, 0.9f, 1};  // an empty slider or an off switch
 

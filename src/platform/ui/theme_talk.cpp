@@ -106,9 +106,9 @@ ChatLine makeChatLine(Object& parent, const std::string& speaker, const std::str
     ChatLine c;
     c.root = &child(parent, "Chat " + speaker);
     c.root->add<UiRect>().sizeDelta = {width, 0};
+    // A solid card like the others, so that busy scenery never shows through the words.
     auto& plate = c.root->add<UiImage>();
-    plate.color = kWhite.withAlpha(0.88f);
-    plate.cornerRadius = 22;
+    styleCard(plate);
     plate.raycastTarget = false;
     auto& st = c.root->add<StackLayout>();
     st.padding = {20, 20, 10, 12};
