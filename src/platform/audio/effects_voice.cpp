@@ -116,19 +116,20 @@ Samples speak(const Timbre& timbre, const std::vector<Syllable>& syllables, uint
         float hz = timbre.pitchHz * pitches[n];
         float toward =
             n + 1 < pitches.size() && !last ? pitches[n + 1] / pitches[n] : 1;  // glides on into the next
-        Voiced v{.from = murmured(s.consonant) ? scaled(murmur(s.consonant), timbre.mouth) : before,
-                 .to = scaled(vowelFormants(s.vowel), timbre.mouth),
-                 // Uneven as speech is: lengths stray by about a third, stressed ones held longer.
-                 .seconds = 0.095f * r.range(0.7f, 1.3f) / pace * (s.stressed ? 1.35f : 1) * (last ? 1.35f : 1),
-                 .pitch =
-                     [hz, toward, accent = s.stressed ? 0.06f : 0.0f](float p) {
-                         // a stressed syllable rises and falls a little on its own: its accent
-                         return hz * (1 + (toward - 1) * 0.3f * p) * (1 + accent * std::sin(3.14159f * p));
-                     },
-                 .aspirate = s.consonant == 'h' ? 0.04f : 0,
-                 .breath = timbre.breath,
-                 .brightness = timbre.brightness,
-                 .release = last ? 0.05f : 0.035f};  // a phrase dies away rather than stopping
+        Voiced v{
+            .from = murmured(s.consonant) ? scaled(murmur(s.consonant), timbre.mouth) : before,
+            .to = scaled(vowelFormants(s.vowel), timbre.mouth),
+            // Uneven as speech is: lengths stray by about a third, stressed ones held longer.
+            .seconds = 0.095f * r.range(0.7f, 1.3f) / pace * (s.stressed ? 1.35f : 1) * (last ? 1.35f : 1),
+            .pitch =
+                [hz, toward, accent = s.stressed ? 0.06f : 0.0f](float p) {
+                    // a stressed syllable rises and falls a little on its own: its accent
+                    return hz * (1 + (toward - 1) * 0.3f * p) * (1 + accent * std::sin(3.14159f * p));
+                },
+            .aspirate = s.consonant == 'h' ? 0.04f : 0,
+            .breath = timbre.breath,
+            .brightness = timbre.brightness,
+            .release = last ? 0.05f : 0.035f};  // a phrase dies away rather than stopping
         float gain = (s.stressed ? 1 : 0.8f) * (murmured(s.consonant) ? 0.9f : 1);
         mixInto(out, render(v, salt), gain, at);
         at += v.seconds + pauseAfter(s.after, pace);

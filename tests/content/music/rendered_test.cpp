@@ -51,6 +51,10 @@ TEST_P(RenderedPiece, IsLongNeverClipsNeverFallsSilentAndLoopsWithoutAClick) {
     for (int64_t f = 0; f + window <= clip->frames(); f += window / 2)
         EXPECT_GT(level(*clip, f, window), 0.02) << "quiet from " << f / 44100.0 << " s";
 
+    // Coming round, the piece has eased back to its opening's level: no sudden drop at every loop.
+    double opening = level(*clip, 0, 8 * 44100), close = level(*clip, clip->frames() - 2 * 44100, 2 * 44100);
+    EXPECT_LT(20 * std::log10(close / opening), 3.0) << "the end is far louder than the start it loops to";
+
     // The join: from the last frame to the first is a step no larger than those around it (a cut
     // that did not lead back into the start would jump).
     int64_t last = clip->frames() - 1;
