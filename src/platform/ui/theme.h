@@ -62,6 +62,8 @@ ImagePtr keyCapImage();
 ImagePtr ringImage();
 /// The same for a key cap: a rounded square that follows the cap's outline.
 ImagePtr capRingImage();
+/// White from clear at the top to solid at the bottom: the soft lower edge of a list in a card.
+ImagePtr fadeImage();
 /// A round pink thumb button with a white edge and a soft shadow, for the touch controls.
 /// A round, opaque pink touch button; `grave` rims it in crimson.
 ImagePtr touchButtonImage(bool grave = false);

@@ -154,6 +154,18 @@ ImagePtr ringImage() {
     });
 }
 
+ImagePtr fadeImage() {
+    static ImagePtr img;
+    return once(img, [] {
+        auto fade = std::make_shared<Image>(4, 64);
+        for (int y = 0; y < 64; ++y) {
+            float t = float(y) / 63;  // eased, so that the fade has no visible start
+            for (int x = 0; x < 4; ++x) fade->set(x, y, kWhite.withAlpha(t * t * (3 - 2 * t)));
+        }
+        return fade;
+    });
+}
+
 ImagePtr capRingImage() {
     static ImagePtr img;
     return once(img, [] {

@@ -67,6 +67,15 @@ ScrollList& makeScrollList(Object& parent, const std::string& name, float height
     bi.cornerRadius = 4;
     bi.raycastTarget = false;
     s.bar = bar.get<UiRect>();
+    // The list's lower edge fades into the card, so that an item cut by it reads as "more below".
+    Object& fade = child(v, "Fade");
+    fade.add<UiRect>().anchorMin = {0, 0};
+    fade.get<UiRect>()->anchorMax = {1, 0};
+    fade.get<UiRect>()->pivot = {0.5f, 0};
+    fade.get<UiRect>()->sizeDelta = {0, 40};
+    auto& fi = fade.add<UiImage>();
+    fi.image = fadeImage();
+    fi.raycastTarget = false;
     return s;
 }
 
