@@ -14,17 +14,32 @@ namespace tov::gallery {
 namespace {
 const Color kPaper = Color::hex("#FBF6F1");
 
-// The display's texts in German and Brazilian Portuguese, the longest of the six.
-kit::HudContent longest() {
+// The display's texts in German and in Brazilian Portuguese, the longest of the six, each whole in
+// its own language.
+kit::HudContent german() {
     kit::HudContent c;
     c.period = "Mittagspause";
-    c.day = "Segunda-feira, semana 1";
-    c.reputationCaption = "Reputação";
+    c.day = "Montag, Woche 1";
+    c.reputationCaption = "Ansehen";
     c.sanityCaption = "Geistige Gesundheit";
     c.objectiveHeading = "Aufgabe";
     c.objective = "Finde heraus, wen Aoi nach dem Unterricht auf dem Dach trifft.";
-    c.chat = {{"Aoi", "Alguém viu o meu caderno? Deixei na sala de música."},
+    c.chat = {{"Aoi", "Hat jemand mein Heft gesehen? Ich habe es im Musikraum gelassen."},
               {"Ren", "Wir treffen uns nach dem Unterricht am Tor."}};
+    c.promptAction = "Mit Aoi sprechen";
+    return c;
+}
+
+kit::HudContent portuguese() {
+    kit::HudContent c;
+    c.period = "Hora do almoço";
+    c.day = "Segunda-feira, semana 1";
+    c.reputationCaption = "Reputação";
+    c.sanityCaption = "Sanidade";
+    c.objectiveHeading = "Objetivo";
+    c.objective = "Descubra quem a Aoi encontra no terraço depois da aula.";
+    c.chat = {{"Aoi", "Alguém viu o meu caderno? Deixei na sala de música."},
+              {"Ren", "A gente se encontra no portão depois da aula."}};
     c.promptAction = "Conversar com Aoi";
     return c;
 }
@@ -102,14 +117,11 @@ bool interfaceHud(Engine& engine, const std::string& dir) {
     struct Shot {
         const char* label;
         IVec2 size;
-        bool longest;
+        int language;  ///< 0 English, 1 German, 2 Portuguese
     };
-    const Shot shots[] = {{"21:9, 720 lines", {1680, 720}, false},
-                          {"4:3, 720 lines", {960, 720}, false},
-                          {"16:9, 720 lines", {1280, 720}, false},
-                          {"4:3, German and Portuguese", {960, 720}, true},
-                          {"16:9, German and Portuguese", {1280, 720}, true},
-                          {"16:9, dialogue", {1280, 720}, false}};
+    const Shot shots[] = {{"21:9, 720 lines", {1680, 720}, 0},  {"4:3, 720 lines", {960, 720}, 0},
+                          {"16:9, 720 lines", {1280, 720}, 0},  {"4:3, German", {960, 720}, 1},
+                          {"16:9, Portuguese", {1280, 720}, 2}, {"16:9, dialogue", {1280, 720}, 0}};
     Image sheet(16 + 1680 + 16 + 1280 + 16, 90 + 4 * (720 + 56), kPaper);
     caption(engine, sheet, "The play screen: the middle stays free at every shape", {16, 16}, 40, true);
     for (size_t i = 0; i < std::size(shots); ++i) {
@@ -125,7 +137,10 @@ bool interfaceHud(Engine& engine, const std::string& dir) {
                                            "Oh, Kyoko. You're here early again. Were you waiting for me?",
                                            1320);
                 else
-                    kit::buildHud(canvas, engine, s.longest ? longest() : kit::HudContent{});
+                    kit::buildHud(canvas, engine,
+                                  s.language == 1   ? german()
+                                  : s.language == 2 ? portuguese()
+                                                    : kit::HudContent{});
             },
             &back);
         IVec2 at{16 + int(i % 2) * (1680 + 16), 90 + int(i / 2) * (720 + 56)};  // 21:9 on the left
