@@ -67,13 +67,14 @@ void settings(Object& canvas, States& st) {
     Object& c = card(canvas, "Settings", 800, 40, 760);
     makeToggleRow(c, "Subtitles", true);
     makeToggleRow(c, "Untertitel in Zwischensequenzen anzeigen", false);
-    // Open, the list lies over the rows below it, as it does in a menu.
-    st.open = &makeDropdownRow(c, "Qualité graphique", {"Basse", "Moyenne", "Haute", "Très haute"}, 2);
     makeSliderRow(c, "Music volume", 0, 10, 7, true);
     makeSliderRow(c, "Sensibilidade da câmera", 0, 1, 0.3f);
     makeTextField(c, "Empty field", "Type a name", 680);
     TextField& filled = makeTextField(c, "Filled field", "Type a name", 680);
     filled.setTextWithoutNotify("Kyoko Tsubaki");
+    // Open, the list lies over what is below it, as it does in a menu; last, so that it hides no
+    // other control of the card.
+    st.open = &makeDropdownRow(c, "Qualité graphique", {"Basse", "Moyenne", "Haute", "Très haute"}, 2);
     st.focused = &filled;
 }
 

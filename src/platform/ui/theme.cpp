@@ -12,6 +12,8 @@ float controlHeight(const Object& anywhere) {
 }
 
 namespace {
+constexpr float kRowOverhang = 20;  ///< reference units the row's light reaches past its contents
+
 Object& child(Object& parent, const std::string& name) { return parent.scene().create(name, &parent); }
 
 // A row of a settings card: the label on the left, room on the right for its control.
@@ -19,7 +21,7 @@ Object& row(Object& parent, const std::string& name, const std::string& text, fl
     Object& r = child(parent, name);
     r.add<UiRect>().sizeDelta = {720, controlHeight(parent)};
     Object& l = child(r, "Label");
-    l.add<UiRect>().stretch(20, controlWidth + 36, 0, 0);
+    l.add<UiRect>().stretch(0, controlWidth + 16, 0, 0);
     Label& label = l.add<Label>();
     label.text = text;
     label.fontSize = kBodySize;
@@ -39,10 +41,17 @@ void washOnFocus(Selectable& s) {
     s.pressedScale = 0.99f;
 }
 
+// The row's soft light reaches a little past its label and control on both sides, so that the label
+// starts, and the control ends, on the same edges as the card's heading and fields.
 UiImage& rowWash(Object& r) {
-    auto& bg = r.add<UiImage>();
+    r.add<UiImage>().color = {1, 1, 1, 0};  // the whole row takes the pointer
+    Object& w = child(r, "Wash");
+    w.add<UiRect>().stretch(-kRowOverhang, -kRowOverhang, 0, 0);
+    w.setSiblingIndex(0);
+    auto& bg = w.add<UiImage>();
     bg.color = kPinkSoft;
     bg.cornerRadius = 18;
+    bg.raycastTarget = false;
     return bg;
 }
 }  // namespace
@@ -131,7 +140,7 @@ Toggle& makeToggleRow(Object& parent, const std::string& label, bool on) {
     Object& r = row(parent, label, label, 104);
     UiImage& wash = rowWash(r);
     Object& sw = child(r, "Switch");
-    sw.add<UiRect>().place({1, 0.5f}, {96, 52}, {-20, 0}).pivot = {1, 0.5f};
+    sw.add<UiRect>().place({1, 0.5f}, {96, 52}, {0, 0}).pivot = {1, 0.5f};
     auto& track = sw.add<UiImage>();
     track.cornerRadius = 26;
     track.raycastTarget = false;
@@ -156,7 +165,7 @@ Slider& makeSliderRow(Object& parent, const std::string& label, float min, float
                       bool wholeNumbers) {
     Object& r = row(parent, label + " row", label, 380);
     Object& s = child(r, label);
-    s.add<UiRect>().place({1, 0.5f}, {380, controlHeight(parent)}, {-10, 0}).pivot = {1, 0.5f};
+    s.add<UiRect>().place({1, 0.5f}, {380, controlHeight(parent)}, {0, 0}).pivot = {1, 0.5f};
     s.add<UiImage>().color = {1, 1, 1, 0};  // the whole height takes the finger
     Object& track = child(s, "Track");
     auto& tr = track.add<UiRect>();  // a thin bar across the middle, whatever the row's height
@@ -189,7 +198,7 @@ Dropdown& makeDropdownRow(Object& parent, const std::string& label, const std::v
                           int value) {
     Object& r = row(parent, label + " row", label, 380);
     Object& d = child(r, label);
-    d.add<UiRect>().place({1, 0.5f}, {380, controlHeight(parent) - 16}, {-10, 0}).pivot = {1, 0.5f};
+    d.add<UiRect>().place({1, 0.5f}, {380, controlHeight(parent) - 16}, {0, 0}).pivot = {1, 0.5f};
     styleButton(d.add<UiImage>(), ButtonLook::Secondary);
     Object& cap = child(d, "Caption");
     cap.add<UiRect>().stretch(24, 64, 4, 4);
