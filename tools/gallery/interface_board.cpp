@@ -67,13 +67,14 @@ void settings(Object& canvas, States& st) {
     Object& c = card(canvas, "Settings", 800, 40, 760);
     makeToggleRow(c, "Subtitles", true);
     makeToggleRow(c, "Untertitel in Zwischensequenzen anzeigen", false);
-    // Open, the list lies over the rows below it, as it does in a menu.
-    st.open = &makeDropdownRow(c, "Qualité graphique", {"Basse", "Moyenne", "Haute", "Très haute"}, 2);
     makeSliderRow(c, "Music volume", 0, 10, 7, true);
     makeSliderRow(c, "Sensibilidade da câmera", 0, 1, 0.3f);
     makeTextField(c, "Empty field", "Type a name", 680);
     TextField& filled = makeTextField(c, "Filled field", "Type a name", 680);
     filled.setTextWithoutNotify("Kyoko Tsubaki");
+    // Open, the list lies over what is below it, as it does in a menu; last, so that it hides no
+    // other control of the card.
+    st.open = &makeDropdownRow(c, "Qualité graphique", {"Basse", "Moyenne", "Haute", "Très haute"}, 2);
     st.focused = &filled;
 }
 
@@ -131,9 +132,9 @@ void playPieces(Object& canvas) {
     caption(canvas, "Chat feed", 1680, top - 50);
     Object& feed = makeStack(canvas, "Feed", StackAxis::Vertical, 10);
     feed.get<UiRect>()->place({0, 1}, {460, 300}, {1680, -top});
-    makeChatLine(feed, "Aoi", "Did anyone see my notebook?", kPink, 460);
+    makeChatLine(feed, "Aoi", "Did anyone see my notebook?", kPinkInk, 460);
     makeChatLine(feed, "Ren", "Meet me at the gate after class, okay? Don't be late this time.",
-                 Color::hex("#5B8DD6"), 460);
+                 Color::hex("#3A68B0"), 460);
     caption(canvas, "Text over the world: outline, plate", 40, 1560);
     Label& outlined = makeWorldText(canvas, "Aoi saw you!", 40);
     outlined.align = HAlign::Left;

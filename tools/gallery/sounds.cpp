@@ -1,5 +1,7 @@
 // sounds/: every effect of the catalogue, a line in each character's voice, their cries and the music,
 // each as a WAV file, so that the game's sound can be listened to (and looked at) outside the game.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,10 +17,22 @@ namespace {
 // A line long enough to hear a voice's tune: a greeting, a comma, a question.
 constexpr const char* kSampleLine = "Good morning! Did you sleep well, or were you up late again?";
 
+// As 16-bit PCM, the one WAVE form every sound tool reads (the game's own clips are floats).
+AudioClipPtr asPcm16(const AudioClip& clip) {
+    std::vector<int16_t> s(size_t(clip.frames() * clip.channels()));
+    for (int64_t f = 0; f < clip.frames(); ++f)
+        for (int c = 0; c < clip.channels(); ++c)
+            s[size_t(f * clip.channels() + c)] =
+                int16_t(std::lround(std::clamp(clip.sample(f, c), -1.0f, 1.0f) * 32767));
+    auto pcm = AudioClip::fromPcm16(std::move(s), clip.channels(), clip.sampleRate(), clip.name());
+    if (clip.hasLoopPoints()) pcm->setLoopPoints(clip.loopStart(), clip.loopEnd());
+    return pcm;
+}
+
 bool write(const std::filesystem::path& path, AudioClipPtr clip) {
     if (!clip) return false;
     std::ofstream out(path, std::ios::binary);
-    out << encodeWav(*clip);
+    out << encodeWav(*asPcm16(*clip));
     return bool(out);
 }
 

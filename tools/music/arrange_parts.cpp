@@ -65,14 +65,18 @@ int Pass::dynamics(double beat) const {
     return lift;
 }
 
-int sectionLevel(bool opening, int occurrence) { return opening ? 92 : occurrence % 2 == 1 ? 120 : 110; }
+int sectionLevel(bool opening, int occurrence) { return opening ? 100 : occurrence % 2 == 1 ? 120 : 110; }
 
 namespace {
-// The expression of the section at `beat`: its own level, easing toward the next over the last bar.
+// The expression of the section at `beat`: its own level, moving toward the next over the last bar,
+// or over the last four when the next is softer (a decrescendo heard as one, not a sudden drop, as
+// where the piece loops back to its quiet opening).
 double levelAt(const Pass& p, double beat) {
-    double end = p.at + double(p.section.bars * p.score.meter), from = end - p.score.meter;
+    int bars = p.nextLevel < p.level ? std::min(4, p.section.bars) : 1;
+    double span = double(bars * p.score.meter);
+    double end = p.at + double(p.section.bars * p.score.meter), from = end - span;
     if (beat < from) return p.level;
-    double x = std::clamp((beat - from) / p.score.meter, 0.0, 1.0);
+    double x = std::clamp((beat - from) / span, 0.0, 1.0);
     return p.level + (p.nextLevel - p.level) * x;
 }
 }  // namespace

@@ -5,7 +5,8 @@
 //
 // The score becomes a MIDI file, the synthesiser renders it, and the render is cut to the length of the
 // form with the start taken from the second time through (so the end's reverb runs on into it, and the
-// last sample leads into the first), then normalised to a peak below full scale.
+// last sample leads into the first), cleared of rumble and offset, then normalised to a peak below full
+// scale.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -50,6 +51,24 @@ void joinLoop(std::vector<float>& stereo, size_t frames) {
     stereo.resize(2 * frames);
 }
 
+/// Takes away what lies below about 15 Hz, a constant offset above all: it wastes headroom and thumps
+/// as the music starts and stops. The filter runs round the loop twice and keeps the second pass, so
+/// that it has settled by the start and the join stays as smooth as it was.
+void removeRumble(std::vector<float>& stereo) {
+    const float keep = 1 - 2 * 3.14159265f * 15.0f / float(kRate);
+    size_t frames = stereo.size() / 2;
+    for (size_t c = 0; c < 2; ++c) {
+        float in = stereo[2 * (frames - 1) + c], out = 0;
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t i = 0; i < frames; ++i) {
+                float x = stereo[2 * i + c];
+                out = keep * (out + x - in);
+                in = x;
+                if (pass == 1) stereo[2 * i + c] = out;
+            }
+    }
+}
+
 void normalise(std::vector<float>& samples) {
     float peak = 0;
     for (float s : samples) peak = std::max(peak, std::abs(s));
@@ -74,6 +93,7 @@ int run(const std::string& scorePath, const std::string& out, const std::string&
     if (std::system(cmd.c_str()) != 0) throw std::runtime_error("the synthesiser failed: " + cmd);
     std::vector<float> stereo = tov::score::readStereo(readFile(raw));
     joinLoop(stereo, size_t(std::lround(score.seconds() * kRate)));
+    removeRumble(stereo);
     normalise(stereo);
     std::ofstream(out, std::ios::binary) << tov::score::writePcm16(stereo, kRate);
     std::remove(raw.c_str());

@@ -30,11 +30,11 @@ void stamp(Image& base, const Image& top, Vec2 offset = {0, 0}) {
 }
 
 ImagePtr withText(Engine& engine, const std::string& svg, const std::string& text, Color ink, float size,
-                  float rise) {
+                  float rise, FontFamily family = FontFamily::Heading) {
     ImagePtr img = svgImage(svg, kSize);
     if (!img || text.empty()) return img;
     TextStyle style;
-    style.family = FontFamily::Heading;
+    style.family = family;
     style.weight = FontWeight::Bold;
     style.size = size;
     style.color = ink;
@@ -48,8 +48,8 @@ std::string capSvg(int width, const std::string& key) {
         R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="96" viewBox="0 0 {0} 96">)"
         R"(<rect x="4" y="10" width="{1}" height="82" rx="16" fill="#C9B9C9"/>)"
         R"(<rect x="4" y="4" width="{1}" height="80" rx="16" fill="#FFFFFF" stroke="#33243A" stroke-width="3"/>)"
-        R"(<rect x="12" y="10" width="{2}" height="18" rx="9" fill="#FCEFF4"/>{3}</svg>)",
-        width, width - 8, width - 24,
+        R"(<rect x="14" y="9" width="{2}" height="10" rx="5" fill="#FCEFF4"/>{3}</svg>)",
+        width, width - 8, width - 28,
         turn < 0 ? "" : icons::arrowPath(float(width) / 2, 46, turn, "#33243A"));
 }
 
@@ -58,15 +58,18 @@ std::string capSvg(int width, const std::string& key) {
 ImagePtr keyIcon(Engine& engine, const std::string& key) {
     static std::map<std::string, ImagePtr> made;
     if (auto it = made.find(key); it != made.end()) return it->second;
-    // The cap grows with its name, so "Space" or "Shift" sit inside it with room either side.
+    // The cap grows in width with its name, never its name in size, so "Space" or "Shift" sit inside
+    // it with room either side; the label is about half the cap's height, clear of its sheen, and
+    // in the same bold body face as the caps the menus draw.
     TextStyle style;
-    style.family = FontFamily::Heading;
+    style.family = FontFamily::Body;
     style.weight = FontWeight::Bold;
-    style.size = 44;
+    style.size = 40;
     float textWidth = icons::arrowTurn(key) < 0 ? engine.service<Fonts>().measure(key, style).x : 0;
-    int width = std::max(96, int(textWidth) + 44);
+    int width = std::max(96, int(textWidth) + 64);
     std::string text = icons::arrowTurn(key) < 0 ? key : "";
-    ImagePtr img = withText(engine, capSvg(width, key), text, Color::hex("#33243A"), 44, 2);
+    ImagePtr img =
+        withText(engine, capSvg(width, key), text, Color::hex("#33243A"), 40, -1, FontFamily::Body);
     made[key] = img;
     return img;
 }
@@ -95,8 +98,15 @@ ImagePtr padIcon(Engine& engine, PadButton b) {
     std::string text = icons::arrowTurn(l.text) < 0 ? l.text : "";
     bool shoulder = b == PadButton::RB || b == PadButton::LB || b == PadButton::RT || b == PadButton::LT;
     float rise = b == PadButton::RT || b == PadButton::LT ? -2 : 4;
-    Color ink = shoulder || b == PadButton::LeftStick || b == PadButton::RightStick ? Color::hex("#33243A")
-                                                                                    : Color{1, 1, 1, 1};
+    // Letters in a deep tone of their own button's colour: white on these pale fills fades away at
+    // the size of a prompt, and the yellow's Y is lost altogether.
+    static const std::map<PadButton, const char*> faceInk = {{PadButton::A, "#1F5A1E"},
+                                                             {PadButton::B, "#7A1F24"},
+                                                             {PadButton::X, "#1B3F7A"},
+                                                             {PadButton::Y, "#6B4A00"}};
+    Color ink = faceInk.count(b) ? Color::hex(faceInk.at(b))
+                : shoulder || b == PadButton::LeftStick || b == PadButton::RightStick ? Color::hex("#33243A")
+                                                                                      : Color{1, 1, 1, 1};
     ImagePtr img = withText(engine, svg, text, ink, text.size() > 1 ? 34 : 46, rise);
     made[b] = img;
     return img;

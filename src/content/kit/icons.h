@@ -43,7 +43,8 @@ ImagePtr mouseIcon(MouseButton button);
 /// The game's icons by name, in the order a contact sheet shows them: "knife", "chainsaw",
 /// "guitar", "axe", "shovel", "hand" (an empty slot), "heart", "broken heart", "star" (reputation),
 /// "sanity", "yen", "emerald", "camera", "phone", "gear", "pause", "flower", "clock", "eye", "badge"
-/// (police), "lock", "check", "cross", "arrow", "tap" (a touch on a phone's glass).
+/// (police), "lock", "check", "cross", "arrow", "tap" (a touch on a phone's glass), "crouch", "carry"
+/// (the actions of the touch buttons).
 const std::vector<std::string>& iconNames();
 /// The icon `name`, `size` pixels square; an unknown name logs an error and gives null.
 ImagePtr icon(const std::string& name, int size = 128);

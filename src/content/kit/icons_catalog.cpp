@@ -130,6 +130,8 @@ const std::vector<std::pair<std::string, Draw>>& catalogue() {
         {"cross", fixed(kCross)},
         {"arrow", fixed(kArrow)},
         {"tap", fixed(kTap)},
+        {"crouch", fixed(kCrouch)},
+        {"carry", fixed(kCarry)},
     };
     return list;
 }

@@ -39,7 +39,8 @@ Object& chatFeed(Object& parent, const HudContent& c, float bottom) {
     Object& feed = theme::makeStack(parent, "Chat feed", StackAxis::Vertical, 10);
     feed.get<UiRect>()->place({0, 0}, {kChatWidth, 0}, {kEdge, bottom});
     feed.add<ContentFit>();
-    const Color names[] = {Color::hex("#F0568F"), Color::hex("#5B8DD6"), Color::hex("#4FA36B")};
+    // Deep tones of the speakers' colours: the names are small, and must read on white.
+    const Color names[] = {Color::hex("#C8336B"), Color::hex("#3A68B0"), Color::hex("#2E7A48")};
     size_t first = c.chat.size() > kChatLines ? c.chat.size() - kChatLines : 0;
     for (size_t i = first; i < c.chat.size(); ++i)
         theme::makeChatLine(feed, c.chat[i].first, c.chat[i].second, names[i % 3], kChatWidth);
@@ -78,7 +79,7 @@ Hud buildHud(Object& canvas, Engine& engine, const HudContent& c) {
     // Between the chat feed and the weapon cross at 4:3; a longer action shrinks inside that.
     // A phone has no keys: its prompt shows a touch on the glass.
     ImagePtr key = touch ? icon("tap") : keyIcon(engine, c.promptKey);
-    hud.prompt = theme::makePrompt(*hud.root, key, c.promptAction, c.promptHold, 340);
+    hud.prompt = theme::makePrompt(*hud.root, key, c.promptAction, c.promptHold, 340, !touch);
     hud.prompt.root->get<UiRect>()->place({0.5f, 0}, {0, 88}, {0, kEdge + 20});
     return hud;
 }

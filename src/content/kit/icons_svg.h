@@ -38,6 +38,10 @@ extern const char* const kCross;
 extern const char* const kArrow;
 extern const char* const kTap;
 
+// The actions of the touch buttons.
+extern const char* const kCrouch;
+extern const char* const kCarry;
+
 /// Shapes worked out from angles: a five-pointed star and a gear of eight teeth.
 std::string star();
 std::string gear();

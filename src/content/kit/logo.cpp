@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "content/kit/icons_svg.h"
@@ -63,9 +65,11 @@ std::string logoSvg() {
                        strokes("#F98DB5", 10, R"svg(transform="translate(-3 -4)")svg") +
                        strokes("#F0568F", 12, R"svg(transform="translate(1 2)")svg") + blossomDot(440, 64) +
                        glint(132, 34, 22);
+    // The letters' drawn extent, outline, glint and blossom included, runs from x -1 to 587 and y 12
+    // to 217: moved so that it sits in the middle of its picture, clear of every edge.
     return fmt::format(
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}" viewBox="0 0 {0} {1}">)svg"
-        R"svg({2}</svg>)svg",
+        R"svg(<g transform="translate(27 5)">{2}</g></svg>)svg",
         kWidth, kHeight, body);
 }
 
@@ -74,26 +78,46 @@ ImagePtr logoImage(int height) {
     return cached(made, height, logoSvg());
 }
 
-std::string appIconSvg() {
+namespace {
+// The app icon drawn for the size it is shown at: below 128 px the glint is dropped and the blossom
+// becomes a solid shape without outlines, at 32 px it goes too, and the frame's stroke is kept to
+// whole pixels (2 px at 32) so that it stays a crisp line.
+std::string appIconAt(int size) {
     const char* t = "M40 56 L116 56 M78 56 L78 146";
     auto stroke = [&](const char* colour, float w) {
         return fmt::format(
             R"svg(<path d="{}" fill="none" stroke="{}" stroke-width="{}" stroke-linecap="round"/>)svg", t,
             colour, w);
     };
-    return std::string(
+    float perPixel = 192.0f / float(std::max(size, 1));
+    float frame =
+        size >= 128 ? 6 : std::max(6.0f, std::round(6 / perPixel) * perPixel + (size <= 32 ? perPixel : 0));
+    std::string marks;
+    if (size >= 128)
+        marks = blossomDot(138, 136) + glint(126, 36, 20);
+    else if (size > 32)
+        for (int k = 0; k < 5; ++k) {  // five round petals, no outline to blur
+            float a = 6.2832f * float(k) / 5 - 1.5708f;
+            marks += fmt::format(R"svg(<circle cx="{}" cy="{}" r="15" fill="#FFFFFF"/>)svg",
+                                 138 + 17 * std::cos(a), 136 + 17 * std::sin(a));
+        }
+    if (size < 128 && size > 32) marks += R"svg(<circle cx="138" cy="136" r="11" fill="#E0457E"/>)svg";
+    return fmt::format(
                R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="192" height="192" viewBox="0 0 192 192">)svg"
                R"svg(<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">)svg"
                R"svg(<stop offset="0" stop-color="#FDE3EC"/><stop offset="1" stop-color="#F9C1D4"/>)svg"
                R"svg(</linearGradient></defs>)svg"
-               R"svg(<rect x="6" y="6" width="180" height="180" rx="44" fill="url(#g)" stroke="#33243A" stroke-width="6"/>)svg") +
-           stroke("#33243A", 46) + stroke("#F0568F", 30) + blossomDot(138, 136) + glint(126, 36, 20) +
-           "</svg>";
+               R"svg(<rect x="{0}" y="{0}" width="{1}" height="{1}" rx="44" fill="url(#g)" stroke="#33243A" stroke-width="{2}"/>)svg",
+               3 + frame / 2, 186 - frame, frame) +
+           stroke("#33243A", size >= 128 ? 46 : 50) + stroke("#F0568F", 30) + marks + "</svg>";
 }
+}  // namespace
+
+std::string appIconSvg() { return appIconAt(512); }
 
 ImagePtr appIconImage(int size) {
     static std::map<int, ImagePtr> made;
-    return cached(made, size, appIconSvg());
+    return cached(made, size, appIconAt(size));
 }
 
 }  // namespace tov::kit

@@ -27,6 +27,9 @@ struct Slot {
     std::array<ALuint, 4> buffers{};
     std::vector<ALuint> idle;
     int64_t cursor = 0;  ///< next frame of the clip to queue
+    /// Frames queued since the stream started: its first few are ramped up from silence, because music
+    /// taken up mid-wave (a loop's start, a seek) would otherwise begin with a click.
+    int64_t started = 0;
     /// Updates left before a voice let go of is stopped. Until then it sounds at gain 0, so that the
     /// mixer ramps it down instead of cutting a wave in the middle (a click).
     int fading = 0;

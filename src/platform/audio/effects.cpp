@@ -12,6 +12,21 @@ using namespace parts;
 
 namespace {
 
+// Root-mean-square level of a step's loudest stretch: hard floors at one level, grass 7 dB under it
+// (its rustle lasts longer than a tap, so it needs to be softer still to hold less sound).
+constexpr float kStepLevel = 0.115f, kGrassStepLevel = kStepLevel * 0.45f;
+
+float loudestStretch(const Samples& s, float seconds) {
+    size_t n = std::max<size_t>(1, framesIn(seconds));
+    double sum = 0, most = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        sum += double(s[i]) * s[i];
+        if (i >= n) sum -= double(s[i - n]) * s[i - n];
+        most = std::max(most, sum);
+    }
+    return float(std::sqrt(most / double(n))) + 1e-9f;
+}
+
 Samples woodStep(Random& r, uint64_t seed, float vary) {
     Samples out = thud(110 * vary, 60 * vary, 0.14f, 0.03f);
     scale(out, 0.6f);
@@ -24,12 +39,18 @@ Samples woodStep(Random& r, uint64_t seed, float vary) {
 }
 
 Samples grassStep(Random& r, uint64_t seed, float vary) {
-    Samples out = thud(80 * vary, 50 * vary, 0.15f, 0.03f);
-    scale(out, 0.25f);
-    mixInto(out, scatter(seed * 31, r.range(14, 24), 0.16f, 2500, 6000), 0.5f);
-    Samples rustle = noise(0.2f, seed + 7, NoiseColor::Pink);
+    // A brush and a rustle, not a thump: the foot sinks in softly, so the blades are heard more than the
+    // heel.
+    Samples out = thud(75 * vary, 50 * vary, 0.15f, 0.03f);
+    shape(out, {0.02f, 0.04f, 0.6f, 0.08f}, 0.05f);
+    scale(out, 0.15f);
+    Samples stems = scatter(seed * 31, r.range(18, 28), 0.24f, 2200, 5500);
+    hump(stems, 0.25f);
+    mixInto(out, stems, 0.4f, 0.01f);
+    Samples rustle = noise(0.28f, seed + 7, NoiseColor::Pink);
     highPass(rustle, 1500);
-    shape(rustle, {0.02f, 0.05f, 0.4f, 0.1f}, 0.08f);
+    lowPass(rustle, 7000);
+    shape(rustle, {0.04f, 0.06f, 0.5f, 0.16f}, 0.1f);
     mixInto(out, rustle, 0.5f);
     return out;
 }
@@ -85,8 +106,11 @@ Samples footstep(Surface surface, uint64_t seed) {
     Samples out = surface == Surface::Wood    ? woodStep(r, seed, vary)
                   : surface == Surface::Grass ? grassStep(r, seed, vary)
                                               : tileStep(r, seed, vary);
-    // Grass is a dense crunch and tile a sharp tap: set by their peaks, grass would sound far the louder.
-    finish(out, r.range(0.7f, 0.8f) * (surface == Surface::Grass ? 0.75f : 1.0f));
+    finish(out, 0.8f);
+    // Set by ear, not by peak: a tap and a rustle of one peak differ in loudness by several decibels.
+    // Soft ground is quieter than hard, as the player's ear should learn.
+    float target = (surface == Surface::Grass ? kGrassStepLevel : kStepLevel) * r.range(0.9f, 1.1f);
+    scale(out, std::min(target / loudestStretch(out, 0.05f), 0.85f / peak(out)));
     return out;
 }
 

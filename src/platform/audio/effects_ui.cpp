@@ -39,13 +39,14 @@ Samples notes(std::initializer_list<std::pair<float, float>> keysAt, float ring,
 }
 
 Samples uiError() {
+    // A rounded two-note "bonk" falling a minor third: plainly "no", yet as soft as the rest of the set.
     Samples out;
-    for (float when : {0.0f, 0.11f}) {
-        Samples buzz = tone(Wave::Square, 196, 0.09f);
-        mixInto(buzz, tone(Wave::Square, 201, 0.09f), 1);  // a slight beating: wrong, not alarming
-        lowPass(buzz, 1400);
-        shape(buzz, {0.005f, 0.02f, 0.7f, 0.03f}, 0.06f);
-        mixInto(out, buzz, 0.5f, when);
+    for (auto [hz, when] : {std::pair{311.0f, 0.0f}, std::pair{262.0f, 0.1f}}) {
+        Samples bonk = tone(Wave::Square, hz, 0.12f, hz * 0.94f);
+        mixInto(bonk, tone(Wave::Sine, hz * 0.5f, 0.12f), 0.6f);  // a body under the reed
+        lowPass(bonk, 800), lowPass(bonk, 800);                   // twice: the reed's corners rounded off
+        shape(bonk, {0.006f, 0.03f, 0.5f, 0.05f}, 0.06f);
+        mixInto(out, bonk, 0.5f, when);
     }
     return out;
 }
@@ -71,6 +72,7 @@ Samples uiSound(Ui kind) {
         case Ui::Notice: {  // a bubble that pops up
             Samples s = tone(Wave::Sine, 420, 0.09f, 1500);
             decay(s, 0.035f);
+            fadeEnds(s, 0.002f, 0.012f);  // the rising sweep dies away instead of stopping dead
             mixInto(s, notes({{93, 0.04f}}, 0.05f), 0.6f);
             return s;
         }

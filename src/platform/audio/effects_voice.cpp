@@ -71,7 +71,9 @@ std::vector<float> tune(const Timbre& t, const std::vector<Syllable>& syl, Rando
         float n = float(i - start);
         for (size_t k = start; k <= i; ++k) {
             float p = n > 0 ? float(k - start) / n : 0.5f;  // a word alone sits on the voice's own pitch
-            float f = 1 + t.swing * (0.5f - p) + t.lilt * r.range(-1.0f, 1.0f);
+            // The swing of the tune, plus the fall every spoken phrase makes: about three semitones
+            // from its first syllable to its last.
+            float f = (1 + t.swing * (0.5f - p) + t.lilt * r.range(-1.0f, 1.0f)) * std::pow(2.0f, -0.25f * p);
             if (syl[k].stressed) f *= 1 + t.swing * 0.25f;
             if (end == '!') f *= 1.12f;
             if (end == '?' && k + 2 > i) f *= 1 + t.swing * 2.5f * (k == i ? 1.0f : 0.5f);
@@ -114,13 +116,20 @@ Samples speak(const Timbre& timbre, const std::vector<Syllable>& syllables, uint
         float hz = timbre.pitchHz * pitches[n];
         float toward =
             n + 1 < pitches.size() && !last ? pitches[n + 1] / pitches[n] : 1;  // glides on into the next
-        Voiced v{.from = murmured(s.consonant) ? scaled(murmur(s.consonant), timbre.mouth) : before,
-                 .to = scaled(vowelFormants(s.vowel), timbre.mouth),
-                 .seconds = r.range(0.075f, 0.12f) / pace * (s.stressed ? 1.25f : 1) * (last ? 1.35f : 1),
-                 .pitch = [hz, toward](float p) { return hz * (1 + (toward - 1) * 0.3f * p); },
-                 .aspirate = s.consonant == 'h' ? 0.04f : 0,
-                 .breath = timbre.breath,
-                 .brightness = timbre.brightness};
+        Voiced v{
+            .from = murmured(s.consonant) ? scaled(murmur(s.consonant), timbre.mouth) : before,
+            .to = scaled(vowelFormants(s.vowel), timbre.mouth),
+            // Uneven as speech is: lengths stray by about a third, stressed ones held longer.
+            .seconds = 0.095f * r.range(0.7f, 1.3f) / pace * (s.stressed ? 1.35f : 1) * (last ? 1.35f : 1),
+            .pitch =
+                [hz, toward, accent = s.stressed ? 0.06f : 0.0f](float p) {
+                    // a stressed syllable rises and falls a little on its own: its accent
+                    return hz * (1 + (toward - 1) * 0.3f * p) * (1 + accent * std::sin(3.14159f * p));
+                },
+            .aspirate = s.consonant == 'h' ? 0.04f : 0,
+            .breath = timbre.breath,
+            .brightness = timbre.brightness,
+            .release = last ? 0.05f : 0.035f};  // a phrase dies away rather than stopping
         float gain = (s.stressed ? 1 : 0.8f) * (murmured(s.consonant) ? 0.9f : 1);
         mixInto(out, render(v, salt), gain, at);
         at += v.seconds + pauseAfter(s.after, pace);

@@ -13,6 +13,30 @@ namespace {
 constexpr int64_t kStreamFrames = 8192;  // about 0.19 s at 44.1 kHz; four of them ride out a slow frame
 constexpr double kStreamAfterSeconds = 10;
 constexpr int kFadeUpdates = 3;  // at 60 frames a second, 50 ms: longer than the mixer's period
+constexpr int64_t kRampFrames =
+    661;  // 15 ms at 44.1 kHz: too short to hear as a fade, long enough not to click
+
+// Scales the start of a stream's first buffers, held in `bytes` as floats or 16-bit samples, from silence
+// up to full over its first kRampFrames frames; `done` counts the frames of the stream already queued.
+void rampIn(char* bytes, bool isFloat, int channels, int64_t frames, int64_t done) {
+    for (int64_t f = 0; f < frames && done + f < kRampFrames; ++f) {
+        float gain = float(done + f) / float(kRampFrames);
+        for (int c = 0; c < channels; ++c) {
+            size_t i = size_t(f * channels + c);
+            if (isFloat) {
+                float v;
+                std::memcpy(&v, bytes + i * 4, 4);
+                v *= gain;
+                std::memcpy(bytes + i * 4, &v, 4);
+            } else {
+                int16_t v;
+                std::memcpy(&v, bytes + i * 2, 2);
+                v = int16_t(std::lround(float(v) * gain));
+                std::memcpy(bytes + i * 2, &v, 2);
+            }
+        }
+    }
+}
 }  // namespace
 
 bool Audio::Backend::streams(const AudioClip& clip) {
@@ -74,6 +98,9 @@ bool Audio::Backend::fill(Slot& slot, const Voice& voice, ALuint buffer) {
         queued += take;
     }
     if (queued == 0) return false;
+    bool isFloat = clip.format() == SampleFormat::Float32 && floatBuffers;
+    if (slot.started < kRampFrames) rampIn(scratch.data(), isFloat, clip.channels(), queued, slot.started);
+    slot.started += queued;
     alBufferData(buffer, formatOf(clip), scratch.data(), ALsizei(scratch.size()), clip.sampleRate());
     alSourceQueueBuffers(slot.source, 1, &buffer);
     return true;
@@ -89,6 +116,7 @@ void Audio::Backend::bind(Slot& slot, Voice& voice) {
     if (slot.streaming) {
         alSourcei(slot.source, AL_LOOPING, AL_FALSE);
         slot.cursor = frame;
+        slot.started = 0;
         slot.idle.assign(slot.buffers.begin(), slot.buffers.end());
         pump(slot, voice);
     } else {

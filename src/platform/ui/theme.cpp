@@ -1,4 +1,5 @@
 #include "platform/ui/theme.h"
+#include "platform/ui/theme_press.h"
 
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
@@ -11,6 +12,8 @@ float controlHeight(const Object& anywhere) {
 }
 
 namespace {
+constexpr float kRowOverhang = 20;  ///< reference units the row's light reaches past its contents
+
 Object& child(Object& parent, const std::string& name) { return parent.scene().create(name, &parent); }
 
 // A row of a settings card: the label on the left, room on the right for its control.
@@ -18,7 +21,7 @@ Object& row(Object& parent, const std::string& name, const std::string& text, fl
     Object& r = child(parent, name);
     r.add<UiRect>().sizeDelta = {720, controlHeight(parent)};
     Object& l = child(r, "Label");
-    l.add<UiRect>().stretch(20, controlWidth + 36, 0, 0);
+    l.add<UiRect>().stretch(0, controlWidth + 16, 0, 0);
     Label& label = l.add<Label>();
     label.text = text;
     label.fontSize = kBodySize;
@@ -38,10 +41,17 @@ void washOnFocus(Selectable& s) {
     s.pressedScale = 0.99f;
 }
 
+// The row's soft light reaches a little past its label and control on both sides, so that the label
+// starts, and the control ends, on the same edges as the card's heading and fields.
 UiImage& rowWash(Object& r) {
-    auto& bg = r.add<UiImage>();
+    r.add<UiImage>().color = {1, 1, 1, 0};  // the whole row takes the pointer
+    Object& w = child(r, "Wash");
+    w.add<UiRect>().stretch(-kRowOverhang, -kRowOverhang, 0, 0);
+    w.setSiblingIndex(0);
+    auto& bg = w.add<UiImage>();
     bg.color = kPinkSoft;
     bg.cornerRadius = 18;
+    bg.raycastTarget = false;
     return bg;
 }
 }  // namespace
@@ -118,6 +128,11 @@ Button& makeButton(Object& parent, const std::string& label, ButtonLook look, Ve
     // Too long for one line, a label of several words takes two before it shrinks.
     l.wrap = true;
     l.color = look == ButtonLook::Primary ? kWhite : kPink;
+    // Off, the outlined button's pink edge and word fade with its plate, as the pink one's do.
+    if (look == ButtonLook::Secondary) {
+        b.disabledColor = {0.95f, 0.93f, 0.95f, 0.55f};
+        o.add<DisabledMute>();
+    }
     return b;
 }
 
@@ -125,7 +140,7 @@ Toggle& makeToggleRow(Object& parent, const std::string& label, bool on) {
     Object& r = row(parent, label, label, 104);
     UiImage& wash = rowWash(r);
     Object& sw = child(r, "Switch");
-    sw.add<UiRect>().place({1, 0.5f}, {96, 52}, {-20, 0}).pivot = {1, 0.5f};
+    sw.add<UiRect>().place({1, 0.5f}, {96, 52}, {0, 0}).pivot = {1, 0.5f};
     auto& track = sw.add<UiImage>();
     track.cornerRadius = 26;
     track.raycastTarget = false;
@@ -150,7 +165,7 @@ Slider& makeSliderRow(Object& parent, const std::string& label, float min, float
                       bool wholeNumbers) {
     Object& r = row(parent, label + " row", label, 380);
     Object& s = child(r, label);
-    s.add<UiRect>().place({1, 0.5f}, {380, controlHeight(parent)}, {-10, 0}).pivot = {1, 0.5f};
+    s.add<UiRect>().place({1, 0.5f}, {380, controlHeight(parent)}, {0, 0}).pivot = {1, 0.5f};
     s.add<UiImage>().color = {1, 1, 1, 0};  // the whole height takes the finger
     Object& track = child(s, "Track");
     auto& tr = track.add<UiRect>();  // a thin bar across the middle, whatever the row's height
@@ -183,7 +198,7 @@ Dropdown& makeDropdownRow(Object& parent, const std::string& label, const std::v
                           int value) {
     Object& r = row(parent, label + " row", label, 380);
     Object& d = child(r, label);
-    d.add<UiRect>().place({1, 0.5f}, {380, controlHeight(parent) - 16}, {-10, 0}).pivot = {1, 0.5f};
+    d.add<UiRect>().place({1, 0.5f}, {380, controlHeight(parent) - 16}, {0, 0}).pivot = {1, 0.5f};
     styleButton(d.add<UiImage>(), ButtonLook::Secondary);
     Object& cap = child(d, "Caption");
     cap.add<UiRect>().stretch(24, 64, 4, 4);

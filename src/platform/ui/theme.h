@@ -26,10 +26,12 @@ namespace tov::theme {
 
 inline const Color kPink{0.941f, 0.337f, 0.561f, 1};      // #F0568F
 inline const Color kPinkDeep{0.8f, 0.231f, 0.439f, 1};    // pressed pink
+inline const Color kPinkInk{0.784f, 0.2f, 0.42f, 1};      // #C8336B: pink for small text, 4.5:1 on white
 inline const Color kPinkSoft{0.992f, 0.871f, 0.914f, 1};  // hover and focus wash
 inline const Color kPinkPale{0.996f, 0.941f, 0.961f, 1};  // a chosen row
 inline const Color kInk{0.2f, 0.141f, 0.227f, 1};         // #33243A
 inline const Color kInkSoft{0.49f, 0.42f, 0.52f, 1};      // hints, placeholders
+inline const Color kInkMid{0.38f, 0.31f, 0.41f, 1};       // small detail lines that must still read
 inline const Color kWhite{1, 1, 1, 1};
 inline const Color kTrack{0.91f, 0.87f, 0.9f, 1};  // an empty slider or an off switch
 
@@ -58,8 +60,13 @@ ImagePtr dropdownArrowImage();
 ImagePtr keyCapImage();
 /// A white ring, tinted by its image's colour, for progress shown with a radial fill.
 ImagePtr ringImage();
+/// The same for a key cap: a rounded square that follows the cap's outline.
+ImagePtr capRingImage();
+/// White from clear at the top to solid at the bottom: the soft lower edge of a list in a card.
+ImagePtr fadeImage();
 /// A round pink thumb button with a white edge and a soft shadow, for the touch controls.
-ImagePtr touchButtonImage();
+/// A round, opaque pink touch button; `grave` rims it in crimson.
+ImagePtr touchButtonImage(bool grave = false);
 /// A small pink triangle pointing down: the dialogue box's "there is more".
 ImagePtr nextMarkImage();
 
@@ -96,12 +103,18 @@ ScrollList& makeScrollList(Object& parent, const std::string& name, float height
 Label& makeWorldText(Object& parent, const std::string& text, float size = 40, bool plate = false);
 /// A drawn key with its name on it ("E", "Esc", "A").
 Object& makeKeyCap(Object& parent, const std::string& key, float size = 64);
-/// A progress ring: a faint whole ring under a radial fill; returns the fill.
-UiImage& makeRing(Object& parent, const std::string& name, float size, float amount);
+/// A progress ring: a faint whole ring under a radial fill; returns the fill. `shape` is the ring's
+/// picture (the round ring when null).
+UiImage& makeRing(Object& parent, const std::string& name, float size, float amount,
+                  ImagePtr shape = nullptr);
 
 // Touch controls, thumb-sized, placed by anchor.
 TouchJoystick& makeJoystick(Object& parent, Vec2 anchor = {0, 0}, Vec2 offset = {230, 230});
+/// A round pink button for `button`: the `icon` (when given) with a small `label` under it, or the
+/// label alone. A `grave` button (one that kills) has a crimson rim, so that it is never pressed for
+/// another. `size` is its diameter in reference units.
 TouchButton& makeTouchButton(Object& parent, const std::string& button, const std::string& label, Vec2 anchor,
-                             Vec2 offset);
+                             Vec2 offset, ImagePtr icon = nullptr, bool grave = false,
+                             float size = kTouchSize);
 
 }  // namespace tov::theme

@@ -154,6 +154,29 @@ ImagePtr ringImage() {
     });
 }
 
+ImagePtr fadeImage() {
+    static ImagePtr img;
+    return once(img, [] {
+        auto fade = std::make_shared<Image>(4, 64);
+        for (int y = 0; y < 64; ++y) {
+            float t = float(y) / 63;  // eased, so that the fade has no visible start
+            for (int x = 0; x < 4; ++x) fade->set(x, y, kWhite.withAlpha(t * t * (3 - 2 * t)));
+        }
+        return fade;
+    });
+}
+
+ImagePtr capRingImage() {
+    static ImagePtr img;
+    return once(img, [] {
+        return svgImage(
+            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
+  <rect x="4" y="4" width="56" height="56" rx="15" fill="none" stroke="#FFFFFF" stroke-width="6"/>
+</svg>)svg",
+            128);
+    });
+}
+
 ImagePtr nextMarkImage() {
     static ImagePtr img;
     return once(img, [] {
@@ -165,17 +188,22 @@ ImagePtr nextMarkImage() {
     });
 }
 
-ImagePtr touchButtonImage() {
-    static ImagePtr img;
-    return once(img, [] {
+ImagePtr touchButtonImage(bool grave) {
+    // The sheen is a thin crescent along the top rim, clear of the icon and the word.
+    static ImagePtr plain, crimson;
+    auto draw = [](const char* rim, int width) {
         return svgImage(
-            R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
+            std::string(
+                R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">
   <circle cx="64" cy="69" r="56" fill="#33243A" opacity="0.22"/>
-  <circle cx="64" cy="64" r="56" fill="#F0568F" stroke="#FFFFFF" stroke-width="6"/>
-  <ellipse cx="64" cy="34" rx="34" ry="12" fill="#FFFFFF" opacity="0.22"/>
-</svg>)svg",
+  <circle cx="64" cy="64" r="56" fill="#F0568F"/>
+  <path d="M30 30 Q64 4 98 30 Q64 16 30 30 Z" fill="#FFFFFF" opacity="0.35"/>
+  <circle cx="64" cy="64" r="56" fill="none" stroke=")svg") +
+                rim + "\" stroke-width=\"" + std::to_string(width) + "\"/>\n</svg>",
             256);
-    });
+    };
+    return grave ? once(crimson, [&] { return draw("#B3173D", 9); })
+                 : once(plain, [&] { return draw("#FFFFFF", 6); });
 }
 
 void styleCard(UiImage& image) {

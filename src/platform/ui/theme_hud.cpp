@@ -49,7 +49,7 @@ Chip makeChip(Object& parent, const std::string& name, ImagePtr icon, const std:
     if (!detail.empty()) {
         Object& d = child(*c.root, "Detail");
         d.add<UiRect>().stretch(80, 24, 48, 12);
-        c.detail = &text(d, detail, 23, kInkSoft);
+        c.detail = &text(d, detail, 23, kInkMid);
     }
     return c;
 }
@@ -157,7 +157,7 @@ ObjectiveCard makeObjectiveCard(Object& parent, const std::string& heading, cons
     c.motion->slideFrom = {80, 0};
     Object& h = child(*c.root, "Heading");
     h.add<UiRect>().sizeDelta = {width - 52, 34};
-    c.heading = &text(h, heading, 24, kPink);
+    c.heading = &text(h, heading, 24, kPinkInk);  // small: the deeper pink keeps it readable
     c.heading->family = FontFamily::Heading;
     c.heading->weight = FontWeight::Bold;
     Object& t = child(*c.root, "Task");

@@ -78,7 +78,9 @@ ObjectiveCard makeObjectiveCard(Object& parent, const std::string& heading, cons
 
 /// A key picture inside a ring, then what the key does, on a white pill over the world. `hold` in
 /// 0..1 fills the ring while the key is held; below 0 there is no ring. The pill is as wide as the
-/// action's text up to `maxTextWidth` reference units; a longer text shrinks inside that.
+/// action's text up to `maxTextWidth` reference units; a longer text shrinks inside that. A square
+/// `key` (a keyboard's cap, not a round pad button) gets a ring that follows its outline, so that its
+/// corners never cross the ring.
 struct Prompt {
     Object* root = nullptr;
     UiImage* key = nullptr;
@@ -89,7 +91,7 @@ struct Prompt {
     void setAction(const std::string& text) const;
 };
 Prompt makePrompt(Object& parent, ImagePtr key, const std::string& action, float hold = -1,
-                  float maxTextWidth = 400);
+                  float maxTextWidth = 400, bool squareKey = false);
 
 /// One message of the chat feed: the speaker's name in their colour above the message, on a soft
 /// plate that grows with the message's lines; it slides in from the left through `motion`.

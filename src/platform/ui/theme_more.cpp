@@ -1,5 +1,7 @@
 // Builders for fields, lists, key caps, rings and the touch controls.
 
+#include <algorithm>
+
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/theme.h"
@@ -65,6 +67,15 @@ ScrollList& makeScrollList(Object& parent, const std::string& name, float height
     bi.cornerRadius = 4;
     bi.raycastTarget = false;
     s.bar = bar.get<UiRect>();
+    // The list's lower edge fades into the card, so that an item cut by it reads as "more below".
+    Object& fade = child(v, "Fade");
+    fade.add<UiRect>().anchorMin = {0, 0};
+    fade.get<UiRect>()->anchorMax = {1, 0};
+    fade.get<UiRect>()->pivot = {0.5f, 0};
+    fade.get<UiRect>()->sizeDelta = {0, 40};
+    auto& fi = fade.add<UiImage>();
+    fi.image = fadeImage();
+    fi.raycastTarget = false;
     return s;
 }
 
@@ -119,17 +130,18 @@ Object& makeKeyCap(Object& parent, const std::string& key, float size) {
     return k;
 }
 
-UiImage& makeRing(Object& parent, const std::string& name, float size, float amount) {
+UiImage& makeRing(Object& parent, const std::string& name, float size, float amount, ImagePtr shape) {
+    if (!shape) shape = ringImage();
     Object& r = child(parent, name);
     r.add<UiRect>().sizeDelta = {size, size};
     auto& track = r.add<UiImage>();  // the whole ring, faint, under the part that is full
-    track.image = ringImage();
+    track.image = shape;
     track.color = kWhite.withAlpha(0.55f);
     track.raycastTarget = false;
     Object& f = child(r, "Fill");
     f.add<UiRect>().stretch();
     auto& img = f.add<UiImage>();
-    img.image = ringImage();
+    img.image = shape;
     img.mode = ImageMode::Filled;
     img.fillMethod = FillMethod::Radial;
     img.fillAmount = amount;
@@ -157,22 +169,45 @@ TouchJoystick& makeJoystick(Object& parent, Vec2 anchor, Vec2 offset) {
     return j;
 }
 
-TouchButton& makeTouchButton(Object& parent, const std::string& button, const std::string& label, Vec2 anchor,
-                             Vec2 offset) {
-    Object& o = child(parent, label);
-    o.add<UiRect>().place(anchor, {kTouchSize, kTouchSize}, offset).pivot = {0.5f, 0.5f};
-    auto& img = o.add<UiImage>();
-    img.image = touchButtonImage();
-    img.color = kWhite.withAlpha(0.9f);
-    Object& t = child(o, "Label");
-    t.add<UiRect>().stretch(18, 18, 18, 18);
+namespace {
+// What a touch button says: alone, its word fills the safe inner circle (about 70 % of the button,
+// clear of the rim); under an icon, a small word lies across the widest part of the lower half. A word
+// too long shrinks, never broken in two, down to what still reads on a phone; the icon says the rest.
+void touchLabel(Object& button, const std::string& label, bool underIcon, float size) {
+    Object& t = child(button, "Label");
+    if (underIcon)
+        t.add<UiRect>().stretch(size * 0.13f, size * 0.13f, size * 0.56f, size * 0.16f);
+    else
+        t.add<UiRect>().stretch(size * 0.16f, size * 0.16f, size * 0.26f, size * 0.26f);
     Label& l = t.add<Label>();
     l.text = label;
     l.weight = FontWeight::Bold;
-    l.fontSize = 34;
+    l.fontSize = (underIcon ? 24 : 32) * std::clamp(size / kTouchSize, 0.9f, 1.5f);
+    l.minFontSize = 18;
+    l.wrap = false;
     l.color = kWhite;
-    l.outlineColor = kPinkDeep;  // stays readable where the button is see-through
-    l.outlineWidth = 2;
+    l.outlineColor = kPinkDeep;  // a hairline edge keeps white on pink crisp at small sizes
+    l.outlineWidth = 1.5f;
+}
+}  // namespace
+
+TouchButton& makeTouchButton(Object& parent, const std::string& button, const std::string& label, Vec2 anchor,
+                             Vec2 offset, ImagePtr icon, bool grave, float size) {
+    Object& o = child(parent, label);
+    o.add<UiRect>().place(anchor, {size, size}, offset).pivot = {0.5f, 0.5f};
+    auto& img = o.add<UiImage>();
+    img.image = touchButtonImage(grave);
+    img.color = kWhite;  // opaque: the world behind never shows through the word
+    bool withIcon = icon != nullptr;
+    if (withIcon) {
+        Object& i = child(o, "Icon");
+        i.add<UiRect>().stretch(size * 0.25f, size * 0.25f, size * 0.1f, size * 0.44f);
+        auto& pic = i.add<UiImage>();
+        pic.image = std::move(icon);
+        pic.preserveAspect = true;
+        pic.raycastTarget = false;
+    }
+    touchLabel(o, label, withIcon, size);
     TouchButton& b = o.add<TouchButton>();
     b.button = button;
     o.add<TouchPress>();

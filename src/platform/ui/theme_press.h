@@ -1,6 +1,7 @@
 #pragma once
 // Thumb buttons answer a press the way the theme's other buttons do: while a finger holds one it
-// sinks a little and its pink deepens, and it eases back when the finger lifts.
+// sinks a little and its pink deepens, and it eases back when the finger lifts. Buttons that are off
+// mute their label along with their plate.
 
 #include "platform/math/math.h"
 #include "platform/scene/component.h"
@@ -20,6 +21,20 @@ protected:
 
 private:
     float t_ = 0;
+};
+
+/// Put next to a Button: while it cannot be used, its label fades to a dusty grey-pink as its plate
+/// does, so that an outlined button that is off never reads as one that is chosen.
+class DisabledMute : public Component {
+public:
+    Color mutedColor{0.78f, 0.66f, 0.72f, 1};
+
+protected:
+    void onLateFrame() override;
+
+private:
+    Color restColor_{0, 0, 0, 0};
+    bool known_ = false;
 };
 
 }  // namespace tov::theme

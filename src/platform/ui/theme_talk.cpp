@@ -67,7 +67,8 @@ void Prompt::setAction(const std::string& s) const {
     action->object().get<UiRect>()->sizeDelta.x = std::min(action->preferredSize(0).x, maxTextWidth);
 }
 
-Prompt makePrompt(Object& parent, ImagePtr key, const std::string& action, float hold, float maxTextWidth) {
+Prompt makePrompt(Object& parent, ImagePtr key, const std::string& action, float hold, float maxTextWidth,
+                  bool squareKey) {
     Prompt p;
     p.maxTextWidth = maxTextWidth;
     p.root = &child(parent, "Prompt");
@@ -87,7 +88,7 @@ Prompt makePrompt(Object& parent, ImagePtr key, const std::string& action, float
     pic.add<UiRect>().stretch(inset, inset, inset, inset);
     p.key = &image(pic, std::move(key));
     if (hold >= 0) {
-        p.ring = &makeRing(k, "Hold", 72, hold);
+        p.ring = &makeRing(k, "Hold", 72, hold, squareKey ? capRingImage() : nullptr);
         p.ring->object().parent()->get<UiRect>()->stretch();
         p.ring->object().parent()->get<UiImage>()->color = kTrack;
         p.ring->object().parent()->setSiblingIndex(0);
@@ -105,9 +106,9 @@ ChatLine makeChatLine(Object& parent, const std::string& speaker, const std::str
     ChatLine c;
     c.root = &child(parent, "Chat " + speaker);
     c.root->add<UiRect>().sizeDelta = {width, 0};
+    // A solid card like the others, so that busy scenery never shows through the words.
     auto& plate = c.root->add<UiImage>();
-    plate.color = kWhite.withAlpha(0.88f);
-    plate.cornerRadius = 22;
+    styleCard(plate);
     plate.raycastTarget = false;
     auto& st = c.root->add<StackLayout>();
     st.padding = {20, 20, 10, 12};

@@ -1,5 +1,5 @@
-// The music the build renders: each piece lasts a minute or more, never clips, is never silent
-// for long, and loops: its last sample leads into its first without a click or a jump in level.
+// The music the build renders: each piece lasts a minute or more, never clips, carries no offset, is
+// never silent for long, and loops: its last sample leads into its first without a click or a jump in level.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,9 +41,19 @@ TEST_P(RenderedPiece, IsLongNeverClipsNeverFallsSilentAndLoopsWithoutAClick) {
     EXPECT_LE(peak, 0.99f);
     EXPECT_GE(peak, 0.5f);  // normalised, not left quiet
 
+    for (int c = 0; c < 2; ++c) {  // an offset wastes headroom and thumps as the music starts and stops
+        double sum = 0;
+        for (int64_t f = 0; f < clip->frames(); ++f) sum += clip->sample(f, c);
+        EXPECT_LT(std::abs(sum / double(clip->frames())), 0.002) << "an offset on channel " << c;
+    }
+
     const int64_t window = 5 * 44100;
     for (int64_t f = 0; f + window <= clip->frames(); f += window / 2)
         EXPECT_GT(level(*clip, f, window), 0.02) << "quiet from " << f / 44100.0 << " s";
+
+    // Coming round, the piece has eased back to its opening's level: no sudden drop at every loop.
+    double opening = level(*clip, 0, 8 * 44100), close = level(*clip, clip->frames() - 2 * 44100, 2 * 44100);
+    EXPECT_LT(20 * std::log10(close / opening), 3.0) << "the end is far louder than the start it loops to";
 
     // The join: from the last frame to the first is a step no larger than those around it (a cut
     // that did not lead back into the start would jump).

@@ -1,5 +1,5 @@
 // Long clips (music) are fed to the device a little at a time: they start at once, play through
-// without gaps, seek, survive a stall, and loop after an intro.
+// without gaps, seek, survive a stall, loop after an intro, and rise from silence without a click.
 
 #include <chrono>
 #include <fstream>
@@ -104,6 +104,23 @@ TEST_F(Hearing, ALoopStartsAfterTheIntro) {
     EXPECT_GE(s.time(), 0.5f);
     EXPECT_LT(s.time(), 1.0f);
     EXPECT_TRUE(s.isPlaying());
+}
+
+// Music taken up mid-wave (a loop's start, a seek) would step from silence to full in one sample.
+TEST_F(Hearing, AStreamRisesFromSilenceInsteadOfClicking) {
+    std::vector<int16_t> s(size_t(44100 * 20) * 2);
+    for (size_t f = 0; f < s.size() / 2; ++f)  // a cosine: at its crest from the first sample on
+        s[f * 2] = s[f * 2 + 1] = int16_t(16000 * std::cos(2 * 3.14159265358979 * 220 * double(f) / 44100));
+    AudioSource& src = source({0, 0, 0}, AudioClip::fromPcm16(std::move(s), 2, 44100, "crest"), 0);
+    src.play();
+    Stereo heard = listen(3);
+    size_t first = 0;
+    while (first < heard.frames() && heard.samples[first * 2] == 0) ++first;
+    ASSERT_LT(first, heard.frames()) << "nothing was heard";
+    float start = 0;
+    for (size_t f = first; f < first + 8; ++f) start = std::max(start, std::abs(heard.samples[f * 2]));
+    EXPECT_LT(start, 0.03f) << "the first samples jump up";
+    EXPECT_GT(heard.peak(first + 44100 / 40), 0.3f) << "full level within a few hundredths of a second";
 }
 
 }  // namespace tov::test

@@ -164,7 +164,10 @@ TEST_P(Effects, StayInsideTheRangeAndStartAndEndAtZero) {
     Samples s = GetParam().make();
     ASSERT_GT(s.size(), framesIn(0.02f));
     EXPECT_LE(peak(s), 0.9f + 1e-6f);
-    EXPECT_GT(peak(s), 0.5f) << "normalised, so it is not too quiet";
+    // Heard, not silent. Steps are set by their loudness rather than their peak (a soft rustle peaks
+    // low), so the floor is well below full scale.
+    EXPECT_GT(peak(s), 0.15f) << "all but silent";
+    EXPECT_GT(rms(s), 0.01f) << "all but silent";
     EXPECT_EQ(s.front(), 0);
     EXPECT_EQ(s.back(), 0);
     float worstStep = 0;

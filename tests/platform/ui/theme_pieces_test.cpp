@@ -65,12 +65,22 @@ TEST_F(ThemePieces, EveryStateOfAButtonLooksDifferentFromItsRest) {
         moveMouse({2, 2});
         ui().setSelected(nullptr);
         EXPECT_LT(difference(rest, drawn(area)), 0.002f) << "it comes back to rest";
+        ui().setSelected(&b);
+        auto chosen = drawn(area);
+        ui().setSelected(nullptr);
         b.interactable = false;
         auto disabled = drawn(area);
         EXPECT_GT(difference(rest, hovered), 0.01f);
         EXPECT_GT(difference(rest, pressed), 0.01f);
         EXPECT_GT(difference(hovered, pressed), 0.01f);
         EXPECT_GT(difference(rest, disabled), 0.01f);
+        EXPECT_GT(difference(chosen, disabled), 0.01f) << "off must not read as chosen";
+        EXPECT_GT(difference(pressed, disabled), 0.01f) << "off must not read as pressed";
+        if (look == theme::ButtonLook::Secondary) {  // its pink word fades with its edge
+            Color word = b.label()->color;
+            EXPECT_LT(word.r - word.g, theme::kPink.r - theme::kPink.g - 0.3f)
+                << "the word keeps its full pink";
+        }
         b.object().destroy();
         frame();
     }

@@ -1,4 +1,7 @@
 // The play screen's interface: the touch controls of a phone, the look panel, and the banner.
+#include <cmath>
+
+#include "content/kit/icons.h"
 #include "content/scenes/school/setup.h"
 #include "core/camera/camera_parts.h"
 #include "core/notices/notices.h"
@@ -49,6 +52,27 @@ Object& banner(Object& canvas) {
     return card;
 }
 
+// The right thumb's cluster: the button used most (Interact) where the thumb rests, the other three
+// on an arc round it, a little apart from it and from one another. Each shows what it does; the one
+// that kills sits at the arc's low end, rimmed in crimson.
+void touchButtons(Object& touch) {
+    struct Place {
+        const char *button, *label, *icon;
+        float degrees;
+    };
+    const Place arc[] = {
+        {"Crouch", "Crouch", "crouch", 90}, {"Y", "Carry", "carry", 145}, {"Kill", "Kill", "knife", 200}};
+    const Vec2 rest{-175, 165};  // the thumb's rest, from the bottom right corner
+    theme::makeTouchButton(touch, "Interact", "Interact", {1, 0}, rest, kit::icon("hand", 128));
+    const float reach = 178, toRadians = 3.14159265f / 180;
+    for (const Place& p : arc) {
+        Vec2 at = rest + Vec2{std::cos(p.degrees * toRadians), std::sin(p.degrees * toRadians)} * reach;
+        // Smaller than the main one, still thumb-sized.
+        theme::makeTouchButton(touch, p.button, p.label, {1, 0}, at, kit::icon(p.icon, 128),
+                               std::string(p.button) == "Kill", theme::kTouchSize * 0.8f);
+    }
+}
+
 }  // namespace
 
 Hud addInterface(Scene& s) {
@@ -59,11 +83,7 @@ Hud addInterface(Scene& s) {
     touch.add<UiRect>().stretch();
     hud.lookPanel = &lookPanel(touch);
     hud.joystick = &theme::makeJoystick(touch).object();
-    // An arc of thumb-sized buttons round the bottom right corner, none touching another.
-    theme::makeTouchButton(touch, "Interact", "Interact", {1, 0}, {-160, 170});
-    theme::makeTouchButton(touch, "Kill", "Kill", {1, 0}, {-380, 130});
-    theme::makeTouchButton(touch, "Y", "Carry", {1, 0}, {-180, 400});
-    theme::makeTouchButton(touch, "Crouch", "Crouch", {1, 0}, {-410, 360});
+    touchButtons(touch);
     hud.touchControls = &touch;
     hud.banner = &banner(canvas);
     auto& notice = canvas.add<NoticePush>();
