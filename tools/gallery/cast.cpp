@@ -23,9 +23,10 @@ float screenScaleFov() {
     return 2 * std::atan(float(kTileH) / (2 * 15 * perMetre)) / kDeg2Rad;
 }
 
-/// A figure turned on the spot has not swung its hair round: its springs start again at rest.
+/// A figure turned on the spot has not swung its hair and skirt round: their springs start again
+/// at rest.
 void settleSprings(Scene& s) {
-    for (BoneSpring* spring : s.findAll<BoneSpring>()) spring->reset();
+    for (BoneSpring* spring : s.findAllDerived<BoneSpring>()) spring->reset();
 }
 
 /// The middle of `img`, each pixel made `by` x `by`: how big a far figure is on screen, shown

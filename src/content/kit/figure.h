@@ -84,7 +84,8 @@ struct FigureOptions {
     Role role = Role::Student;
     /// Outfits to build under "Clothes" besides the worn one (the player's store outfits, the
     /// locker's white and black uniforms); the worn one is listed first. With `allUniforms`, the
-    /// three school uniforms of the build come first, the worn one active.
+    /// group "Uniform" comes first, holding the build's three school uniforms, the chosen one
+    /// (`FigureLook::uniform`, or the worn one) active.
     bool allUniforms = false;
     std::vector<std::string> clothes;
     /// Hair styles to build under "Hairs" besides the worn one, in this order after it.
@@ -109,8 +110,12 @@ struct Figure {
     MaterialPtr bodyMaterial, faceMaterial;
     /// In the order of figureBones(): the skeleton by Bone.
     std::vector<Object*> bones;
-    /// The children of "Clothes", "Hairs" and "Hats", in the order they were asked for.
+    /// The children of "Clothes", "Hairs" and "Hats", in the order they were asked for. With
+    /// `allUniforms`, clothes[0] is "Uniform", the group the school's uniforms hang in.
     std::vector<Object*> clothes, hairs, hats;
+    /// The school's uniforms of the build under "Uniform", in the uniform choice's order (empty
+    /// without `allUniforms`): the chosen one active, the group shown while it is worn.
+    std::vector<Object*> uniforms;
     /// With `options.ragdoll`: on the root, asleep until a rule calls setSimulated(true).
     Ragdoll* ragdoll = nullptr;
 };

@@ -43,12 +43,16 @@ unsigned outfitCover(std::string_view outfit, Build build) {
 }
 
 void coverBody(Figure& f, Build build) {
-    for (Object* outfit : f.clothes) {
+    // Each outfit itself, not the group the school's uniforms hang in.
+    std::vector<Object*> outfits = f.uniforms;
+    for (Object* o : f.clothes)
+        if (f.uniforms.empty() || o != f.clothes.front()) outfits.push_back(o);
+    for (Object* outfit : outfits) {
         auto& c = outfit->add<OutfitCover>();
         c.body = Ref<Object>(f.body);
         c.levels = bodyLevels(build, outfitCover(outfit->name(), build));
         // Until the scene wakes, the worn outfit's body is the one bound and drawn.
-        if (outfit->activeSelf()) showBody(*f.body, c.levels);
+        if (outfit->active()) showBody(*f.body, c.levels);
     }
 }
 

@@ -134,15 +134,28 @@ std::vector<Object*> addHairs(Object& hairs, Figure& f, const FigureLook& look, 
 std::vector<Object*> addOutfits(Object& clothes, Figure& f, const FigureLook& look,
                                 const FigureOptions& options, const FigureMaterials& materials) {
     std::string wearing = wornOutfit(look);
-    std::vector<std::string> more = options.clothes;
-    if (options.allUniforms) {
-        const auto& uniforms = look.build == Build::Girl ? girlUniforms() : boyUniforms();
-        more.insert(more.begin(), uniforms.begin(), uniforms.end());
-    }
-    std::vector<std::string> names = options.allUniforms ? worn("", more) : worn(wearing, more);
-    if (options.allUniforms && std::find(names.begin(), names.end(), wearing) == names.end())
-        names.insert(names.begin(), wearing);
     std::vector<Object*> out;
+    if (options.allUniforms) {
+        // The school's uniforms hang together under "Uniform", first of the list: which of them
+        // shows is the uniform choice's, and whether the group shows is the outfit's.
+        Object& group = f.root->scene().create("Uniform", &clothes);
+        const auto& uniforms = look.build == Build::Girl ? girlUniforms() : boyUniforms();
+        bool school = std::find(uniforms.begin(), uniforms.end(), wearing) != uniforms.end();
+        int chosen = std::clamp(look.uniform, 0, int(uniforms.size()) - 1);
+        for (size_t i = 0; i < uniforms.size(); ++i) {
+            Object& o = addOutfit(group, f, look, uniforms[i], materials);
+            o.setActive(school ? uniforms[i] == wearing : int(i) == chosen);
+            f.uniforms.push_back(&o);
+        }
+        group.setActive(school);
+        out.push_back(&group);
+    }
+    std::vector<std::string> names = worn(options.allUniforms ? "" : wearing, options.clothes);
+    bool listed =
+        options.allUniforms && !f.uniforms.empty() &&
+        std::any_of(f.uniforms.begin(), f.uniforms.end(), [&](Object* u) { return u->name() == wearing; });
+    if (!listed && std::find(names.begin(), names.end(), wearing) == names.end())
+        names.insert(names.begin(), wearing);
     for (const std::string& name : names) {
         Object& o = addOutfit(clothes, f, look, name, materials);
         o.setActive(name == wearing);

@@ -145,14 +145,17 @@ TEST_F(Cast, TheWholeCastSharesItsMeshes) {
     for (size_t i = 0; i < figures.size(); ++i) {
         const kit::Figure& f = figures[i];
         const kit::FigureLook& look = kit::cast()[i].look;
-        for (Object* o : f.clothes)
-            if (o->activeSelf()) bodies[{look.build, o->name()}].insert(f.bodyRenderer->mesh.get());
+        // Each outfit itself: the school's uniforms, then the rest of the list after their group.
+        std::vector<Object*> worn = f.uniforms;
+        worn.insert(worn.end(), f.clothes.begin() + (f.uniforms.empty() ? 0 : 1), f.clothes.end());
+        for (Object* o : worn)
+            if (o->active()) bodies[{look.build, o->name()}].insert(f.bodyRenderer->mesh.get());
         faces.insert(f.faceRenderer->mesh.get());
         for (Object* h : f.hairs) {
             hairs.insert(h->get<SkinnedMeshRenderer>()->mesh.get());
             styles.insert({h->name(), look.build});
         }
-        for (Object* o : f.clothes) {
+        for (Object* o : worn) {
             for (int c = 0; c < o->childCount(); ++c)
                 cloth.insert(o->child(c)->get<SkinnedMeshRenderer>()->mesh.get());
             outfits.insert({o->name(), look.build});

@@ -77,14 +77,32 @@ TEST_F(FigureHierarchy, ChildrenByIndexForStudentsAndTeachers) {
     EXPECT_NEAR(foot.y, 0.45f, 0.05f) << "knee height";
 }
 
-TEST_F(FigureHierarchy, AllUniformsAndWornOutfitActive) {
+/// The look's outfit list starts with the school uniform, which is itself the list the uniform
+/// choice picks from: the three uniforms hang under "Uniform", the chosen one shown within it.
+TEST_F(FigureHierarchy, TheSchoolUniformsHangTogetherFirstOfTheOutfits) {
     kit::FigureOptions o;
     o.allUniforms = true;
-    auto figures = build({{kit::kyokoLook(), o}});
-    const auto& f = figures[0];
-    ASSERT_EQ(f.clothes.size(), kit::girlUniforms().size());
-    EXPECT_EQ(f.clothes[0]->name(), kit::girlUniforms()[0]);
-    EXPECT_TRUE(f.clothes[0]->activeSelf());
+    o.clothes = {"Hoodie"};
+    kit::FigureLook inUniform = kit::kyokoLook(), inHoodie = kit::kyokoLook();
+    inUniform.uniform = 1;
+    inHoodie.clothes = "Hoodie";
+    inHoodie.uniform = 2;
+    auto figures = build({{inUniform, o}, {inHoodie, o}});
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const kit::Figure& f = figures[i];
+        ASSERT_EQ(f.clothes.size(), 2u);
+        EXPECT_EQ(f.clothes[0]->name(), "Uniform");
+        EXPECT_EQ(f.clothes[1]->name(), "Hoodie");
+        ASSERT_EQ(f.uniforms.size(), kit::girlUniforms().size());
+        for (size_t u = 0; u < f.uniforms.size(); ++u) {
+            EXPECT_EQ(f.uniforms[u]->name(), kit::girlUniforms()[u]);
+            EXPECT_EQ(f.uniforms[u]->parent(), f.clothes[0]);
+            EXPECT_EQ(f.uniforms[u]->activeSelf(), int(u) == (i == 0 ? 1 : 2)) << "the chosen uniform";
+        }
+        EXPECT_EQ(f.clothes[0]->activeSelf(), i == 0) << "the uniform shows only while worn";
+        EXPECT_EQ(f.clothes[1]->activeSelf(), i == 1);
+    }
 }
 
 TEST_F(FigureHierarchy, TallerFiguresStandOnTheGroundWithTheirHeadHigher) {
