@@ -80,6 +80,10 @@ SkinnedMeshRenderer& addSkinned(Object& o, const std::array<MeshPtr, kFigureLeve
     auto& lod = o.add<LodGroup>();
     lod.levels = {{levels[0], 0.3f}, {levels[1], 0.13f}, {levels[2], 0.0f}};
     lod.size = height;
+    // The sun's shadow of a figure falls on the ground alone (figures take none), where the
+    // coarsest level's outline serves as well; far off, the disc under the body stands in for it.
+    lod.shadowLevel = kFigureLevels - 1;
+    lod.shadowlessFrom = kFigureLevels - 1;
     r.materials = {std::move(material)};
     // Figures cast shadows but take none: a shadow across the face would break it up.
     r.receiveShadows = false;

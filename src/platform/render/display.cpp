@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/log/log.h"
 #include "platform/render/detail/gpu.h"
 #include "platform/render/detail/overlay.h"
@@ -19,6 +23,16 @@ struct Display::Window {
 
 namespace {
 double secondsNow() { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+/// A software driver takes large blocks for its vertices on every draw and gives them back after.
+/// By default the C library maps each block from the system afresh and returns it when freed, and
+/// touching new pages costs the frame a third of its time; kept, the memory is reused instead.
+void keepFreedMemory() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);   // bytes: larger blocks come from the heap too
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);  // bytes free at the heap's top before it shrinks
+#endif
+}
 }  // namespace
 
 Display::Display(Engine& engine) : engine_(engine), window_(std::make_unique<Window>()) {}
@@ -70,6 +84,7 @@ bool Display::open(const DisplayOptions& options) {
     renderer_ = name ? name : "";
     software_ =
         renderer_.find("llvmpipe") != std::string::npos || renderer_.find("softpipe") != std::string::npos;
+    keepFreedMemory();
     quality_ = firstRunQuality();
     setVsync(vsync_);
     gpu_ = std::make_unique<GpuContext>();

@@ -76,11 +76,19 @@ public:
     std::vector<Level> levels;
     /// The object's height in metres for the measure; 0 takes its renderer's bounds.
     float size = 0;
+    /// The finest level drawn into the sun's shadow map, whichever the picture shows: a shadow on
+    /// the ground gives only the outline, which a coarse level draws as well for less. -1: the same.
+    int shadowLevel = -1;
+    /// Levels from this one on (further off) cast no real shadow; a blob shadow, if the renderer
+    /// has one, lies under them instead.
+    int shadowlessFrom = 1 << 20;
 
     /// The level for this screen height, or -1 when none is drawn.
     int levelFor(float screenHeight) const;
     /// The level chosen in the last frame drawn (0 until then).
     int currentLevel() const { return current_; }
+    /// Whether the level chosen last casts a real shadow.
+    bool castsShadows() const { return current_ >= 0 && current_ < shadowlessFrom; }
     void setCurrentLevel(int level) { current_ = level; }
 
 private:

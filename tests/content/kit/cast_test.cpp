@@ -3,6 +3,7 @@
 // shares its meshes. And a benchmark of building it all.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <map>
 #include <set>
 
@@ -169,6 +170,13 @@ TEST_F(Cast, TheWholeCastSharesItsMeshes) {
     EXPECT_EQ(cloth.size(), pieces);
 }
 
+/// Milliseconds of processor time on this clock (the process's or the thread's).
+double cpuMs(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -245,15 +253,22 @@ TEST_F(CastOnScreen, DISABLED_ThirtyWalkingInTheYard) {
     engine.loadSceneNow("Yard");
     display.setMeasuring(true);
     std::vector<double> draw;
+    double cpu = 0, thread = 0;
     for (int i = 0; i < 150; ++i) {
+        if (i == 30) cpu = cpuMs(CLOCK_PROCESS_CPUTIME_ID), thread = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         engine.frame(1 / 60.0);
         if (i >= 30) draw.push_back(display.stats().drawMs);
     }
+    // The processor's time is steadier than the clock's on a shared machine: it counts the work
+    // done, of every thread (the driver's too) and of this one, whatever else runs.
+    cpu = (cpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpu) / double(draw.size());
+    thread = (cpuMs(CLOCK_THREAD_CPUTIME_ID) - thread) / double(draw.size());
     std::sort(draw.begin(), draw.end());
     if (ImagePtr shot = display.readPixels()) savePng(*shot, "yard_thirty.png");
     std::printf(
-        "thirty walking in the yard, Medium, 1280x720: %.2f ms drawing (median), %d draws, %d triangles\n",
-        draw[draw.size() / 2], display.stats().drawCalls, display.stats().triangles);
+        "thirty walking in the yard, Medium, 1280x720: %.2f ms drawing (median), %d draws, %d triangles; "
+        "a frame's work %.1f ms on all threads, %.1f ms on this one\n",
+        draw[draw.size() / 2], display.stats().drawCalls, display.stats().triangles, cpu, thread);
 }
 
 }  // namespace

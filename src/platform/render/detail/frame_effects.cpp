@@ -30,7 +30,9 @@ void FrameRenderer::drawEffects(const Camera& camera, const Environment& env, co
         Bounds b = r->worldBounds();
         bool figure = dynamic_cast<SkinnedMeshRenderer*>(r) != nullptr;
         Vec3 at{b.center().x, figure ? r->object().position().y : b.min.y, b.center().z};
-        bool realShadow = shadowsOn_ && r->castShadows && distance(at, eye) < q.shadow * 0.9f;
+        auto* lod = r->object().get<LodGroup>();
+        bool realShadow = shadowsOn_ && r->castShadows && (!lod || lod->castsShadows()) &&
+                          distance(at, eye) < q.shadow * 0.9f;
         if (realShadow || !camera.inFrustum(at, r->blobShadow)) continue;
         Vec3 c[4];
         corners(at + Vec3{0, 0.01f, 0}, Vec3{r->blobShadow, 0, 0}, Vec3{0, 0, r->blobShadow}, c);

@@ -54,7 +54,7 @@ void FrameRenderer::shadowPass(const Camera& camera, const Light& light, const Q
         if (!r->castShadows || !r->object().active() || statics_.merged(r)) continue;
         Bounds b = r->worldBounds();
         if (distance(b.center(), eye) > q.shadow + glm::length(b.extents())) continue;
-        const Mesh* mesh = meshFor(*r, &camera);
+        const Mesh* mesh = meshFor(*r, &camera, true);
         if (!mesh) continue;
         auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r);
         DrawItem item{vaoFor(*r, mesh),

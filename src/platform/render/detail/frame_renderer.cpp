@@ -101,7 +101,7 @@ void FrameRenderer::prepareSkin(SkinnedMeshRenderer& r) {
         mixBlendShapes(r, s, *g);
 }
 
-const Mesh* FrameRenderer::meshFor(MeshRenderer& r, const Camera* lodCamera) const {
+const Mesh* FrameRenderer::meshFor(MeshRenderer& r, const Camera* lodCamera, bool forShadow) const {
     auto* lod = r.object().get<LodGroup>();
     if (!lod || lod->levels.empty() || !lodCamera) return r.mesh.get();
     Bounds b = r.worldBounds();
@@ -109,6 +109,10 @@ const Mesh* FrameRenderer::meshFor(MeshRenderer& r, const Camera* lodCamera) con
     int level = lod->levelFor(lodCamera->screenHeightOf(b.center(), height));
     lod->setCurrentLevel(level);
     if (level < 0) return nullptr;
+    if (forShadow) {
+        if (level >= lod->shadowlessFrom) return nullptr;
+        level = std::clamp(std::max(level, lod->shadowLevel), 0, int(lod->levels.size()) - 1);
+    }
     const MeshPtr& m = lod->levels[size_t(level)].mesh;
     return m ? m.get() : r.mesh.get();
 }

@@ -52,7 +52,8 @@ private:
     void gather();
     void prepareSkin(SkinnedMeshRenderer& r);
     void mixBlendShapes(SkinnedMeshRenderer& r, Skin& s, const GpuMesh& g);
-    const Mesh* meshFor(MeshRenderer& r, const Camera* lodCamera) const;
+    /// The level of detail to draw, or null for none; `forShadow` asks for the shadow map's.
+    const Mesh* meshFor(MeshRenderer& r, const Camera* lodCamera, bool forShadow = false) const;
     GLuint vaoFor(MeshRenderer& r, const Mesh* mesh);
     void shadowPass(const Camera& camera, const Light& light, const QualityRanges& q,
                     RenderSystem::Stats& stats);
