@@ -132,10 +132,8 @@ void addMole(FigureMeshBuilder& b, const PartContext& c) {
     addLock(b, dot);
 }
 
-using Loft = std::function<void(FigureMeshBuilder&, const PartContext&)>;
-const std::map<std::string, Loft, std::less<>> kAccessories{
-    {"Glasses", addGlasses}, {"Hairclip", addHairclip}, {"Headband", addHeadband},
-    {"Bandage", addBandage}, {"Earrings", addEarrings}, {"Mole", addMole}};
+const LoftTable kAccessories{{"Glasses", addGlasses}, {"Hairclip", addHairclip}, {"Headband", addHeadband},
+                             {"Bandage", addBandage}, {"Earrings", addEarrings}, {"Mole", addMole}};
 
 }  // namespace
 
@@ -146,25 +144,7 @@ const std::vector<std::string>& accessoryItems() {
 }
 
 const FigurePiece* accessoryPiece(std::string_view accessory, Build build) {
-    auto it = kAccessories.find(accessory);
-    if (it == kAccessories.end()) {
-        log::error("accessories: nothing named '{}'", accessory);
-        return nullptr;
-    }
-    static std::mutex lock;
-    static std::map<std::pair<std::string, Build>, std::unique_ptr<FigurePiece>> cache;
-    std::lock_guard<std::mutex> hold(lock);
-    auto& piece = cache[{it->first, build}];
-    if (!piece) {
-        piece = std::make_unique<FigurePiece>();
-        piece->name = it->first;
-        for (int level = 0; level < kFigureLevels; ++level) {
-            MeshPtr mesh = loftPiece(it->first, build, level, it->second);
-            mapStains(*mesh, standardHeight(build), true);
-            piece->levels[size_t(level)] = mesh;
-        }
-    }
-    return piece.get();
+    return smallPiece(kAccessories, accessory, build, "accessories");
 }
 
 }  // namespace tov::kit

@@ -73,23 +73,20 @@ Lock headThing(const PartContext& c, std::vector<Vec3> path, float width, float 
 
 namespace {
 
-using Loft = std::function<void(FigureMeshBuilder&, const PartContext&)>;
-
-const std::map<std::string, Loft, std::less<>>& hatLofts() {
-    static const std::map<std::string, Loft, std::less<>> lofts{
-        {"Beret", addBeret},         {"Cap", addCap},
-        {"WitchHat", addWitchHat},   {"FlowerCrown", addFlowerCrown},
-        {"BunnyEars", addBunnyEars}, {"StrawHat", addStrawHat},
-        {"PoliceCap", addPoliceCap}};
+const LoftTable& hatLofts() {
+    static const LoftTable lofts{{"Beret", addBeret},         {"Cap", addCap},
+                                 {"WitchHat", addWitchHat},   {"FlowerCrown", addFlowerCrown},
+                                 {"BunnyEars", addBunnyEars}, {"StrawHat", addStrawHat},
+                                 {"PoliceCap", addPoliceCap}};
     return lofts;
 }
 
 }  // namespace
 
-const FigurePiece* hatPiece(std::string_view hat, Build build) {
-    auto it = hatLofts().find(hat);
-    if (it == hatLofts().end()) {
-        log::error("hats: no hat named '{}'", hat);
+const FigurePiece* smallPiece(const LoftTable& table, std::string_view name, Build build, const char* what) {
+    auto it = table.find(name);
+    if (it == table.end()) {
+        log::error("{}: nothing named '{}'", what, name);
         return nullptr;
     }
     static std::mutex lock;
@@ -106,6 +103,10 @@ const FigurePiece* hatPiece(std::string_view hat, Build build) {
         }
     }
     return piece.get();
+}
+
+const FigurePiece* hatPiece(std::string_view hat, Build build) {
+    return smallPiece(hatLofts(), hat, build, "hats");
 }
 
 }  // namespace tov::kit

@@ -3,11 +3,22 @@
 // head's axis up). Not for use outside the figure kit.
 
 #include <functional>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/kit/figure_parts.h"
+#include "content/kit/wardrobe.h"
 
 namespace tov::kit {
+
+using Loft = std::function<void(FigureMeshBuilder&, const PartContext&)>;
+using LoftTable = std::map<std::string, Loft, std::less<>>;
+/// The piece `name` of `table` on this build, lofted once at every level with uvs on the stain
+/// picture's clean strip, and shared; an unknown name logs an error (`what` says of what) and
+/// gives null.
+const FigurePiece* smallPiece(const LoftTable& table, std::string_view name, Build build, const char* what);
 
 /// Where a hat's base sits: its axis over the head's middle, at the brow.
 Vec3 hatBase(const PartContext& c);

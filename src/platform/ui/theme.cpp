@@ -1,4 +1,5 @@
 #include "platform/ui/theme.h"
+#include "platform/ui/theme_parts.h"
 #include "platform/ui/theme_press.h"
 
 #include "platform/scene/engine.h"
@@ -14,7 +15,7 @@ float controlHeight(const Object& anywhere) {
 namespace {
 constexpr float kRowOverhang = 20;  ///< reference units the row's light reaches past its contents
 
-Object& child(Object& parent, const std::string& name) { return parent.scene().create(name, &parent); }
+using parts::child;
 
 // A row of a settings card: the label on the left, room on the right for its control.
 Object& row(Object& parent, const std::string& name, const std::string& text, float controlWidth) {

@@ -5,12 +5,13 @@
 #include "platform/scene/object.h"
 #include "platform/scene/scene.h"
 #include "platform/ui/theme.h"
+#include "platform/ui/theme_parts.h"
 #include "platform/ui/theme_press.h"
 
 namespace tov::theme {
 
 namespace {
-Object& child(Object& parent, const std::string& name) { return parent.scene().create(name, &parent); }
+using parts::child;
 }  // namespace
 
 TextField& makeTextField(Object& parent, const std::string& name, const std::string& placeholder,

@@ -7,21 +7,14 @@
 #include "platform/scene/scene.h"
 #include "platform/ui/motion.h"
 #include "platform/ui/theme.h"
+#include "platform/ui/theme_parts.h"
 
 namespace tov::theme {
 
 namespace {
-Object& child(Object& parent, const std::string& name) { return parent.scene().create(name, &parent); }
+using parts::child;
 
-Label& text(Object& holder, const std::string& s, float size, Color color) {
-    Label& l = holder.add<Label>();
-    l.text = s;
-    l.fontSize = size;
-    l.color = color;
-    l.align = HAlign::Left;
-    l.wrap = false;
-    return l;
-}
+using parts::text;
 
 // Sizes a rect to its content's width and leaves its height as set.
 void fitWidth(Object& o) {
