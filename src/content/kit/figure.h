@@ -83,13 +83,16 @@ struct FigureOptions {
     enum class Role { Student, Teacher, Other };
     Role role = Role::Student;
     /// Outfits to build under "Clothes" besides the worn one (the player's store outfits, the
-    /// locker's white and black uniforms); the worn one is listed first. With `allUniforms`, the
+    /// locker's white and black uniforms), in this order, which the rules index; the worn one
+    /// leads when it is not among them. With `allUniforms`, the
     /// group "Uniform" comes first, holding the build's three school uniforms, the chosen one
     /// (`FigureLook::uniform`, or the worn one) active.
     bool allUniforms = false;
     std::vector<std::string> clothes;
-    /// Hair styles to build under "Hairs" besides the worn one, in this order after it.
+    /// Hair styles to build under "Hairs" besides the worn one, in this order (the worn one leads
+    /// when it is not among them).
     std::vector<std::string> hairs;
+    /// Hats to choose from under "Hats", after an empty "No hat" that is the choice 0.
     std::vector<std::string> hats;
     /// Ragdoll bodies, joints and the hands' box colliders, asleep until a rule wakes them.
     bool ragdoll = false;

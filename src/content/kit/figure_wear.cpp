@@ -15,13 +15,13 @@ namespace {
 
 /// `first`, then `more` in order, each once; empty names left out.
 std::vector<std::string> worn(const std::string& first, const std::vector<std::string>& more) {
+    // The list keeps its order, since the rules pick from it by index (the store's ids); the worn
+    // one leads only when it is not among them.
     std::vector<std::string> out;
     for (const std::string& n : more)
         if (!n.empty() && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
-    if (!first.empty()) {
-        out.erase(std::remove(out.begin(), out.end(), first), out.end());
+    if (!first.empty() && std::find(out.begin(), out.end(), first) == out.end())
         out.insert(out.begin(), first);
-    }
     return out;
 }
 
@@ -167,6 +167,12 @@ std::vector<Object*> addOutfits(Object& clothes, Figure& f, const FigureLook& lo
 std::vector<Object*> addHats(Object& hats, Figure& f, const FigureLook& look, const FigureOptions& options,
                              const MaterialPtr& material) {
     std::vector<Object*> out;
+    // A list to choose from starts with no hat at all: the choice 0 shows nothing.
+    if (!options.hats.empty()) {
+        Object& none = f.root->scene().create("No hat", &hats);
+        none.setActive(look.hat.empty());
+        out.push_back(&none);
+    }
     for (const std::string& name : worn(look.hat, options.hats)) {
         const FigurePiece* piece = hatPiece(name, look.build);
         if (!piece) continue;

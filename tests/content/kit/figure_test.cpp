@@ -50,13 +50,16 @@ TEST_F(FigureHierarchy, ChildrenByIndexForStudentsAndTeachers) {
         EXPECT_TRUE(f.root->findDeep("LeftHand") && f.root->findDeep("RightHand"));
         EXPECT_EQ(f.face->parent(), f.body) << "the face hangs under the body";
         EXPECT_TRUE(f.body->get<LodGroup>() && f.face->get<LodGroup>());
-        // The worn hair is the first and only active one; the others wait inactive.
+        // The list keeps its order, since the rules index it; the worn hair is the only active
+        // one, the others wait inactive.
         ASSERT_EQ(f.hairs.size(), 3u);
+        const char* order[] = {"Long", "Short", "Ponytail"};
+        const char* wearing = i == 0 ? "Ponytail" : "Short";
         for (size_t h = 0; h < f.hairs.size(); ++h) {
-            EXPECT_EQ(f.hairs[h]->activeSelf(), h == 0) << f.hairs[h]->name();
+            EXPECT_EQ(f.hairs[h]->name(), order[h]);
+            EXPECT_EQ(f.hairs[h]->activeSelf(), f.hairs[h]->name() == wearing) << f.hairs[h]->name();
             EXPECT_TRUE(f.hairs[h]->get<SkinnedMeshRenderer>() && f.hairs[h]->get<LodGroup>());
         }
-        EXPECT_EQ(f.hairs[0]->name(), i == 0 ? "Ponytail" : "Short");
         ASSERT_EQ(f.clothes.size(), 1u);
         EXPECT_TRUE(f.clothes[0]->activeSelf());
         EXPECT_GE(f.clothes[0]->childCount(), 2) << "a top, and a skirt or trousers";
@@ -102,6 +105,27 @@ TEST_F(FigureHierarchy, TheSchoolUniformsHangTogetherFirstOfTheOutfits) {
         }
         EXPECT_EQ(f.clothes[0]->activeSelf(), i == 0) << "the uniform shows only while worn";
         EXPECT_EQ(f.clothes[1]->activeSelf(), i == 1);
+    }
+}
+
+/// The hats to choose from start with none at all, so that the choice 0 shows a bare head, and
+/// keep their order whichever is worn.
+TEST_F(FigureHierarchy, TheHatsStartWithNone) {
+    kit::FigureOptions o;
+    o.hats = {"Beret", "Cap"};
+    kit::FigureLook bare = kit::kyokoLook(), capped = kit::kyokoLook();
+    capped.hat = "Cap";
+    auto figures = build({{bare, o}, {capped, o}});
+    for (size_t i = 0; i < 2; ++i) {
+        const kit::Figure& f = figures[i];
+        ASSERT_EQ(f.hats.size(), 3u);
+        const char* order[] = {"No hat", "Beret", "Cap"};
+        for (size_t h = 0; h < 3; ++h) {
+            EXPECT_EQ(f.hats[h]->name(), order[h]);
+            EXPECT_EQ(f.hats[h]->activeSelf(), h == (i == 0 ? 0u : 2u)) << order[h];
+        }
+        EXPECT_EQ(f.hats[0]->childCount(), 0);
+        EXPECT_EQ(f.hats[0]->get<SkinnedMeshRenderer>(), nullptr) << "no hat draws nothing";
     }
 }
 
