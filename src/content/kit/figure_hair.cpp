@@ -4,6 +4,23 @@
 
 namespace tov::kit {
 
+namespace {
+
+/// A lock is a thin, flattened tube of a few sides; shaded by those sides it breaks into bright
+/// and dark shards across its width. Its normals are leant toward its flat side's own, each side
+/// of the lock then shading as one smooth sheet, as a lock of many hairs does.
+void flattenShading(Mesh& mesh, size_t first, const std::vector<Ring>& rings) {
+    for (size_t v = first; v < mesh.normals.size(); ++v) {
+        const Ring* near = &rings.front();
+        for (const Ring& r : rings)
+            if (distance(r.center, mesh.positions[v]) < distance(near->center, mesh.positions[v])) near = &r;
+        Vec3 face = normalized(near->front), n = mesh.normals[v];
+        mesh.normals[v] = normalized(n + face * (2.0f * glm::dot(n, face)));
+    }
+}
+
+}  // namespace
+
 void addLock(FigureMeshBuilder& b, const Lock& lock) {
     std::vector<Ring> rings;
     for (int i = 0; i < lock.rings; ++i) {
@@ -22,7 +39,9 @@ void addLock(FigureMeshBuilder& b, const Lock& lock) {
         r.skin = lock.skinAlong ? lock.skinAlong(t) : lock.skin;
         rings.push_back(r);
     }
+    size_t first = b.mesh().positions.size();
     b.loft(rings, lock.around, Caps{true, true, 0.0f, 0.0f});
+    flattenShading(b.mesh(), first, rings);
 }
 
 Vec2 headAngles(const PartContext& c, Vec3 p) {

@@ -31,13 +31,23 @@ PartLook partLook(Build build);
 /// A texel of the face picture that is plain skin (on the forehead, away from every feature).
 inline const Vec2 kSkinUv{6 / kFaceSize, 30 / kFaceSize};
 
-/// The hair picture: rows below kHairPlainV are white (for ties and bands), above it the
-/// highlight's share rises with v; strands run across u.
-inline constexpr float kHairPlainV = 0.125f;
-inline const Vec2 kHairPlainUv{0.03f, 0.05f};
-/// Where a hair vertex with this much highlight (0..1) at `strand` round the head looks up.
+/// The hair picture: its first two rows are white (for ties and bands); the rest is the hair's
+/// own colour but for a short ramp up to the highlight near the far end. Most of it being the
+/// hair's colour keeps its averages, which show far off, that colour rather than a paler one.
+inline constexpr int kHairPictureRows = 64;
+inline constexpr float kHairPlainV = 2.0f / kHairPictureRows;
+/// The row unlit hair looks up, kept a few rows clear of the ramp so that the picture's smaller
+/// copies, each row an average of several, still give the hair's colour there.
+inline constexpr float kHairBaseRow = 44;
+/// The ramp: the hair's colour at its first row, the highlight's at its last.
+inline constexpr float kHairRampFrom = 47, kHairRampRows = 8;
+inline const Vec2 kHairPlainUv{0.03f, 1.0f / kHairPictureRows};
+/// Where a hair vertex with this much highlight (0..1) at `strand` round the head looks up:
+/// row centres, so that filtering between them blends the colours; the faintest highlight
+/// falls short of the ramp and shows none, leaving the band a little narrower than its share.
 inline Vec2 hairUv(float strand, float highlight) {
-    return {strand, kHairPlainV + 0.03f + (1 - kHairPlainV - 0.06f) * clamp01(highlight)};
+    float top = kHairRampFrom + kHairRampRows;
+    return {strand, (kHairBaseRow + 0.5f + (top - kHairBaseRow) * clamp01(highlight)) / kHairPictureRows};
 }
 
 /// What every part needs: the colours, the skeleton at rest, and the scale of this figure to the

@@ -33,6 +33,9 @@ FigureMaterials makeMaterials(const FigureLook& look) {
     m.body = toonMaterial("Body " + look.name, face);
     m.face = toonMaterial("Face " + look.name, face);
     m.hair = toonMaterial("Hair " + look.name, makeTexture(hairPicture(look.hairColor, look.hairHighlight)));
+    // No rim on hair: the rim adds the sun's colour, which on dark hair reads as grey, and on the
+    // inner faces of locks (turned away, so all rim) greys them through.
+    m.hair->setFloat("rim", 0.0f);
     // Clothes keep their colours in their vertices; their picture is white until blood stains it.
     static const TexturePtr cleanCloth = makeTexture(clothesStainPictures().front());
     m.cloth = toonMaterial("Clothes", cleanCloth);

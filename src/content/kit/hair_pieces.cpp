@@ -13,16 +13,20 @@ ImagePtr hairPicture(Color base, Color highlight) {
     std::lock_guard<std::mutex> hold(lock);
     ImagePtr& picture = cache[{base.r, base.g, base.b, highlight.r, highlight.g, highlight.b}];
     if (picture) return picture;
-    const int w = 128, h = 64;
+    // Narrow, so that strands every few centimetres do not call for its smallest copies as soon
+    // as a figure steps back; the ripple across it is faint and needs few texels.
+    const int w = 32, h = kHairPictureRows;
     picture = std::make_shared<Image>(w, h, Color{1, 1, 1, 1});
-    for (int y = int(kHairPlainV * h); y < h; ++y) {
-        float share = clamp01((float(y) / float(h) - kHairPlainV - 0.03f) / (1 - kHairPlainV - 0.06f));
+    for (int y = int(kHairPlainV * float(h)); y < h; ++y) {
+        // The highlight only in the ramp's rows: past its top the rows fall back to the hair's
+        // colour at once, which no vertex looks up but every average takes in.
+        float rise = (float(y) - kHairRampFrom) / kHairRampRows;
+        float share = rise > 1 ? 0 : clamp01(rise);
         for (int x = 0; x < w; ++x) {
             // Strands: a soft ripple of darker and lighter, repeating across the picture.
             float u = float(x) / float(w) * 2 * kPi;
             float strand = 0.6f * std::sin(u * 3) + 0.4f * std::sin(u * 7 + 1.3f);
-            Color c = lerp(base, highlight, share);
-            picture->set(x, y, shade(c, 1 + 0.035f * strand));
+            picture->set(x, y, shade(lerp(base, highlight, share), 1 + 0.035f * strand));
         }
     }
     return picture;
