@@ -132,7 +132,7 @@ bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int ro
         if (p)
             for (BoneSpring* s : p->object().getAllInChildren<BoneSpring>(true)) s->reset();
     // Hair and skirt springs see the clip as the game plays it, in sixtieths of a second, for
-    // a quarter of a second before each picture; before that the clip is run in larger steps, undrawn:
+    // half a second before each picture; before that the clip is run in larger steps, undrawn:
     // the camera is off. A loop is shown over one cycle after a settling half
     // second, a motion that ends from its start to its end.
     Object& root = player->object();
@@ -143,7 +143,7 @@ bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int ro
                                   : fine + shot * (clip->length() - fine) / (kFrames - 1);
         for (bool last = false; !last;) {
             // Frames are a sixtieth of a second long: the clips are sped up for the larger steps.
-            double step = due - now > 15 * fine ? 4 * fine : fine;
+            double step = due - now > 30 * fine ? 4 * fine : fine;
             last = due - now <= fine * 1.5;
             now += step;
             player->speed = float(step / fine);

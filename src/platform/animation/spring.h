@@ -91,7 +91,7 @@ public:
     SkirtSpring() {
         stiffness = 60;
         maxAngle = 60;
-        airDrag = 0.15f;  // a run sweeps the hem back a little, not out level
+        airDrag = 0;  // carried with the hips: a run does not sweep the hem out level
         inertia = 0.6f;
         radius = 0.015f;
     }
