@@ -13,6 +13,7 @@
 #include "looks.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/clip_player.h"
+#include "platform/animation/spring.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderers.h"
 #include "sheet.h"
@@ -125,8 +126,14 @@ bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int ro
     if (!clip) return false;
     player->play(strip.clip);
     if (victim) victim->play(strip.partner);
-    // Hair springs need small steps just before a picture; between pictures the clip is run in
-    // larger ones, undrawn: the camera is off. A loop is shown over one cycle after a settling half
+    // A strip starts afresh, as a figure put down in the game does: hair and skirt from the new
+    // clip's first pose, not flung there from where the last strip left them.
+    for (ClipPlayer* p : {player, victim})
+        if (p)
+            for (BoneSpring* s : p->object().getAllInChildren<BoneSpring>(true)) s->reset();
+    // Hair and skirt springs see the clip as the game plays it, in sixtieths of a second, for
+    // half a second before each picture; before that the clip is run in larger steps, undrawn:
+    // the camera is off. A loop is shown over one cycle after a settling half
     // second, a motion that ends from its start to its end.
     Object& root = player->object();
     Camera* camera = studio.scene().findAll<Camera>().front();
@@ -136,7 +143,7 @@ bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int ro
                                   : fine + shot * (clip->length() - fine) / (kFrames - 1);
         for (bool last = false; !last;) {
             // Frames are a sixtieth of a second long: the clips are sped up for the larger steps.
-            double step = due - now > 7 * fine ? 4 * fine : fine;
+            double step = due - now > 30 * fine ? 4 * fine : fine;
             last = due - now <= fine * 1.5;
             now += step;
             player->speed = float(step / fine);

@@ -1,5 +1,6 @@
 #include "platform/animation/spring.h"
 
+#include <cmath>
 #include <glm/gtx/quaternion.hpp>
 
 #include "platform/animation/animation_system.h"
@@ -12,7 +13,10 @@ constexpr float kSubstep = 1.0f / 120;  // seconds: small enough for stiff sprin
 constexpr int kMostSubsteps = 16;       // per frame; a longer frame lets the rest go
 constexpr float kTeleport = 1.0f;       // metres in one frame: the figure was put somewhere else
 constexpr int kIterations = 2;
-constexpr float kMostSpeed = 10;  // m/s: a strand never flies off faster, whatever jerks it
+constexpr float kMostSpeed = 10;      // m/s: a strand never flies off faster, whatever jerks it
+constexpr float kRaisedLeg = 0.75f;   // |cos| of a leg's angle from upright past which cloth lies on it
+constexpr float kLevelLeg = 0.35f;    // |cos| from upright of a thigh lying level, as seated
+constexpr float kUnderThigh = 0.45f;  // metres below a raised thigh that cloth is still lifted onto it
 
 Vec3 closestOnSegment(Vec3 a, Vec3 b, Vec3 p) {
     Vec3 ab = b - a;
@@ -106,21 +110,24 @@ void BoneSpring::step(float seconds) {
     int n = std::min(int(pending_ / kSubstep), kMostSubsteps);
     pending_ = n == kMostSubsteps ? 0 : pending_ - n * double(kSubstep);
     // The animated pose moves on smoothly through the substeps, from last frame's to this one's.
-    for (int k = 0; k < n; ++k) substep(kSubstep, float(k + 1) / float(n));
+    for (int k = 0; k < n; ++k) substep(kSubstep, float(k + 1) / float(n), float(n) * kSubstep);
     for (auto& c : chains_) {
         if (n > 0) c.last = c.target;
         write(c);
     }
 }
 
-void BoneSpring::substep(float h, float along) {
+void BoneSpring::substep(float h, float along, float frame) {
     for (auto& c : chains_) {
         for (size_t i = 0; i < c.goal.size(); ++i) c.goal[i] = glm::mix(c.last[i], c.target[i], along);
         c.position[0] = c.goal[0];
         for (size_t i = 1; i < c.position.size(); ++i) {
             c.previous[i] = c.position[i];
+            // Damped partly toward standing still (the air) and partly toward the animated
+            // pose's own motion (cloth carried along with the body).
+            Vec3 moving = (c.target[i] - c.last[i]) / frame * (1 - clamp01(airDrag));
             Vec3 pull = gravity + (c.goal[i] - c.position[i]) * stiffness;
-            c.velocity[i] = (c.velocity[i] + pull * h) / (1 + damping * h);
+            c.velocity[i] = (c.velocity[i] + (pull + moving * damping) * h) / (1 + damping * h);
             c.position[i] += c.velocity[i] * h;
         }
     }
@@ -134,8 +141,10 @@ void BoneSpring::substep(float h, float along) {
     }
     for (auto& c : chains_)
         for (size_t i = 1; i < c.position.size(); ++i) {
-            Vec3 v = (c.position[i] - c.previous[i]) / h;
-            c.velocity[i] = length(v) > kMostSpeed ? normalized(v) * kMostSpeed : v;
+            // However it is jerked, a strand moves no faster than its animated pose and a bit.
+            Vec3 moving = (c.target[i] - c.last[i]) / frame * (1 - clamp01(airDrag));
+            Vec3 v = (c.position[i] - c.previous[i]) / h - moving;
+            c.velocity[i] = moving + (length(v) > kMostSpeed ? normalized(v) * kMostSpeed : v);
         }
 }
 
@@ -196,6 +205,49 @@ void BoneSpring::write(Chain& c) {
 }
 
 void SkirtSpring::constrain(float) {
+    keepSpacing();
+    float seat = seatHeight();
+    for (auto& c : chains_) {
+        lieOnThighs(c);
+        for (size_t i = 1; i < c.position.size(); ++i) c.position[i].y = std::max(c.position[i].y, seat);
+    }
+}
+
+float SkirtSpring::seatHeight() const {
+    // Seated, both thighs lie level: what they rest on, just under them, holds the skirt up too.
+    float seat = -INFINITY;
+    int level = 0;
+    for (auto& col : colliders) {
+        Object* o = col.bone.get();
+        if (!o || col.start == col.end) continue;
+        Vec3 a = o->transformPoint(col.start), b = o->transformPoint(col.end);
+        if (std::abs(normalized(b - a).y) > kLevelLeg) continue;
+        seat = std::max(seat, a.y - col.radius);  // under the hip, where she sits
+        ++level;
+    }
+    return level >= 2 ? seat : -INFINITY;
+}
+
+void SkirtSpring::lieOnThighs(Chain& c) {
+    for (auto& col : colliders) {
+        Object* o = col.bone.get();
+        if (!o) continue;
+        Vec3 a = o->transformPoint(col.start), b = o->transformPoint(col.end), ab = b - a;
+        float len2 = glm::dot(ab, ab), r = col.radius + radius;
+        // Only a thigh raised well forward (a stride, a crouch, a seat) carries the cloth on top.
+        if (len2 < kEpsilon || std::abs(ab.y) > kRaisedLeg * std::sqrt(len2)) continue;
+        for (size_t i = 1; i < c.position.size(); ++i) {
+            float t = glm::dot(c.position[i] - a, ab) / len2;
+            if (t <= 0 || t >= 1) continue;
+            Vec3 out = c.position[i] - (a + ab * t);
+            float across = length(Vec3{out.x, 0, out.z});
+            if (out.y >= 0 || across >= r || -out.y > kUnderThigh) continue;
+            c.position[i] = a + ab * t + Vec3{out.x, std::sqrt(r * r - across * across), out.z};
+        }
+    }
+}
+
+void SkirtSpring::keepSpacing() {
     size_t n = chains_.size();
     if (n < 2) return;
     size_t pairs = n >= 3 ? n : 1;  // three pleats or more close into a ring

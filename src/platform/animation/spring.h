@@ -24,8 +24,12 @@ public:
     /// The first bone of each chain. A chain runs down through each bone's first child; its first
     /// bone turns, and its position stays where the animation puts it.
     std::vector<Ref<Object>> chains;
-    float stiffness = 40;        ///< 1/s²: the pull toward the animated pose
-    float damping = 5;           ///< 1/s: how fast a swing dies away
+    float stiffness = 40;  ///< 1/s²: the pull toward the animated pose
+    float damping = 5;     ///< 1/s: how fast a swing dies away
+    /// 0..1: how much of the damping is against still air, so that a figure's steady motion
+    /// holds the chain out behind (hair streaming at a run); the rest damps only the chain's
+    /// motion against its animated pose's (cloth carried along with the body).
+    float airDrag = 1;
     Vec3 gravity{0, -9.81f, 0};  ///< m/s²
     /// How much the chain lags when the figure moves: 1 like a free thing, 0 moved along rigidly.
     float inertia = 0.8f;
@@ -68,7 +72,7 @@ protected:
 private:
     void build();
     void readAnimated(Chain& c);
-    void substep(float h, float along);
+    void substep(float h, float along, float frame);
     void keepLengths(Chain& c);
     void keepAngles(Chain& c);
     void keepOut(Chain& c);
@@ -80,12 +84,14 @@ private:
 };
 
 /// A pleated skirt: a ring of chains round the hips. Besides what a BoneSpring does, neighbouring
-/// pleats keep about their animated spacing, so the hem neither bunches nor tears apart.
+/// pleats keep about their animated spacing, so the hem neither bunches nor tears apart, and a
+/// raised thigh carries the pleats over it.
 class SkirtSpring : public BoneSpring {
 public:
     SkirtSpring() {
         stiffness = 60;
         maxAngle = 60;
+        airDrag = 0;  // carried with the hips: a run does not sweep the hem out level
         inertia = 0.6f;
         radius = 0.015f;
     }
@@ -95,7 +101,15 @@ public:
     float ringSlack = 0.15f;
 
 protected:
+    /// Keeps the spacing between pleats, then lays pleats caught under a raised thigh on top of
+    /// it: seated or in a stride the skirt lies on the lap rather than hanging through the leg.
     void constrain(float seconds) override;
+
+private:
+    void keepSpacing();
+    void lieOnThighs(Chain& c);
+    /// Metres: the height of a seat under thighs that both lie level; -infinity when standing.
+    float seatHeight() const;
 };
 
 }  // namespace tov
