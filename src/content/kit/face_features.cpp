@@ -46,7 +46,7 @@ Vec2 mouthUv(float along) { return swatch(160 + 70 * clamp01(along)); }
 FeaturePoint onFace(const PartContext& c, float x, float y, float lift) {
     Vec2 ll = lonLatAt(c, x, y);
     FeaturePoint f;
-    f.normal = headNormal(c, ll.x, ll.y);
+    f.normal = headShadeNormal(c, ll.x, ll.y);
     // Lifted along the surface's own normal (not the shading one), so the lift is true height.
     Vec3 du = headPoint(c, ll.x + 0.5f, ll.y) - headPoint(c, ll.x - 0.5f, ll.y);
     Vec3 dv = headPoint(c, ll.x, ll.y + 0.5f) - headPoint(c, ll.x, ll.y - 0.5f);
@@ -92,8 +92,9 @@ void addBrows(FigureMeshBuilder& b, const PartContext& c, std::vector<BlendShape
                     float y =
                         32 + 3.5f * (1 - o * o) - 2 * o + across(p.browInner, p.browMid, p.browOuter, o);
                     // Thickest a little in from the inner end, thinning to a point outside.
-                    float half = 1.7f * (0.35f + 0.65f * std::sin((o + 1.15f) / 2.3f * kPi)) *
-                                 (1 - 0.35f * (o + 1) / 2);
+                    // Bold enough to carry an expression, still tapering to a fine outer tip.
+                    float half = 2.6f * (0.25f + 0.75f * std::sin((o + 1.15f) / 2.3f * kPi)) *
+                                 (1 - 0.45f * (o + 1) / 2);
                     FeaturePoint f = onFace(c, side * x, y + half * float(1 - row), 1.6f);
                     f.uv = browUv();
                     out.push_back(f);

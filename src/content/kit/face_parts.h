@@ -65,6 +65,13 @@ Vec2 lipUv();
 Vec2 mouthUv(float along);
 inline constexpr float kSwatchLeft = 232;  ///< millimetres across the picture where the swatches start
 
+/// The normal the head's and the neck's shading lean toward at `p`: a sphere's from the head's
+/// middle, turned toward the front, so that neck, jaw and face are lit alike.
+Vec3 headShadeLean(const PartContext& c, Vec3 p);
+/// The normal the head's skin is shaded with at a longitude and latitude (see headPoint): mostly
+/// headShadeLean, with a hint of the face's relief.
+Vec3 headShadeNormal(const PartContext& c, float lon, float lat);
+
 void addLids(FigureMeshBuilder& b, const PartContext& c, std::vector<BlendShape>& shapes);
 void addBrows(FigureMeshBuilder& b, const PartContext& c, std::vector<BlendShape>& shapes);
 void addMouth(FigureMeshBuilder& b, const PartContext& c, std::vector<BlendShape>& shapes);

@@ -23,16 +23,18 @@ std::vector<FacePose> makePoses() {
     std::vector<FacePose> poses(kFaceShapeCount);
     // Surprised: brows high and round, eyes wide open, a small round mouth.
     mouth(lids(poses[Surprised] = brows(7, 8, 5, 0), {0, 0, 0}, {0, 0, 0}), -0.6f, -3.2f, 6, 0.8f);
-    // Cold fury: level, lowered brows; flat lids narrowing the eyes from above and below; a small
-    // flat mouth.
-    mouth(lids(poses[ColdFury] = brows(-2.5f, -4.5f, -2, 1.2f), {0.37f, 0.42f, 0.37f}, {0.04f, 0.2f, 0.04f}),
-          -1.1f, -2.5f, 0, 0, 0.3f);
-    // Serious: brows a little down at the inner ends, lids slightly narrowed, the mouth a line.
-    mouth(lids(poses[Serious] = brows(-4, -2.5f, -0.5f, 1.6f), {0.22f, 0.2f, 0.16f}, {0.05f, 0.1f, 0.05f}),
-          -1.4f, -2, 0, 0, 0.4f);
-    // Angry: brows in a steep V, lids slanting down toward the nose, a mouth open in a frown.
-    mouth(lids(poses[Angry] = brows(-6.5f, -2, 2.5f, 3), {0.48f, 0.26f, 0.08f}, {0.08f, 0.12f, 0.06f}), -2.6f,
-          0, 3.5f, 0.6f, 0.8f);
+    // Cold fury: brows low and level; hard, flat upper lids hiding the top of the iris, the lower
+    // ones raised a little to narrow the eyes; a small, flat, tight mouth.
+    mouth(lids(poses[ColdFury] = brows(-5, -5.5f, -3.5f, 1.6f), {0.44f, 0.46f, 0.44f}, {0.1f, 0.18f, 0.1f}),
+          -0.9f, -3.4f, 0, 0, 0);
+    // Serious: brows drawn down and in toward the nose, steady lids a little lowered, the mouth a
+    // straight closed line.
+    mouth(lids(poses[Serious] = brows(-5.5f, -3, -1, 3), {0.18f, 0.18f, 0.16f}, {0.08f, 0.1f, 0.08f}), -0.8f,
+          -1.8f, 0, 0, 0);
+    // Angry: brows in a steep V, nearly straight from the knit inner ends up to the outer ones; lids
+    // slanting down toward the nose; a mouth open in a frown.
+    mouth(lids(poses[Angry] = brows(-13, -5, 8, 4.5f), {0.5f, 0.3f, 0.1f}, {0.08f, 0.12f, 0.06f}), -2.8f,
+          0.5f, 3.5f, 0.6f, 0.9f);
     // Laughing: the eyes shut in happy arches (the lids meet high in the middle), brows up, the
     // mouth wide open.
     mouth(lids(poses[Laughing] = brows(3, 3.5f, 1.5f, 0), {0.56f, 0.32f, 0.56f}, {0.5f, 0.72f, 0.5f}), 3.2f,
@@ -40,10 +42,10 @@ std::vector<FacePose> makePoses() {
     // Sad: inner ends of the brows raised, outer lids drooping, corners of the mouth down.
     mouth(lids(poses[Sad] = brows(7, 1.5f, -3.5f, 1.8f), {0.12f, 0.26f, 0.46f}, {0.06f, 0.12f, 0.06f}), -3.2f,
           -1.5f, 0.6f, 0, 1.2f);
-    // Afraid: inner brows raised high and drawn together, eyes wide, the mouth a tight, wide,
-    // down-turned gap (where surprise is a round one).
-    mouth(lids(poses[Afraid] = brows(9.5f, 3.5f, -1.5f, 3.2f), {0, 0, 0}, {0.04f, 0.06f, 0.04f}), -2.6f, 1,
-          2.6f, 0.3f, 0.6f);
+    // Afraid: inner brows raised high and drawn together, the eyes wide open all round so the white
+    // shows past the iris, the mouth a small gap pulled wide and flat (where surprise is a round one).
+    mouth(lids(poses[Afraid] = brows(10, 5.5f, -0.5f, 3.2f), {0, 0, 0}, {0, 0, 0}), -1.6f, 2.5f, 2.8f, 0.9f,
+          -0.3f);
     // Smiling: cheeks push the lower lids up, the corners of the mouth rise, the lips part a little.
     mouth(lids(poses[Smiling] = brows(1.2f, 1.5f, 0.8f, 0), {0.06f, 0.06f, 0.08f}, {0.22f, 0.36f, 0.22f}), 3,
           2, 1.6f);

@@ -2,6 +2,7 @@
 // shadow breaks up the face. Its front half carries the face picture; the back half, hidden by
 // hair, takes plain skin.
 #include "content/kit/face.h"
+#include "content/kit/face_parts.h"
 #include "content/kit/figure_parts.h"
 
 namespace tov::kit {
@@ -47,6 +48,15 @@ Vec3 headPoint(const PartContext& c, float lon, float lat) {
     return headCenter(c) + p * c.k;
 }
 
+Vec3 headShadeLean(const PartContext& c, Vec3 p) {
+    // A sphere's normal from the head's middle, turned toward the front and up everywhere, most
+    // where it faces forward. The turn changes smoothly round the head, so a light from ahead or
+    // above leaves its shade's edge round the back of the head, never down a cheek or the jaw.
+    Vec3 sphere = normalized(p - headCenter(c));
+    float front = 0.5f * (1 + sphere.z);
+    return normalized(sphere + Vec3{0, 0.5f, 1.0f} * (1.4f * (0.6f + 0.4f * front)));
+}
+
 Vec3 headNormal(const PartContext& c, float lon, float lat) {
     // From the surface's own slopes (the same on both sides of the seam), leaned toward the
     // direction from a point above the centre, as a sphere's would be.
@@ -69,6 +79,20 @@ Vec3 headNormal(const PartContext& c, float lon, float lat) {
     float lower = ramp(5, -15, lat), wide = std::pow(front, 0.6f) * std::pow(level, 0.7f);
     float lean = glm::mix(1.1f * face * face, 1.3f * wide, lower);
     return normalized(n * 0.2f + sphere * 0.8f + Vec3{0, 0.35f, 1.0f} * lean);
+}
+
+Vec3 headShadeNormal(const PartContext& c, float lon, float lat) {
+    // From the surface's own slopes (the same on both sides of the seam), so the nose and lips
+    // keep a hint of their relief, but mostly the sphere's lean.
+    const float e = 0.5f;
+    Vec3 du = headPoint(c, lon + e, lat) - headPoint(c, lon - e, lat);
+    Vec3 dv = headPoint(c, lon, std::min(lat + e, 90.0f)) - headPoint(c, lon, std::max(lat - e, -90.0f));
+    Vec3 p = headPoint(c, lon, lat);
+    Vec3 lean = headShadeLean(c, p);
+    if (std::abs(lat) > 89) return lean;
+    Vec3 n = normalized(glm::cross(normalized(du), normalized(dv)));  // tiny steps: unit first
+    if (glm::dot(n, lean) < 0) n = -n;
+    return normalized(n * 0.15f + lean * 0.85f);
 }
 
 Vec2 faceUv(const PartContext& c, Vec3 p) {
@@ -119,7 +143,7 @@ void addHead(FigureMeshBuilder& b, const PartContext& c) {
                 Skin s = blend(Neck, Head, ramp(-0.01f * c.k, 0.03f * c.k, y));
                 // The front shows the picture; the back takes plain skin from the picture's forehead.
                 uint32_t v = b.vertex(p, Color{1, 1, 1, 1}, s, half == 0 ? faceUv(c, p) : kSkinUv);
-                b.mesh().normals[v] = headNormal(c, lon, lats[size_t(r)]);
+                b.mesh().normals[v] = headShadeNormal(c, lon, lats[size_t(r)]);
             }
         b.grid(first, cols, rows, false);
         Vec3 centre = headCenter(c);

@@ -26,7 +26,9 @@ Feature lid(const PartContext& c, float eye, int cols, bool upper) {
         std::vector<FeaturePoint> out(size_t(cols) * kLidRows);
         for (int q = 0; q < cols; ++q) {
             float u = -1 + 2 * float(q) / float(cols - 1), o = u * (eye > 0 ? 1.0f : -1.0f);
-            float x = eye + 25 * u, top = eyeTop(o), bottom = eyeBottom(o), height = top - bottom;
+            // The outer half reaches further, past the picture's lash flick, so a shut eye hides it.
+            float x = eye + u * (o > 0 ? 34.0f : 25.0f), top = eyeTop(o), bottom = eyeBottom(o),
+                  height = top - bottom;
             float share = across(upper ? p.upper : p.lower, o);
             // The upper lash is heaviest toward the outer corner; the lower one is fine.
             // The lashes end at the eye's corners, past which the lid is only skin.

@@ -5,6 +5,7 @@
 
 #include "content/kit/face.h"
 #include "content/kit/face_motion.h"
+#include "content/kit/face_parts.h"
 #include "content/kit/figure_parts.h"
 #include "content/kit/wardrobe.h"
 #include "figure_fixture.h"
@@ -116,6 +117,84 @@ TEST_P(FaceShapes, ShutEyesAreCoveredByTheLids) {
                         << kit::expressionName(shape) << ": the eye shows at " << side * 41 + x << ", " << y
                         << " mm";
                 }
+    }
+}
+
+/// How far from `from` along `dir` (unit) the ray first meets the mesh, or a metre if it misses.
+float firstHit(const Mesh& mesh, Vec3 from, Vec3 dir) {
+    float best = 1;
+    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        Vec3 a = mesh.positions[mesh.indices[i]], e1 = mesh.positions[mesh.indices[i + 1]] - a,
+             e2 = mesh.positions[mesh.indices[i + 2]] - a, p = glm::cross(dir, e2);
+        float det = glm::dot(e1, p);
+        if (std::abs(det) < 1e-12f) continue;
+        Vec3 t = from - a, qv = glm::cross(t, e1);
+        float u = glm::dot(t, p) / det, v = glm::dot(dir, qv) / det, q = glm::dot(e2, qv) / det;
+        if (u >= 0 && u <= 1 && v >= 0 && u + v <= 1 && q > 0) best = std::min(best, q);
+    }
+    return best;
+}
+
+// Angry brows read as a frown only when steep: from the inner end up to the outer one they rise
+// at least 15 degrees, where at rest they fall a little outward.
+TEST_P(FaceShapes, AngryBrowsSlopeSteeplyUpFromTheNose) {
+    std::vector<BlendShape> shapes(static_cast<size_t>(kit::kFaceShapeCount));
+    MeshPtr brows = kit::loftPiece(
+        "Brows", GetParam(), 0,
+        [&](kit::FigureMeshBuilder& b, const kit::PartContext& c) { kit::addBrows(b, c, shapes); });
+    for (float side : {-1.0f, 1.0f}) {
+        Vec3 inner{0}, outer{0};
+        float innerX = 1e9f, outerX = -1e9f;
+        for (size_t v = 0; v < brows->positions.size(); ++v) {
+            Vec3 p = brows->positions[v] + shapes[size_t(kit::Angry)].positions[v];
+            if (p.x * side <= 0) continue;
+            if (p.x * side < innerX) innerX = p.x * side, inner = p;
+            if (p.x * side > outerX) outerX = p.x * side, outer = p;
+        }
+        float tilt = std::atan2(outer.y - inner.y, outerX - innerX) / kDeg2Rad;
+        EXPECT_GE(tilt, 15.0f) << "side " << side;
+    }
+}
+
+// With the eyes shut, whether alone or mixed with a frown, nothing dark of the picture's eye (its
+// lashes, the lash's flick past the corner, the iris) shows past the lids from three quarters.
+TEST_P(FaceShapes, ShutEyesHideTheDrawnEyeFromThreeQuarters) {
+    MeshPtr face = kit::headMesh(GetParam(), 0);
+    const size_t skinIndices = skull(GetParam(), 0)->indices.size();
+    const kit::PartContext& c = *kit::buildParts(GetParam()).context;
+    kit::FigureLook look = kit::kyokoLook();
+    for (const std::string& style : kit::faceStyles()) {
+        look.face = style;
+        ImagePtr picture = kit::faceImage(look, 260);
+        for (std::vector<int> mix : {std::vector<int>{kit::kBlinkShapeIndex},
+                                     {kit::Laughing},
+                                     {kit::Angry, kit::kBlinkShapeIndex},
+                                     {kit::Sad, kit::kBlinkShapeIndex}}) {
+            Mesh parts;
+            parts.positions = face->positions;
+            for (int s : mix)
+                for (size_t v = 0; v < parts.positions.size(); ++v)
+                    parts.positions[v] += face->blendShapes[size_t(s)].positions[v];
+            parts.indices.assign(face->indices.begin() + long(skinIndices), face->indices.end());
+            for (float side : {-1.0f, 1.0f}) {
+                const Vec3 toEye = normalized(Vec3{0.6f * side, 0.03f, 0.6f});  // the near eye's side
+                size_t shows = 0;
+                // From the inner corner to past the outer one, from above the lashes down to the
+                // lower lash, which stays in sight (the lower lid gathers above it); off the lids'
+                // seams, where a ray would slip between two triangles.
+                for (float x = -23.5f; x <= 34; x += 1)
+                    for (float y = -18.5f; y <= 30; y += 1) {
+                        // One texel a millimetre: the picture spans the head's 260 mm.
+                        Color texel = picture->at(int(kit::kFaceCenterX + side * (kit::kEyeX + x)),
+                                                  int(kit::kFaceEyeLine - y));
+                        if (texel.r + texel.g + texel.b > 1.2f) continue;
+                        Vec3 p = kit::onFace(c, side * (kit::kEyeX + x), y, 0).position;
+                        // Anything of the parts met before the skin covers it there.
+                        shows += firstHit(parts, p + toEye * 0.3f, -toEye) > 0.299999f;
+                    }
+                EXPECT_EQ(shows, 0u) << style << " with shape " << mix[0] << ", side " << side;
+            }
+        }
     }
 }
 
