@@ -1,7 +1,10 @@
 // tovrin-gallery: draws the game's figures, motions, interface pieces and scenery with the real
 // renderer off screen and writes contact sheets of them, by which the art is judged by eye.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/log/log.h"
 #include "platform/render/display.h"
@@ -10,14 +13,16 @@
 
 int main(int argc, char** argv) {
     using namespace tov;
-    if (argc != 2 || std::string(argv[1]).starts_with("-")) {
+    if (argc < 2 || std::string(argv[1]).starts_with("-")) {
         std::fprintf(
             stderr,
-            "usage: tovrin-gallery DIR\n"
+            "usage: tovrin-gallery DIR [SHEET...]\n"
             "Writes cast.png, faces.png, hair.png, wardrobe.png, motions.png, interface.png, props.png\n"
-            "and every sound as a WAV file into DIR.\n");
+            "and every sound as a WAV file into DIR; with SHEETs named (cast, hair, ...), only those.\n");
         return 2;
     }
+    // Only the sheets named, for a quick look at one part of the art.
+    std::vector<std::string> only(argv + 2, argv + argc);
     std::string dir = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -37,7 +42,13 @@ int main(int argc, char** argv) {
         {"wardrobe", gallery::wardrobeSheet}, {"interface", gallery::interfaceSheet},
         {"props", gallery::propsSheet},       {"sounds", gallery::soundsSheet}};
     int failed = 0;
+    for (const std::string& name : only)
+        if (std::none_of(std::begin(sheets), std::end(sheets), [&](auto& s) { return name == s.first; })) {
+            std::fprintf(stderr, "tovrin-gallery: no sheet named '%s'\n", name.c_str());
+            return 2;
+        }
     for (auto [name, make] : sheets) {
+        if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
         bool ok = make(engine, dir);
         std::printf("%s.png %s\n", name, ok ? "written" : "FAILED");
         failed += !ok;

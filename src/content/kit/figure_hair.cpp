@@ -42,6 +42,16 @@ void addLock(FigureMeshBuilder& b, const Lock& lock) {
     size_t first = b.mesh().positions.size();
     b.loft(rings, lock.around, Caps{true, true, 0.0f, 0.0f});
     flattenShading(b.mesh(), first, rings);
+    if (!lock.shell) return;
+    Mesh& m = b.mesh();
+    for (size_t v = first; v < m.normals.size(); ++v)
+        m.normals[v] = normalized(glm::mix(m.normals[v], lock.shell(m.positions[v]), lock.shellShare));
+}
+
+Vec3 hairShell(const PartContext& c, Vec3 at) {
+    Vec3 rel = at - headCenter(c);
+    if (rel.y < 0) rel.y *= 0.3f;
+    return normalized(rel);
 }
 
 Vec2 headAngles(const PartContext& c, Vec3 p) {
@@ -75,10 +85,19 @@ Color hairAt(const PartContext& c, Vec3 p) {
 namespace {
 
 /// Where the cap's edge lies, as a latitude, round the head: high on the forehead, at the
-/// temples on the sides, low at the nape. A shaved head shows more forehead.
+/// temples on the sides, low at the nape. A shaved head shows more forehead, and its edge
+/// follows the skull's own hairline: down in front of the ear, round behind it to the nape,
+/// so that it reads as cropped hair rather than a bowl set on the head.
 float hairline(float lon, bool shaved) {
-    float a = std::abs(lon), front = shaved ? 44.0f : 38.0f;
-    if (a < 60) return glm::mix(front, 28.0f, a / 60);
+    float a = std::abs(lon);
+    if (shaved) {
+        if (a < 60) return glm::mix(44.0f, 30.0f, a / 60);
+        if (a < 85) return glm::mix(30.0f, 6.0f, smoothStep((a - 60) / 25));
+        if (a < 125) return glm::mix(6.0f, -18.0f, smoothStep((a - 85) / 40));
+        // To a point at the middle of the nape.
+        return glm::mix(-18.0f, -58.0f, std::pow(smoothStep((a - 125) / 55), 1.8f));
+    }
+    if (a < 60) return glm::mix(38.0f, 28.0f, a / 60);
     if (a < 120) return 28 - 38 * ((a - 60) / 60);
     return -10 - 45 * ((a - 120) / 60);
 }
@@ -109,7 +128,7 @@ Vec3 overRidges(const PartContext& c, float lon, float lat, float span, float lo
 void addCap(HairJob& job) {
     FigureMeshBuilder& b = job.b;
     const PartContext& c = job.c;
-    const int cols = job.pick(18, 12, 7), rows = job.pick(7, 5, 3);
+    const int cols = job.pick(24, 12, 7), rows = job.pick(8, 5, 3);
     // Far off the fringe is left out, and the cap comes down over the forehead in its place.
     bool fringed = job.level == 2 && job.style.fringe != Fringe::None && job.style.fringe != Fringe::Quiff;
     bool shaved = job.style.volume < 0.5f;
@@ -121,7 +140,10 @@ void addCap(HairJob& job) {
             float edge = hairline(lon, shaved);
             if (fringed) edge = std::min(edge, glm::mix(18.0f, edge, ramp(40, 80, std::abs(lon))));
             float lat = 90 - s * (90 - edge);
-            float lift = (0.008f + (0.008f + 0.009f * (1 - s) * (1 - s)) * job.style.volume) * c.k;
+            // Cropped hair lies close, a few millimetres thick, thinning to nothing at its edge.
+            // Coarser levels' longer chords need a little more.
+            float lift = shaved ? (0.0055f + 0.003f * (1 - s * s) + 0.004f * float(job.level)) * c.k
+                                : (0.008f + (0.008f + 0.009f * (1 - s) * (1 - s)) * job.style.volume) * c.k;
             Vec3 p =
                 overRidges(c, lon, lat, (90 - hairline(lon, shaved)) / float(rows - 1), 360 / float(cols)) +
                 hairNormal(c, lon, lat) * lift;
@@ -131,15 +153,21 @@ void addCap(HairJob& job) {
     Vec3 centre = headCenter(c);
     b.faceAway(firstIndex, [centre](Vec3) { return centre; });
     b.smoothNormals(first, firstIndex);
+    // Shaded as the mass of hair over it is, so no row or column of the cap shows as an edge.
+    Mesh& m = b.mesh();
+    for (size_t v = first; v < m.normals.size(); ++v)
+        m.normals[v] = normalized(glm::mix(m.normals[v], hairShell(c, m.positions[v]), 0.8f));
 }
 
 Lock headLock(const PartContext& c, Vec2 from, Vec2 to, float lift, float fall, float width,
               Vec3 turnToward) {
     Lock l;
-    for (int i = 0; i <= 3; ++i) {
-        float t = float(i) / 3;
+    // The root lies low, under the cap, so that the lock grows out of the mass of hair rather than
+    // standing on it with an edge of its own; it swells off the head within its first third.
+    for (int i = 0; i <= 4; ++i) {
+        float t = float(i) / 4;
         Vec2 ll = glm::mix(from, to, t);
-        float h = lift * (1.3f - 0.5f * t) * c.k;
+        float h = lift * (0.7f + 2.2f * t * std::pow(1 - t, 1.6f) + 0.1f * t) * c.k;
         l.path.push_back(headPoint(c, ll.x, ll.y) + hairNormal(c, ll.x, ll.y) * h);
     }
     if (fall > 0) {
@@ -157,6 +185,7 @@ Lock headLock(const PartContext& c, Vec2 from, Vec2 to, float lift, float fall, 
         return normalized(normalized(out) + turnToward * t);
     };
     l.paint = [&c](float, Vec3 at) { return hairAt(c, at); };
+    l.shell = [&c](Vec3 at) { return hairShell(c, at); };
     l.width = width * c.k;
     l.thickness = 0.016f * c.k;
     l.skin = rigid(Head);

@@ -124,7 +124,15 @@ struct Lock {
     std::function<float(float t)> profile;
     /// Bones along the lock (a tail that swings), in place of `skin`.
     std::function<Skin(float t)> skinAlong;
+    /// The normal of the smooth mass of hair the lock belongs to, at a point (optional). The lock's
+    /// normals lean `shellShare` of the way to it, so that neighbouring locks shade as one sheet
+    /// and only their outlines and tips part them, as drawn hair does.
+    std::function<Vec3(Vec3 at)> shell;
+    float shellShare = 0.7f;
 };
+/// The smooth mass of hair round the head: out from its middle above the eyes, and below them
+/// mostly sideways, as hair hanging past the face and down the back does.
+Vec3 hairShell(const PartContext& c, Vec3 at);
 void addLock(FigureMeshBuilder& b, const Lock& lock);
 /// A lock lying on the head from (lon, lat) to (lon2, lat2) in degrees, `lift` metres off the
 /// skull, then falling straight down for `fall` metres; `width` metres wide at its root. Its flat

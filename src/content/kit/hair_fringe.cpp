@@ -5,8 +5,11 @@
 namespace tov::kit {
 namespace {
 
-/// Full across the brow, narrowing only near the tip, so no skin shows between the locks.
-float fullLock(float t) { return (1 - std::pow(t, 2.2f)) * (0.9f + 0.3f * t * (1 - t)); }
+/// Full across the brow, narrowing only near the tip to a rounded point, so no skin shows
+/// between the locks and each reads as a soft clump rather than a shard.
+float fullLock(float t) {
+    return std::pow(1 - std::pow(t, 2.6f), 0.75f) * (0.8f + 0.2f * ramp(0, 0.3f, t) + 0.3f * t * (1 - t));
+}
 /// Cut straight across: hardly narrower at the tip than at the root.
 float bluntLock(float t) { return 1 - 0.35f * std::pow(t, 3.0f); }
 
@@ -22,7 +25,7 @@ void addRow(HairJob& job, const std::vector<FringeLock>& row, float lift, float 
         const FringeLock& f = row[i];
         Lock l = headLock(job.c, f.root, f.tip, lift, 0, f.width * (job.far() ? 2.6f : 1.0f));
         l.profile = profile;
-        job.detail(l, 5, 4);
+        job.detail(l, 8, 4);
         addLock(job.b, l);
     }
 }
@@ -70,7 +73,7 @@ void addQuiff(HairJob& job) {
         float lon = -54 + 18 * float(i);
         Lock l = headLock(job.c, {lon, 34}, {lon * 0.5f, 84}, 0.022f, 0, 0.1f * (job.far() ? 1.8f : 1.0f));
         l.profile = [](float t) { return (1 - std::pow(t, 2.0f)) * (0.9f + 0.4f * t); };
-        job.detail(l, 5, 4);
+        job.detail(l, 8, 4);
         addLock(job.b, l);
     }
 }
@@ -126,8 +129,8 @@ void addSideLocks(HairJob& job) {
             Lock& l = locks[i];
             if (!l.profile && job.style.sides != SideLocks::Cheek)
                 l.profile = [](float t) { return (1 - std::pow(t, 2.5f)) * (0.8f + 0.4f * t * (1 - t)); };
-            job.detail(l, 6, 4);
-            l.rings = job.pick(6, 4, 4);  // fewer would fold the lock's bend inside out
+            job.detail(l, 9, 4);
+            l.rings = job.pick(9, 4, 4);  // fewer would fold the lock's bend inside out
             if (job.far()) l.width *= 1.15f;
             addLock(job.b, l);
             if (job.far()) break;
