@@ -102,6 +102,9 @@ void addSpikes(HairJob& job) {
         Vec3 centre = headCenter(c);
         l.facing = [centre](float, Vec3 at) { return normalized(at - centre); };
         l.paint = [&c](float, Vec3 at) { return hairAt(c, at); };
+        l.paintPoints = true;
+        l.shell = [&c](Vec3 at) { return hairShell(c, at); };
+        l.shellShare = 0.5f;
         l.width = 0.1f * c.k;
         l.thickness = 0.026f * c.k;
         l.profile = [](float t) { return 1 - t * 0.96f; };

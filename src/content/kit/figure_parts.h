@@ -118,6 +118,10 @@ struct Lock {
     float taper = 1;  ///< 1 narrows to a point; less leaves a blunt end
     std::function<Vec3(float t, Vec3 at)> facing;
     std::function<Color(float t, Vec3 at)> paint;
+    /// Paint each vertex where it lies rather than each section at its middle: a colour that
+    /// belongs to the head (the highlight band round it) then runs on across every lock as one
+    /// smooth line instead of breaking into the shapes of each lock's sections.
+    bool paintPoints = false;
     Skin skin;
     int rings = 8, around = 6;
     /// Width along the lock, 0..1 of `width`; the default swells a little then tapers.

@@ -8,7 +8,7 @@ namespace {
 /// Full across the brow, narrowing only near the tip to a rounded point, so no skin shows
 /// between the locks and each reads as a soft clump rather than a shard.
 float fullLock(float t) {
-    return std::pow(1 - std::pow(t, 2.6f), 0.75f) * (0.8f + 0.2f * ramp(0, 0.3f, t) + 0.3f * t * (1 - t));
+    return std::pow(1 - std::pow(t, 2.6f), 0.75f) * (0.5f + 0.5f * ramp(0, 0.3f, t) + 0.3f * t * (1 - t));
 }
 /// Cut straight across: hardly narrower at the tip than at the root.
 float bluntLock(float t) { return 1 - 0.35f * std::pow(t, 3.0f); }
