@@ -102,6 +102,8 @@ void addFringe(HairJob& job) {
 }
 
 void addSideLocks(HairJob& job) {
+    // Far off the face is a few pixels: the cap alone frames it.
+    if (job.level == 2) return;
     const PartContext& c = job.c;
     for (float s : {-1.0f, 1.0f}) {
         std::vector<Lock> locks;

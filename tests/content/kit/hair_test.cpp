@@ -15,8 +15,9 @@ namespace {
 
 constexpr kit::Build kBuilds[] = {kit::Build::Girl, kit::Build::Boy, kit::Build::Adult};
 /// Triangles, by level: close up the hair is a third of the face's picture and takes the
-/// segments that keep its outline and crown smooth; further off it must be light.
-constexpr size_t kBudget[kit::kFigureLevels] = {2000, 400, 120};
+/// segments that keep its outline and crown smooth; further off it must be light, and far off
+/// little more than a shell with its tails.
+constexpr size_t kBudget[kit::kFigureLevels] = {2000, 400, 100};
 
 std::vector<std::string> allStyles() {
     std::vector<std::string> out = kit::girlHairStyles();
