@@ -132,7 +132,7 @@ Curtain curtainOf(Back back) {
             return {.count = 5};
         case Back::Bob:
             // Rounded like a bell: flaring from the crown and curling under at the hem.
-            return {.fall = 0.065f, .spread = 0.045f, .count = 11, .blunt = true, .curl = 0.024f};
+            return {.fall = 0.065f, .spread = 0.045f, .count = 11, .blunt = true, .curl = 0.034f};
         case Back::Shoulder:
             return {.fall = 0.17f, .spread = 0.008f, .count = 9};
         case Back::Long:

@@ -71,8 +71,12 @@ std::vector<FringeLock> boyishRow(float tipLat, float jitter) {
 void addQuiff(HairJob& job) {
     for (int i = 0; i < 7; i += job.far() ? 2 : 1) {
         float lon = -54 + 18 * float(i);
-        Lock l = headLock(job.c, {lon, 34}, {lon * 0.5f, 84}, 0.022f, 0, 0.1f * (job.far() ? 1.8f : 1.0f));
-        l.profile = [](float t) { return (1 - std::pow(t, 2.0f)) * (0.9f + 0.4f * t); };
+        // The tips stop short of the crown, where converging locks would pile up and cross.
+        Lock l = headLock(job.c, {lon, 34}, {lon * 0.7f, 74}, 0.022f, 0, 0.1f * (job.far() ? 1.8f : 1.0f));
+        // Rounded at the hairline, so the front edge is a row of soft scallops, not a straight cut.
+        l.profile = [](float t) {
+            return (1 - std::pow(t, 2.0f)) * (0.9f + 0.4f * t) * (0.55f + 0.45f * ramp(0, 0.25f, t));
+        };
         job.detail(l, 8, 4);
         addLock(job.b, l);
     }

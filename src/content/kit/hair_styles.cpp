@@ -35,7 +35,7 @@ std::vector<HairStyle> makeStyles() {
                  {tail({180, 32}, {0, 0.35f, -1}, 0.4f, 0.15f, K::Bow, "Ponytail")},
                  {},
                  true});
-    s.push_back({"Bob", F::Blunt, S::Cheek, B::Bob, 1.15f, {}, {}, true});
+    s.push_back({"Bob", F::Blunt, S::Cheek, B::Bob, 1.3f, {}, {}, true});
     s.push_back({"Long", F::Parted, S::Long, B::Long, 1.0f, {}, {}, true});
     s.push_back({"TwinTails",
                  F::Blunt,
