@@ -45,8 +45,7 @@ std::vector<FacePose> makePoses() {
     // Afraid: inner brows raised high and drawn hard together, the eyes wide open all round so the
     // white shows past the iris, the mouth open in a tense gap pulled wide and flat with its corners
     // down (where surprise is a round one and sadness keeps the mouth shut).
-    mouth(lids(poses[Afraid] = brows(11, 6, 0.5f, 4.2f), {0, 0, 0}, {0, 0, 0}), -3.2f, 1.8f, 6.5f, 1.6f,
-          -1.2f);
+    mouth(lids(poses[Afraid] = brows(13, 6.5f, -2, 5), {0, 0, 0}, {0, 0, 0}), -4, 4.5f, 5.5f, 0.6f, -2);
     // Smiling: cheeks push the lower lids up, the corners of the mouth rise, the lips part a little.
     mouth(lids(poses[Smiling] = brows(1.2f, 1.5f, 0.8f, 0), {0.06f, 0.06f, 0.08f}, {0.22f, 0.36f, 0.22f}), 3,
           2, 1.6f);
