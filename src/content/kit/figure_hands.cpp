@@ -43,10 +43,10 @@ void addPalm(FigureMeshBuilder& b, const PartContext& c, const HandFrame& h, int
         r.color = c.look.skin;
         // Apart from the fingers, the knuckles bend only as far as the fingers' roots, so that the
         // palm's end stays inside them when the hand closes.
-        r.skin = blend(hand, hand + 1, ramp(0.05f, 0.085f, s.d) * (withFingers ? 1.0f : 0.35f));
+        r.skin = blend(hand, hand + 1, ramp(0.05f, 0.085f, s.d) * (withFingers ? 1.0f : 0.5f));
         rings.push_back(r);
     }
-    b.loft(rings, 8, Caps{true, true, 0.0f, (withFingers ? 0.008f : 0.002f) * c.k});
+    b.loft(rings, 8, Caps{true, true, 0.0f, (withFingers ? 0.008f : 0.005f) * c.k});
 }
 
 /// Four fingers side by side from the knuckles, bending with the "Fingers" bone. At rest each is
