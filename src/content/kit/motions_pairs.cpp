@@ -146,8 +146,8 @@ Motion knifePlayer() {
 
 /// The saw in both hands, the right fist at `rightHand`, pointing at `toward`, on a body leaning
 /// `lean` whose hips and feet `base` has set.
-Pose sawAt(const Pose& base, Vec3 rightHand, Vec3 toward, Turn lean) {
-    return sawHeld(base.lean(lean), rightHand, toward - rightHand);
+Pose sawAt(const Pose& base, Vec3 rightHand, Vec3 toward, Turn lean, Vec3 elbow = Vec3{1, -0.4f, -1}) {
+    return sawHeld(base.lean(lean), rightHand, toward - rightHand, elbow);
 }
 
 Motion sawThrustPlayer() {
@@ -222,11 +222,12 @@ Motion sawSweepVictim() {
 
 Motion sawOverheadPlayer() {
     Pose hold = twoHanded();
-    Pose high = sawAt(stand().look(-16), {0.14f, 1.62f, 0.06f}, {0.0f, 1.95f, 0.5f}, {-10, 0, 0});
+    Pose high =
+        sawAt(stand().look(-16), {0.14f, 1.62f, 0.06f}, {0.0f, 1.95f, 0.5f}, {-10, 0, 0}, {1, 0.4f, -0.6f});
     Pose lunge =
         stand().hipsAt({0, -0.1f, 0.08f}, {6, 0, 0}).feet({-0.1f, 0.075f, 0.22f}, {0.11f, 0.075f, -0.14f});
-    Pose down = sawAt(lunge.look(12), {0.12f, 1.08f, 0.34f}, {0.02f, 0.72f, 0.85f}, {22, 0, 0});
-    Pose press = sawAt(lunge.look(14), {0.12f, 1.04f, 0.36f}, {0.02f, 0.66f, 0.85f}, {26, 2, 2});
+    Pose down = sawAt(lunge.look(12), {0.12f, 1.04f, 0.34f}, {0.02f, 0.86f, 0.9f}, {22, 0, 0});
+    Pose press = sawAt(lunge.look(14), {0.12f, 1.0f, 0.36f}, {0.02f, 0.8f, 0.9f}, {26, 2, 2});
     std::vector<Key> keys{{0, hold}, {0.9f, high, Ease::Anticipate}, {1.3f, down, Ease::In}};
     for (float t = 1.5f; t < 2.9f; t += 0.26f) keys.push_back({t, press}), keys.push_back({t + 0.13f, down});
     keys.push_back({3.4f, sawHeld(stand().lean({10, -8, 0}), {0.17f, 0.92f, 0.16f}, {-0.35f, -0.12f, 1})});

@@ -94,7 +94,7 @@ Pose lyingOnBack() {
     return p.whole({-86, 0, 0}, {0, 0.12f - restAt(Hips).y, -0.72f});
 }
 
-Pose sawHeld(const Pose& base, Vec3 rightWrist, Vec3 toward) {
+Pose sawHeld(const Pose& base, Vec3 rightWrist, Vec3 toward, Vec3 elbow) {
     // The saw's frame is the right fist's (weapons.h): its bar ahead along +Z, its handle on top.
     // The front handle arches over the engine, across the saw, a hand's length ahead of the rear
     // one; the left fist closes round it from above, knuckles up, thumb inward.
@@ -104,7 +104,7 @@ Pose sawHeld(const Pose& base, Vec3 rightWrist, Vec3 toward) {
     Vec3 front = grip + saw * Vec3{-0.005f, 0.09f, 0.25f};
     Vec3 across = saw * Vec3{1, 0, 0}, over = saw * normalized(Vec3{0, -0.6f, 1});
     Vec3 leftWrist = front - lookRotation(across, -over) * heldOffset(1.6f);
-    return base.reach(kRight, rightWrist, {1, -0.4f, -1})
+    return base.reach(kRight, rightWrist, elbow)
         .aim(kRight, dir, saw * Vec3{0, -1, 0})
         .reach(kLeft, leftWrist, {-1, -1, -0.2f})
         .aim(kLeft, across, over)

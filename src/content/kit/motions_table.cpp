@@ -185,9 +185,21 @@ KeyPose between(const Pose& a, const Pose& b, float t) {
     std::array<bool, 2> planted;
     std::array<std::optional<Vec3>, 2> wrist;
     for (size_t s = 0; s < 2; ++s) {
+        planted[s] = a.planted[s] && b.planted[s];
         ankle[s] = glm::mix(a.ankle[s], b.ankle[s], t);
         pitch[s] = glm::mix(a.footPitch[s], b.footPitch[s], t);
-        planted[s] = a.planted[s] && b.planted[s];
+        // A foot planted in both poses but in two places steps there: it leaves the floor before
+        // it moves over it and is set down after, rather than skating.
+        Vec3 d = b.ankle[s] - a.ankle[s];
+        float over = glm::length(Vec2{d.x, d.z});
+        if (planted[s] && over > 0.02f) {
+            // Over the floor only once it is up, and down onto it from above.
+            float u = std::clamp(t, 0.0f, 1.0f), w = std::clamp((u - 0.12f) / 0.7f, 0.0f, 1.0f);
+            float across = w * w * (3 - 2 * w);
+            ankle[s] = a.ankle[s] + Vec3{d.x * across, d.y * u, d.z * across};
+            ankle[s].y += std::clamp(0.5f * over, 0.03f, 0.1f) * std::sin(kPi * u);
+            pitch[s] += 12 * std::sin(kPi * u);  // the toe hangs as the foot comes up
+        }
         if (a.wrist[s] && b.wrist[s]) wrist[s] = glm::mix(*a.wrist[s], *b.wrist[s], t);
         elbow[s] = glm::mix(a.elbow[s], b.elbow[s], t);
         twist[s] = glm::mix(a.foreTwist[s], b.foreTwist[s], t);
