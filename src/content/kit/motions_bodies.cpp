@@ -73,13 +73,15 @@ Motion carried() {
                 {0, p}, {0.6f, p.look(40, 4, 4).add(Chest, {4, 0, 2}).add(LUpperArm, {8, 0, 0})}, {1.2f, p}}};
 }
 
-/// Thrown into the sea: limp, tumbling over as she goes.
+/// Thrown into the sea: limp, tumbling over in the air where the throw puts it, until it falls.
 Motion thrown() {
     Pose p = limpOverShoulder();
     return {.name = "Thrown",
             .length = 1.8f,
-            .keys = {
-                {0, p}, {0.8f, p.whole({-70, 0, 20}), Ease::In}, {1.8f, lyingFaceDown().whole({-20, 0, 0})}}};
+            .keys = {{0, p},
+                     {0.5f, p.whole({-70, 0, 20}), Ease::Linear},
+                     {1.0f, p.whole({-140, 0, 35}), Ease::Out},
+                     {1.8f, lyingFaceDown().whole({-20, 0, 0})}}};
 }
 
 /// The teacher down on one knee beside a body, reaching to it.
