@@ -15,6 +15,8 @@ inline constexpr const char* kMainCamera = "MainCamera";
 inline constexpr const char* kUntagged = "Untagged";
 inline constexpr const char* kGrass = "Grass";
 inline constexpr const char* kWood = "Wood";
+inline constexpr const char* kKillPosPlayer = "KillPosPlayer";
+inline constexpr const char* kKyokoVoiceSource = "KyokoAVaudioSource";
 
 // Inputs.
 inline constexpr const char* kInteract = "Interact";
@@ -33,15 +35,34 @@ inline constexpr const char* kMouseY = "Mouse Y";
 inline constexpr const char* kMouseXJoystick = "Mouse X Joystick";
 inline constexpr const char* kMouseYJoystick = "Mouse Y Joystick";
 inline constexpr const char* kScrollWheel = "Mouse ScrollWheel";
+inline constexpr const char* kDpadVertical = "Dpad Vertical";
+inline constexpr const char* kDpadHorizontal = "Dpad Horizontal";
 
 // Scenes.
 inline constexpr const char* kSchool = "School";
 inline constexpr const char* kMainMenu = "MainMenu";
+inline constexpr const char* kPoliceScene = "PoliceScene";
+inline constexpr const char* kTown = "DEMO JAPAN";
+inline constexpr const char* kKidnapScene = "KidnapScene";
+inline constexpr const char* kArisuEnding = "ArisuEnding";
+inline constexpr const char* kApartment = "Apartment";
+
+// Periods of the school day.
+inline constexpr const char* kBeforeClass = "Before Class";
+inline constexpr const char* kLunchTime = "Lunch Time";
+inline constexpr const char* kAfterSchool = "After School";
+
+// Localized string tables.
+inline constexpr const char* kTableDayNames = "DayNames";
+inline constexpr const char* kTablePolice = "PoliceTable";
+inline constexpr const char* kTableGameplay = "Gameplay";
 
 // Preference keys.
 inline constexpr const char* kPrefSensitivityMobile = "SensitivityMobile";
 inline constexpr const char* kPref60Fps = "60FPS";
 inline constexpr const char* kPrefKillAllStudents = "KillAllStudents";
+inline constexpr const char* kPrefFlowers = "Flowers";
+inline constexpr const char* kPrefFemaleSenpaiActive = "FemaleSenpaiActive";
 
 // Texts.
 inline constexpr const char* kNewClothes = "New clothes available in your locker";

@@ -18,11 +18,9 @@ int main(int argc, char** argv) {
             stderr,
             "usage: tovrin-gallery DIR [SHEET...]\n"
             "Writes cast.png, faces.png, hair.png, wardrobe.png, motions.png, interface.png, props.png\n"
-            "and every sound as a WAV file into DIR; with SHEETs named (cast, hair, ...), only those.\n");
+            "and every sound as a WAV file into DIR; given SHEETs (cast, faces, ...), only those.\n");
         return 2;
     }
-    // Only the sheets named, for a quick look at one part of the art.
-    std::vector<std::string> only(argv + 2, argv + argc);
     std::string dir = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
@@ -41,12 +39,14 @@ int main(int argc, char** argv) {
         {"faces", gallery::facesSheet},       {"hair", gallery::hairSheet},
         {"wardrobe", gallery::wardrobeSheet}, {"interface", gallery::interfaceSheet},
         {"props", gallery::propsSheet},       {"sounds", gallery::soundsSheet}};
-    int failed = 0;
+    // Sheets named after the folder are the only ones drawn, so one can be looked at quickly.
+    std::vector<std::string> only(argv + 2, argv + argc);
     for (const std::string& name : only)
         if (std::none_of(std::begin(sheets), std::end(sheets), [&](auto& s) { return name == s.first; })) {
             std::fprintf(stderr, "tovrin-gallery: no sheet named '%s'\n", name.c_str());
             return 2;
         }
+    int failed = 0;
     for (auto [name, make] : sheets) {
         if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
         bool ok = make(engine, dir);
