@@ -174,7 +174,7 @@ Vec3 overRidges(const PartContext& c, float lon, float lat, float span, float lo
 void addCap(HairJob& job) {
     FigureMeshBuilder& b = job.b;
     const PartContext& c = job.c;
-    const int cols = job.pick(24, 12, 7), rows = job.pick(8, 5, 3);
+    const int cols = job.pick(22, 12, 7), rows = job.pick(8, 5, 3);
     // Far off the fringe is left out, and the cap comes down over the forehead in its place.
     bool fringed = job.level == 2 && job.style.fringe != Fringe::None && job.style.fringe != Fringe::Quiff;
     bool shaved = job.style.volume < 0.5f;
@@ -188,7 +188,7 @@ void addCap(HairJob& job) {
             float lat = 90 - s * (90 - edge);
             // Cropped hair lies close, a few millimetres thick, thinning to nothing at its edge.
             // Coarser levels' longer chords need a little more.
-            float lift = shaved ? (0.0055f + 0.003f * (1 - s * s) + 0.004f * float(job.level)) * c.k
+            float lift = shaved ? (0.0075f + 0.003f * (1 - s * s) + 0.008f * float(job.level)) * c.k
                                 : (0.008f + (0.008f + 0.009f * (1 - s) * (1 - s)) * job.style.volume) * c.k;
             Vec3 p =
                 overRidges(c, lon, lat, (90 - hairline(lon, shaved)) / float(rows - 1), 360 / float(cols)) +
@@ -227,8 +227,8 @@ Lock headLock(const PartContext& c, Vec2 from, Vec2 to, float lift, float fall, 
         // (A lock cut at the jaw hangs straight.)
         Vec3 in = -normalized(flat(end - headCenter(c)) + Vec3{1e-4f, 0, 0}) * ramp(0.08f, 0.11f, fall);
         l.path.push_back(
-            offSkull(c, end + Vec3{0, -fall * 0.5f, 0.004f} * c.k + in * 0.002f * c.k, 0.02f * c.k));
-        l.path.push_back(offSkull(c, end + Vec3{0, -fall, -0.004f} * c.k + in * 0.009f * c.k, 0.02f * c.k));
+            offSkull(c, end + Vec3{0, -fall * 0.5f, 0.004f} * c.k + in * 0.002f * c.k, 0.024f * c.k));
+        l.path.push_back(offSkull(c, end + Vec3{0, -fall, -0.004f} * c.k + in * 0.009f * c.k, 0.024f * c.k));
     }
     Vec3 centre = headCenter(c);
     // Out from the head; below its middle, out sideways, so a hanging lock's flat side faces out

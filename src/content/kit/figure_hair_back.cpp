@@ -69,7 +69,7 @@ void addCurtain(HairJob& job, const Curtain& k) {
             l.path.push_back(drape(c, leave, lon, depth, k));
         }
         if (k.curl > 0 && steps > 0) l.path.back() -= normalized(flat(leave - headCenter(c))) * k.curl * c.k;
-        job.detail(l, steps > 2 ? 8 : steps > 0 ? 7 : 6, steps > 2 ? 5 : 4);
+        job.detail(l, steps > 0 ? 7 : 6, 4);
         // A long lock at a few metres keeps four of these sections: with fewer its straight run
         // from the crown to the nape would cut through the skull.
         if (job.level == 1 && steps > 2) l.rings = 8;

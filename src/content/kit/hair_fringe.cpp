@@ -25,7 +25,7 @@ void addRow(HairJob& job, const std::vector<FringeLock>& row, float lift, float 
         const FringeLock& f = row[i];
         Lock l = headLock(job.c, f.root, f.tip, lift, 0, f.width * (job.far() ? 2.6f : 1.0f));
         l.profile = profile;
-        job.detail(l, 8, 4);
+        job.detail(l, 7, 4);
         addLock(job.b, l);
     }
 }
@@ -119,8 +119,8 @@ void addSideLocks(HairJob& job) {
                 break;
             case SideLocks::Cheek:
                 // Cut straight at the jaw, hanging flat beside the cheeks.
-                locks = {headLock(c, {s * 68, 46}, {s * 80, -6}, 0.025f, 0.075f, 0.09f, {0, 0, 1.1f}),
-                         headLock(c, {s * 94, 38}, {s * 100, -16}, 0.02f, 0.06f, 0.1f, {0, 0, 0.8f})};
+                locks = {headLock(c, {s * 68, 46}, {s * 80, -6}, 0.03f, 0.075f, 0.09f, {0, 0, 1.1f}),
+                         headLock(c, {s * 94, 38}, {s * 100, -16}, 0.024f, 0.06f, 0.09f, {0, 0, 0.8f})};
                 // Far off a blunt end folds over on itself; a tapered one reads the same there.
                 for (Lock& l : locks) l.profile = job.far() ? nullptr : bluntLock;
                 break;
