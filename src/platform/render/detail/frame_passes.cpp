@@ -4,6 +4,7 @@
 
 #include "platform/render/detail/frame_renderer.h"
 #include "platform/render/effects.h"
+#include "platform/render/post_process.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
@@ -102,8 +103,15 @@ Mat4 FrameRenderer::beginView(const Camera& camera, Rect px, float outlineScale,
     glEnable(GL_SCISSOR_TEST);
     glScissor(GLint(px.x), GLint(px.y), GLsizei(px.w), GLsizei(px.h));
     glDepthMask(GL_TRUE);
-    Color bg = camera.clear == Camera::Clear::Color ? camera.clearColor : env.fogColor;
-    glClearColor(bg.r, bg.g, bg.b, 1);
+    // The camera's colour grading, drawn into every layer as it is drawn (see the shaders).
+    const PostProcessVolume* volume = PostProcessVolume::of(camera);
+    float saturation = volume && volume->colorGrading.active ? volume->colorGrading.saturation : 0;
+    Color bg = saturate(camera.clear == Camera::Clear::Color ? camera.clearColor : env.fogColor, saturation);
+    // Under a depth of field alpha holds the blur: what is cleared lies far beyond everything.
+    pass_.focus = focusFor(camera);
+    float farAlpha =
+        pass_.focus.w == 0 ? 1 : std::clamp(pass_.focus.y / pass_.focus.z, -1.0f, 1.0f) * 0.5f + 0.5f;
+    glClearColor(bg.r, bg.g, bg.b, farAlpha);
     if (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     else if (camera.clear == Camera::Clear::DepthOnly)
@@ -124,6 +132,8 @@ Mat4 FrameRenderer::beginView(const Camera& camera, Rect px, float outlineScale,
     pass_.fog = {std::min(env.fogStart, far * 0.6f), std::min(env.fogEnd, far), env.fogAmount};
     pass_.viewport = {px.w, px.h};
     pass_.outlineScale = outlineScale;
+    pass_.saturation = 1 + std::clamp(saturation, -100.0f, 100.0f) / 100;
+    pass_.clip = {camera.nearClip, far};
     pass_.shadowVP = shadow_.viewProj();
     pass_.shadowMap = shadow_.texture();
     pass_.serial++;
@@ -200,16 +210,26 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
     drawItems(opaque, kHull, true, q.outline);
     glCullFace(GL_BACK);
     gl::check("outlines");
-    // The sky last of the opaque things, at the far plane: only where nothing stands in front.
+    // The sky last of the opaque things, at the far plane: only where nothing stands in front. It,
+    // and what is blended, leave alpha as it is: the blur of what lies behind, cleared or drawn.
+    bool keepAlpha = pass_.focus.w != 0;
+    if (keepAlpha) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     if (camera.clear == Camera::Clear::Sky)
-        sky_.draw(env, proj * Mat4(Mat3(camera.view())), Vec3{0}, scene_.time().now);
+        sky_.draw(env, proj * Mat4(Mat3(camera.view())), Vec3{0}, scene_.time().now, pass_.saturation);
     drawEffects(camera, env, q);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    if (keepAlpha) {
+        // Blended surfaces blend by their own alpha, not a blur.
+        pass_.focus.w = 0;
+        pass_.serial++;
+        painter_.beginPass(pass_);
+    }
     drawItems(clear, lit | kTransparentPass, false, 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    if (keepAlpha) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl::check("transparent surfaces");
 }
 

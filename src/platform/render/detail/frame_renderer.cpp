@@ -31,7 +31,7 @@ QualityRanges QualityRanges::of(int quality) {
 }
 
 FrameRenderer::FrameRenderer(Scene& scene, GpuContext& gpu)
-    : scene_(scene), gpu_(gpu), painter_(gpu), sky_(gpu), quads_(gpu) {}
+    : scene_(scene), gpu_(gpu), painter_(gpu), sky_(gpu), quads_(gpu), post_(gpu) {}
 
 FrameRenderer::~FrameRenderer() {
     for (auto& [r, s] : skins_) {
@@ -137,6 +137,19 @@ GLuint FrameRenderer::vaoFor(MeshRenderer& r, const Mesh* mesh) {
     return 0;
 }
 
+const DepthOfField* FrameRenderer::depthOfField(const Camera* main, IVec2 picture) const {
+    // Low quality leaves out the blur; the colour grading is drawn with the surfaces at every level.
+    const PostProcessVolume* v = main && main->targetTexture < 0 ? PostProcessVolume::of(*main) : nullptr;
+    if (quality_ < kQualityMedium || !v || !PostPasses::blursAnything(v->depthOfField, picture.y))
+        return nullptr;
+    return &v->depthOfField;
+}
+
+Vec4 FrameRenderer::focusFor(const Camera& camera) const {
+    if (!focusCamera_ || camera.targetTexture >= 0) return Vec4{0};
+    return &camera == focusCamera_ ? focus_ : Vec4{1, 0, focus_.z, 1};
+}
+
 void FrameRenderer::draw(Display& display, const Environment& env, float staticCell,
                          RenderSystem::Stats& stats) {
     stats = {};
@@ -175,12 +188,15 @@ void FrameRenderer::draw(Display& display, const Environment& env, float staticC
     if (shadowsOn_) shadowPass(*main, *light_, q, stats);
 
     IVec2 window = display.windowSize(), picture = display.pictureSize();
+    const DepthOfField* lens = depthOfField(main, picture);
+    focusCamera_ = lens ? main : nullptr;
+    focus_ = lens ? PostPasses::focusOf(*lens, picture.y) : Vec4{0};
     for (Camera* c : cameras) {
         if (c->targetTexture < 0) continue;
         glBindFramebuffer(GL_FRAMEBUFFER, gpu_.renderTarget(c->targetTexture, c->targetSize));
         drawCamera(*c, c->pixelRect(), 1, env, q, stats);
     }
-    gpu_.beginPicture(picture, window, q.samples);
+    gpu_.beginPicture(picture, window, q.samples, lens != nullptr);
     float scale = float(picture.y) / float(std::max(window.y, 1));
     for (Camera* c : cameras) {
         if (c->targetTexture >= 0) continue;
@@ -189,7 +205,11 @@ void FrameRenderer::draw(Display& display, const Environment& env, float staticC
                    stats);
     }
     painter_.reset();
-    gpu_.endPicture(window);
+    if (lens)
+        post_.apply(gpu_.resolvePicture(), window, *lens);
+    else
+        gpu_.endPicture(window);
+    focusCamera_ = nullptr;
     display.markPictureDrawn();
     gl::check("scene");
 }

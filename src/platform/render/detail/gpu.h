@@ -52,10 +52,18 @@ public:
     GLuint image(const ImagePtr& img);
     GLuint white() const { return white_; }
 
-    /// Binds where the 3D picture is drawn: straight to the window when sizes match and nothing
-    /// is multisampled, else an off-screen picture that endPicture() scales to the window.
-    void beginPicture(IVec2 size, IVec2 window, int samples);
+    /// Binds where the 3D picture is drawn: straight to the window when sizes match, nothing is
+    /// multisampled and nothing reads it back (`sampled`), else an off-screen picture that
+    /// endPicture() scales to the window.
+    void beginPicture(IVec2 size, IVec2 window, int samples, bool sampled = false);
     void endPicture(IVec2 window);
+    /// The colour of a picture begun `sampled`, as a texture a later pass reads; a multisampled one
+    /// is resolved first.
+    struct PictureTexture {
+        GLuint color = 0;
+        IVec2 size{0};
+    };
+    PictureTexture resolvePicture();
     /// The framebuffer of a camera's picture for the interface, made or resized on demand.
     GLuint renderTarget(int id, IVec2 size);
     /// Its colour, for the overlay; 0 when the target was never drawn.
@@ -87,7 +95,7 @@ private:
     };
     std::unordered_map<uint64_t, GpuTexture> textures_;
     GLuint white_ = 0;
-    Target picture_, resolved_;
+    Target picture_, resolved_, sampled_;
     bool direct_ = true;
     std::unordered_map<int, Target> targets_;
     std::unique_ptr<Overlay2D> overlay_;

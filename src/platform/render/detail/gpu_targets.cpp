@@ -1,5 +1,6 @@
-// The pictures drawn off screen: the 3D view at its own resolution (multisampled at High quality)
-// and the pictures of second cameras that the interface shows.
+// The pictures drawn off screen: the 3D view at its own resolution (multisampled at High quality),
+// kept as a texture when the depth of field reads it, and the pictures of second cameras that the
+// interface shows.
 #include "platform/log/log.h"
 #include "platform/render/detail/gpu.h"
 
@@ -45,14 +46,26 @@ void GpuContext::fit(Target& t, IVec2 size, int samples, bool texture) {
                    samples);
 }
 
-void GpuContext::beginPicture(IVec2 size, IVec2 window, int samples) {
-    direct_ = size == window && samples == 0;
+void GpuContext::beginPicture(IVec2 size, IVec2 window, int samples, bool sampled) {
+    direct_ = size == window && samples == 0 && !sampled;
     if (direct_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    fit(picture_, size, samples, false);
+    fit(picture_, size, samples, sampled);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.fbo);
+}
+
+GpuContext::PictureTexture GpuContext::resolvePicture() {
+    if (direct_) return {};
+    IVec2 s = picture_.size;
+    if (picture_.samples == 0) return {picture_.texture ? picture_.color : 0, s};
+    fit(sampled_, s, 0, true);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sampled_.fbo);
+    glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, s.x, s.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return {sampled_.color, s};
 }
 
 void GpuContext::endPicture(IVec2 window) {

@@ -9,6 +9,11 @@
 //   RIM     a faint light along the silhouette (figures)
 //   CUTOUT  pixels below the alpha cutoff are dropped (leaves, lace). Only then: a shader that may
 //           drop pixels loses the early depth test, which a software driver leans on.
+// Every shader of the 3D picture ends with the camera's colour grading (uSaturation: 1 leaves the
+// colour, 0 keeps its luminance only). Saturation is linear in the colour, so grading each layer
+// as it is drawn and blended gives what grading the finished picture would, without another pass.
+// Under a depth of field (uFocus.w 1) opaque surfaces write their thin-lens blur into alpha, which
+// the blur then reads beside the colour: no depth picture to keep, no pass to work it out.
 
 namespace tov::shaders {
 
@@ -63,13 +68,22 @@ inline const char* kSurfaceFragment = R"(
 in vec3 vNormal; in vec4 vColor; in vec2 vUv; in vec3 vView; in float vFog; in vec4 vShadow;
 uniform sampler2D uTex; uniform sampler2DShadow uShadowMap;
 uniform vec4 uBase; uniform vec3 uShade, uSunDir, uSunColor, uAmbient, uEmission, uFogColor;
-uniform vec4 uOutline; uniform float uRim, uSoftness, uAlphaCutoff;
+uniform vec4 uOutline; uniform float uRim, uSoftness, uAlphaCutoff, uSaturation;
+uniform vec4 uFocus; uniform vec2 uClip;
 out vec4 outColor;
+vec3 graded(vec3 c) { return mix(vec3(dot(c, vec3(0.2126, 0.7152, 0.0722))), c, uSaturation); }
+// uFocus: focus distance (metres), the blur far beyond it and the largest drawn (pixels), on.
+float focusAlpha(float alpha) {
+    if (uFocus.w == 0.0) return alpha;
+    float z = gl_FragCoord.z * 2.0 - 1.0;
+    float d = 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - z * (uClip.y - uClip.x));
+    return clamp(uFocus.y * (d - uFocus.x) / d, -uFocus.z, uFocus.z) / uFocus.z * 0.5 + 0.5;
+}
 void main() {
 #ifdef DEPTH
     outColor = vec4(1.0);
 #elif defined(HULL)
-    outColor = vec4(mix(uOutline.rgb, uFogColor, vFog), uBase.a);
+    outColor = vec4(graded(mix(uOutline.rgb, uFogColor, vFog)), focusAlpha(uBase.a));
 #else
     vec4 c = uBase * vColor * texture(uTex, vUv);
 #ifdef CUTOUT
@@ -91,8 +105,8 @@ void main() {
     c.rgb += facing * facing * uRim * 0.6 * uSunColor * (0.4 + 0.6 * lit);
 #endif
 #endif
-    c.rgb = mix(c.rgb + uEmission, uFogColor, vFog);
-    outColor = c;
+    c.rgb = graded(mix(c.rgb + uEmission, uFogColor, vFog));
+    outColor = vec4(c.rgb, focusAlpha(c.a));
 #endif
 })";
 
@@ -107,11 +121,13 @@ void main() {
     gl_Position.z = gl_Position.w * 0.99999;
 })";
 inline const char* kSkyFragment = R"(
-in vec4 vColor; in vec2 vUv; in float vHeight; uniform sampler2D uTex; uniform vec4 uCloud; uniform float uClouds;
+in vec4 vColor; in vec2 vUv; in float vHeight; uniform sampler2D uTex; uniform vec4 uCloud;
+uniform float uClouds, uSaturation;
 out vec4 outColor;
 void main() {
     float cover = texture(uTex, vUv).r * uClouds * smoothstep(0.02, 0.25, vHeight);
-    outColor = vec4(mix(vColor.rgb, uCloud.rgb, smoothstep(0.45, 0.75, cover) * uCloud.a), 1.0);
+    vec3 c = mix(vColor.rgb, uCloud.rgb, smoothstep(0.45, 0.75, cover) * uCloud.a);
+    outColor = vec4(mix(vec3(dot(c, vec3(0.2126, 0.7152, 0.0722))), c, uSaturation), 1.0);
 })";
 
 // Soft discs on the ground (the Low quality's shadows), decals and particles: textured, blended quads.
@@ -126,13 +142,58 @@ void main() {
 })";
 inline const char* kQuadFragment = R"(
 in vec4 vColor; in vec2 vUv; in float vFog; uniform sampler2D uTex; uniform int uDisc; uniform vec3 uFogColor;
+uniform float uSaturation;
 out vec4 outColor;
 void main() {
     vec4 c = vColor;
     if (uDisc == 1) c.a *= 1.0 - smoothstep(0.35, 1.0, length(vUv * 2.0 - 1.0));
     else c *= texture(uTex, vUv);
     c.rgb = mix(c.rgb, uFogColor, vFog);
+    c.rgb = mix(vec3(dot(c.rgb, vec3(0.2126, 0.7152, 0.0722))), c.rgb, uSaturation);
     outColor = c;
+})";
+
+// The depth of field, one pass over the finished picture as it goes to the window, over one
+// triangle that covers the screen. The picture's alpha holds each pixel's blur radius as -1..1 of
+// the largest drawn (uRadius, pixels): negative nearer than the focus, positive beyond it.
+inline const char* kPostVertex = R"(
+out vec2 vUv;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// A sharp pixel is copied. A soft one gathers a disc of its own blur's size. What lies nearer and
+// sharper counts only where its own blur reaches this pixel, so a sharp face keeps no halo over
+// the soft background behind it; what lies behind counts in full, so a near, soft thing's edge
+// fades into what is behind it, and a near thing's own blur spreads over a soft background.
+// Where the picture is the window's size it is read pixel for pixel, which a software driver does
+// fastest.
+//   SAME_SIZE  the picture and the window have the same size
+inline const char* kPostFocusFragment = R"(
+in vec2 vUv; uniform sampler2D uColor; uniform vec2 uTexel; uniform float uRadius;
+uniform vec2 uDisc[8]; out vec4 outColor;
+void main() {
+#ifdef SAME_SIZE
+    vec4 sharp = texelFetch(uColor, ivec2(gl_FragCoord.xy), 0);
+#else
+    vec4 sharp = texture(uColor, vUv);
+#endif
+    float own = (sharp.a * 2.0 - 1.0) * uRadius;
+    if (abs(own) < 0.4) {
+        outColor = vec4(sharp.rgb, 1.0);
+        return;
+    }
+    vec3 sum = sharp.rgb; float weight = 1.0;
+    for (int i = 0; i < 8; ++i) {
+        vec2 offset = uDisc[i] * abs(own);
+        vec4 s = texture(uColor, vUv + offset * uTexel);
+        float blur = (s.a * 2.0 - 1.0) * uRadius;
+        float w = blur < own ? clamp(abs(blur) - length(offset) + 1.0, 0.0, 1.0) : 1.0;
+        sum += s.rgb * w; weight += w;
+    }
+    outColor = vec4(sum / weight, 1.0);
 })";
 
 }  // namespace tov::shaders
