@@ -328,7 +328,7 @@ void musicRoom(Sitework& w) {
     noticeBoard(w.painted, {-24.5f, kFloor + 1.75f, a.z1 - 0.085f}, 180, 2.4f, 0.8f, 96);
     for (float x : {-27.0f, -22.4f})
         poster(w.painted, {x, kFloor + 1.4f, a.z1 - 0.085f}, 180, 0.55f, 0.75f, uint32_t(-x));
-    blackboard(w.painted, {-24.8f, kFloor, a.z0 + 0.085f}, 0, 3.2f);
+    blackboard(w.painted, {-24.8f, kFloor, a.z0 + kIn + 0.005f}, 0, 3.2f);
     lights(w, a, 0, 3.4f, 3.3f);
     wallClock(w, {a.x1 - 0.085f, 2.8f, -4.0f}, -90, 0.2f);
     for (float z : {-7.0f, -6.2f, 1.2f})
