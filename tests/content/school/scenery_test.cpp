@@ -110,6 +110,7 @@ TEST_F(SchoolScenery, EveryRoomAndPlaceOfThePlanCanBeWalkedTo) {
                             {"calm spot", kCalmSpots, std::size(kCalmSpots)},
                             {"gym point", kGymPoints, std::size(kGymPoints)},
                             {"burial spot", kBurialSpots, std::size(kBurialSpots)},
+                            {"hiding spot", kHidingSpots, std::size(kHidingSpots)},
                             {"front patrol", kPatrolFront, std::size(kPatrolFront)},
                             {"block patrol", kPatrolBlock, std::size(kPatrolBlock)},
                             {"grounds patrol", kPatrolGrounds, std::size(kPatrolGrounds)}};

@@ -195,6 +195,27 @@ inline constexpr float kFenceGapWest = -2, kFenceGapEast = 0;
 inline const Vec3 kRoofPushSpot{-1, kRoof, kNorth - 0.7f};
 inline const Vec3 kRoofFallTo{-1, 0.04f, kNorth + 1.6f};
 
+// ---- Places on the rivals' days ----
+/// The cleaning cupboard at the ground floor corridor's west end (its doors face +x), and where
+/// one stands to take a broom from it or leave one.
+inline const Vec3 kBroomCupboard{kWest + kWallT / 2, kFloor, 12.6f};
+inline const Vec3 kBroomSpot{kWest + 1.1f, kFloor, 12.6f};
+/// Where a club member leaves her bag: on the gym's bench nearest its doors (a place for the bag).
+inline const Vec3 kBagSpot{-16.5f, kFloor + 0.46f, kGym.z0 + kWallT / 2 + 0.25f};
+/// A locker a letter is slipped into: the middle row east of the aisle, its door facing +z; where
+/// one stands to do it.
+inline const Vec3 kLetterLocker{kLockerRunFrom + 1.5f * (kLockerRunTo - kLockerRunFrom) / kLockerColumns,
+                                kFloor, kLockerRowMiddle + 0.9f};
+/// Where two meet unseen: the strip behind the gym, between its north wall and the boundary wall.
+inline const Vec3 kMeetingSpot{-24.0f, 0, kGym.z1 + 1.5f};
+/// Where two talk in the open: under the courtyard's cherry, on its east side.
+inline const Vec3 kTalkSpot{kCherryTree.x + 2.0f, 0.04f, kCherryTree.z - 1.5f};
+/// Corners out of everyone's sight, where a thing can be done unseen: behind the gym, the gym's
+/// store, the shed, the washroom's corner past its basins, behind the incinerator, and the roof's west end.
+inline const Vec3 kHidingSpots[6] = {{-32.0f, 0, kGym.z1 + 1.4f}, {-32.5f, kFloor, 43.6f},
+                                     {33.0f, kFloor, 47.8f},      {-13.2f, kFloor, -7.3f},
+                                     {22.0f, 0, 25.6f},           {kWest + 1.0f, kRoof, 20.5f}};
+
 // ---- Places for people: lunch, chat, calm, patrols ----
 /// Seats where pupils eat: on the benches round the courtyard's tree, along the roof's south
 /// fence, and by the track. Each is a seat's middle; the sitter faces `kLunchFacing`.

@@ -100,9 +100,15 @@ void corridor(Sitework& w, float y, bool ground) {
         Color grey = Color::hex("#C3CAD8");
         for (float x : {-11.0f, 9.2f}) lockers(w.painted, {x, y, south}, 0, 3.0f, 0.95f, 6, 2, grey);
     }
-    // Plants at the corridor's closed ends, where nobody needs to pass.
+    // Plants at the corridor's closed ends, where nobody needs to pass, and downstairs the tall
+    // cleaning cupboard where the brooms are kept.
     for (float x : {kWest + 0.55f, kEast - 0.55f})
         pottedPlant(w.painted, {x, y, south + 0.5f}, 1.2f, uint32_t(x + 40));
+    if (ground) {
+        Vec3 c = kBroomCupboard;
+        lockers(w.painted, {c.x, y, c.z}, 90, 1.0f, 1.9f, 2, 1, Color::hex("#C9D3C0"));
+        nameBoard(w, {c.x + 0.36f, y + 2.15f, c.z}, 90, 0.6f, 0.16f, "Cleaning");
+    }
     // Notice boards between the classroom doors on the corridor's north wall, with benches under
     // them wherever the lockers across the way leave the corridor 3 m clear.
     uint32_t seed = ground ? 11 : 23;
