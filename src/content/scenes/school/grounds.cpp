@@ -147,7 +147,7 @@ std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
     // Cherries by the track and the garden, and a green tree shading the incinerator's corner.
     trees.push_back({{-12.0f, 0, 24.0f}, 5.5f, true});
     trees.push_back({{23.0f, 0, 46.0f}, 5.2f, true});
-    trees.push_back({{20.0f, 0, 16.0f}, 6.0f, false});
+    trees.push_back({{23.5f, 0, 17.0f}, 6.0f, false});
     // Two more cherries on the forecourt either side of the main doors.
     trees.push_back({{-12.5f, 0, -11.0f}, 5.4f, true});
     trees.push_back({{13.0f, 0, -11.5f}, 5.0f, true});

@@ -309,6 +309,23 @@ void quay(Sitework& w) {
               "Quay");
 }
 
+void quietCorners(Sitework& w) {
+    // Benches along the path east of the blocks, facing the lawn, and old crates stacked behind
+    // the gym where nobody comes.
+    for (float z : {-2.0f, 6.0f, 14.0f}) {
+        bench(w.painted, {20.9f, 0.04f, z}, -90, 1.6f);
+        groundShadow(w, Vec3(20.9f, 0.04f, z) + kShadowLean * 0.4f, {0.5f, 1.0f}, 0.8f);
+    }
+    Face crate{Color::hex("#B08357"), 1, 0.1f}, slat{Color::hex("#8A6A4F"), 1, 0};
+    const Vec3 crates[] = {{-29.0f, 0, 48.8f}, {-28.1f, 0, 49.0f}, {-28.6f, 0.7f, 48.9f}};
+    for (const Vec3& c : crates) {
+        Placer p{w.painted, c, c.y > 0 ? 12.0f : 0};
+        p.box({-0.4f, 0, -0.4f}, {0.4f, 0.7f, 0.4f}, crate);
+        p.box({-0.42f, 0.3f, -0.42f}, {0.42f, 0.4f, 0.42f}, slat);
+    }
+    groundShadow(w, Vec3(-28.6f, 0, 48.9f) + kShadowLean * 0.6f, {1.2f, 0.8f}, 0.8f);
+}
+
 }  // namespace
 
 void buildGym(Sitework& w) {
@@ -318,6 +335,7 @@ void buildGym(Sitework& w) {
 }
 
 void buildNorthGrounds(Sitework& w) {
+    quietCorners(w);
     track(w);
     garden(w);
     quay(w);

@@ -75,10 +75,13 @@ inline constexpr PavedArea kPaved[] = {
     {-2.5f, 2.5f, kGroundSouth, -13},  // the avenue from the gate
     {-18, 16, -13, kFrontSouth},       // the forecourt before the front block
     {-18, 16, kFrontNorth, kSouth},    // the courtyard
-    {-18, -14, kFrontSouth, kFrontNorth},  {-18, -14, kSouth, kNorth},  // the passage by the wing
-    {-22, 24, kNorth, kNorth + 3},                                      // the path behind the block
-    {-21.5f, -18.5f, kNorth + 3, kGym.z0}, {-14, -10, kGymEastDoorZ - 1.6f, kGymEastDoorZ + 1.6f},
-    {24, 31, kNorth, kGarden.z0}};
+    {-18, -14, kFrontSouth, kFrontNorth},
+    {-18, -14, kSouth, kNorth},     // the passage by the wing
+    {-22, 24, kNorth, kNorth + 3},  // the path behind the block
+    {-21.5f, -18.5f, kNorth + 3, kGym.z0},
+    {-14, -10, kGymEastDoorZ - 1.6f, kGymEastDoorZ + 1.6f},
+    {24, 31, kNorth, kGarden.z0},
+    {18, 20.5f, kFrontSouth - 5, kNorth}};  // the path east of the blocks, forecourt to garden
 /// Whether a point of the yard is paved (things lying there sit on the paving, not the lawn).
 bool onPaving(float x, float z);
 /// Fallen petals on the ground round `at`, out to `reach` metres.

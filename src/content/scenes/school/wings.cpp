@@ -111,7 +111,6 @@ void frontCanopy(Sitework& w) {
                   {Color::hex("#6F7C99"), 1, 0});
     // The clock over the courtyard doors, seen from the whole courtyard.
     wallClock(w, {0, 2.9f, kFrontNorth + kIn + 0.01f}, 0, 0.3f);
-    nameBoard(w, {0, 3.0f, kFrontSouth - kIn - 0.01f}, 180, 1.6f, 0.3f);
 }
 
 void hall(Sitework& w) {
