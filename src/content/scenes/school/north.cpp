@@ -273,7 +273,7 @@ void garden(Sitework& w) {
     shed(w);
 }
 
-void quay(Sitework& w) {
+void quay(Sitework& w, Sitework& beyond) {
     // Boards along the outside of the garden wall, the jetty on posts, bollards, railings at the
     // walk's ends, and a sandy bed under the water so that nothing falls for ever.
     Face boards{Color::hex("#FFFFFF"), surfaceTiling(Surface::Boards), 0.1f};
@@ -302,7 +302,8 @@ void quay(Sitework& w) {
                   {Color::hex("#FFFDF7"), 1, 0});
     w.painted.cylinder(ring + Vec3(0, 0.8f, 0.08f), 0.3f, 0.3f, 0.12f, 12, Color::hex("#E4566F"));
     for (float z : {q.z0, q.z1}) railing(w, {q.x0, q.y, z}, {q.x1, q.y, z}, 1.1f, iron);
-    w.on(Surface::Sand)
+    // The bed is solid, but no way is baked over it: nobody walks under the water.
+    beyond.on(Surface::Sand)
         .box({kGroundEast + 0.3f, -2.2f, 12}, {70, -1.6f, 60},
              {Color::hex("#D8C9A8"), surfaceTiling(Surface::Sand), 0});
     nameBoard(w, {kGroundEast - 0.25f, 1.95f, (kQuayGateSouth + kQuayGateNorth) / 2}, -90, 0.9f, 0.22f,
@@ -334,11 +335,11 @@ void buildGym(Sitework& w) {
     gymInside(w);
 }
 
-void buildNorthGrounds(Sitework& w) {
+void buildNorthGrounds(Sitework& w, Sitework& beyond) {
     quietCorners(w);
     track(w);
     garden(w);
-    quay(w);
+    quay(w, beyond);
     incinerator(w.painted, kIncinerator, 180);
     groundShadow(w, kIncinerator + kShadowLean * 0.6f, {1.1f, 1.0f}, 0.9f);
 }

@@ -43,7 +43,7 @@ void buildFrontBlock(kit::Sitework& w);
 void buildWestWing(kit::Sitework& w);
 /// The gym and its store; the track, the garden with its shed, the incinerator and the quay.
 void buildGym(kit::Sitework& w);
-void buildNorthGrounds(kit::Sitework& w);
+void buildNorthGrounds(kit::Sitework& w, kit::Sitework& beyond);
 /// The library's free-standing racks, each an object of its own (they can fall), added to the
 /// walkable ground so that ways go round them.
 void addBookRacks(Scene& s, Object& parent, Ground& ground);

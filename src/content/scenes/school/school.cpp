@@ -36,7 +36,7 @@ LoadTask build(Scene& s) {
     buildFrontBlock(work);
     buildWestWing(work);
     buildGym(work);
-    buildNorthGrounds(work);
+    buildNorthGrounds(work, beyond);
     auto trees = buildGrounds(work, beyond);
     uint32_t seed = 1;
     for (const TreeSpot& t : trees) buildTree(work, t, seed++);
