@@ -106,6 +106,23 @@ void gymInside(Sitework& w) {
     Placer digits{w.glow, {g.x0 + kIn, kFloor, mz}, 90};
     for (float x : {-0.9f, -0.55f, 0.55f, 0.9f})
         digits.box({x - 0.12f, 4.6f, 0.08f}, {x + 0.12f, 5.1f, 0.09f}, {Color::hex("#F6C85F"), 1, 0});
+    // The school's banner high on the north wall, pink with its white blossom, and pennants of the
+    // clubs along the west wall.
+    Placer banner{w.painted, {g.midX() + 3, kFloor, g.z1 - kIn}, 180};
+    banner.box({-2.4f, 3.6f, 0}, {2.4f, 5.0f, 0.03f}, {Color::hex("#F0568F"), 1, 0});
+    for (int i = 0; i < 5; ++i) {
+        float a = float(i) * 1.2566f;
+        w.painted.disc(banner.point({std::sin(a) * 0.28f, 4.3f + std::cos(a) * 0.28f, 0.035f}), -kForward,
+                       0.24f, 10, Color::hex("#FFFDF7"));
+    }
+    w.painted.disc(banner.point({0, 4.3f, 0.04f}), -kForward, 0.14f, 10, Color::hex("#F6C85F"));
+    const Color pennants[] = {Color::hex("#8FCBF2"), Color::hex("#8CC66D"), Color::hex("#F6C85F"),
+                              Color::hex("#A58FD6")};
+    for (int i = 0; i < 4; ++i) {
+        Vec3 top{g.x0 + kIn + 0.02f, 3.9f, 30.0f + 2.6f * float(i)};
+        w.painted.triangle(top - Vec3(0, 0, 0.5f), top + Vec3(0, 0, 0.5f), top - Vec3(0, 1.1f, 0), kRight,
+                           pennants[i]);
+    }
     // Lamps hung from the high ceiling.
     for (float x = g.x0 + 3; x < g.x1; x += 4.5f)
         for (float z = g.z0 + 4; z < g.z1 - 2; z += 6) ceilingLight(w, {x, kGymHeight - 0.8f, z}, 90, 1.4f);
@@ -164,16 +181,16 @@ void track(Sitework& w) {
     band(m, 0, kTrackWidth, 0.03f, surface);
     // The kerbs along both edges, and the lines between the three lanes.
     Face white{Color::hex("#FFFDF7"), 1, 0};
-    band(w.painted, 0, 0.08f, 0.034f, white);
-    band(w.painted, kTrackWidth - 0.08f, kTrackWidth, 0.034f, white);
+    band(w.painted, 0, 0.08f, 0.042f, white);
+    band(w.painted, kTrackWidth - 0.08f, kTrackWidth, 0.042f, white);
     for (int lane = 1; lane < 3; ++lane) {
         float d = kTrackWidth * float(lane) / 3;
-        band(w.painted, d - 0.025f, d + 0.025f, 0.034f, white);
+        band(w.painted, d - 0.025f, d + 0.025f, 0.042f, white);
     }
     // The start line across the south straight.
     float xs = (cx0 + cx1) / 2;
-    w.painted.quad({xs - 0.05f, 0.035f, kTrackSouth}, {xs - 0.05f, 0.035f, kTrackSouth + kTrackWidth},
-                   {xs + 0.05f, 0.035f, kTrackSouth + kTrackWidth}, {xs + 0.05f, 0.035f, kTrackSouth}, kUp,
+    w.painted.quad({xs - 0.05f, 0.042f, kTrackSouth}, {xs - 0.05f, 0.042f, kTrackSouth + kTrackWidth},
+                   {xs + 0.05f, 0.042f, kTrackSouth + kTrackWidth}, {xs + 0.05f, 0.042f, kTrackSouth}, kUp,
                    white);
     // Benches along the south side for those who watch, and hurdles on the field.
     for (float x : {0.0f, 6.0f, 12.0f}) {
