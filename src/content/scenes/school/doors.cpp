@@ -153,6 +153,12 @@ std::vector<DoorSpec> doors() {
                    90,
                    {{{head, kRoof + 0.02f, z1 + 0.045f}, 180}},
                    doorStyle(1.5f, 2.38f, steel)});
+    // The school's sliding gate, pushed back along the boundary wall's inside; it closes across
+    // the gap between the gate's posts.
+    LeafStyle slide = doorStyle(5.1f, 1.47f, Color::hex("#8E9AAF"));
+    slide.gate = true;
+    float rail = kGroundSouth + 0.45f;
+    out.push_back({"Door.Gate", {-kGateHalf, 0.02f, rail}, 0, {{{3.3f, 0.02f, rail}, 0}}, slide});
     // The garden's gate onto the quay: two barred leaves, swung out against the wall.
     LeafStyle bars = doorStyle((kQuayGateNorth - kQuayGateSouth) / 2, 1.5f, palette::iron);
     bars.gate = true;

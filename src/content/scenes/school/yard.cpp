@@ -93,13 +93,9 @@ void gate(Sitework& w, float south) {
                    {Color::hex("#FFF3D1"), 1, 0});
     }
     nameBoard(w, {-2.9f, 1.25f, south - 0.41f}, 180, 0.34f, 1.3f);
-    // The sliding gate stands open, pushed back along the wall's inside.
-    Face bar{Color::hex("#8E9AAF"), 1, 0};
-    float x0 = 3.3f, x1 = 8.4f, z = south + 0.45f;
-    w.painted.box({x0, 0.05f, z - 0.03f}, {x1, 0.12f, z + 0.03f}, bar);
-    w.painted.box({x0, 1.4f, z - 0.03f}, {x1, 1.47f, z + 0.03f}, bar);
-    for (float x = x0; x <= x1; x += 0.25f)
-        w.painted.box({x, 0.05f, z - 0.02f}, {x + 0.03f, 1.47f, z + 0.02f}, bar);
+    // The sliding gate is a leaf of its own (see the doors), pushed back along the wall's inside;
+    // here, the rail it runs on.
+    w.painted.box({-2.6f, 0, south + 0.4f}, {8.5f, 0.02f, south + 0.5f}, {Color::hex("#8E9AAF"), 1, 0});
 }
 
 void washTrough(Sitework& w, Vec3 at, float length) {
