@@ -28,6 +28,15 @@ constexpr const char* kKnifeDeath = "f01_down_22";
 constexpr int kBodyLayer = 8;
 constexpr int kKeptLayer = 6;
 
+// A figure's animator may lack a switch in a stripped-down scene; such a switch is skipped.
+void setBool(Animator* a, const char* name, bool v) {
+    if (a && a->hasParameter(name)) a->setBool(name, v);
+}
+void setInt(Animator* a, const char* name, int v) {
+    if (a && a->hasParameter(name)) a->setInt(name, v);
+}
+int getInt(const Animator* a, const char* name) { return a && a->hasParameter(name) ? a->getInt(name) : 0; }
+
 template <class T>
 void enable(T* c, bool on) {
     if (c) c->setEnabled(on);
@@ -80,7 +89,7 @@ void KillScriptSolo::onFrame() {
         self.setPosition(spot);
         self.lookAt(Player->position());
     }
-    if (_animator && _animator->getInt("ChainsawKill") != 0) {
+    if (getInt(_animator.get(), "ChainsawKill") != 0) {
         self.setPosition({spot.x + 0.2f, self.position().y, spot.z - 0.2f});
         self.lookAt(Player->position());
     }
@@ -203,15 +212,15 @@ Sequence KillScriptSolo::KillIE() {
         randomChainsaw = random().range(1, 4);
         faceThePlayer();
         if (_animator) {
-            _animator->setBool("Scary", false);
-            _animator->setInt("ChainsawKill", randomChainsaw);
+            setBool(_animator.get(), "Scary", false);
+            setInt(_animator.get(), "ChainsawKill", randomChainsaw);
         }
-        if (playerAnim) playerAnim->setInt("ChainsawKill", randomChainsaw);
+        if (playerAnim) setInt(playerAnim, "ChainsawKill", randomChainsaw);
         secondsToStop = randomChainsaw == 1 ? 4.5f : randomChainsaw == 2 ? 2.8f : 4.1f;
     } else if (heavy) {
         faceThePlayer();
-        if (_animator) _animator->setBool("Scary2", true);
-        if (playerAnim) playerAnim->setBool("GuitarAttack", true);
+        if (_animator) setBool(_animator.get(), "Scary2", true);
+        if (playerAnim) setBool(playerAnim, "GuitarAttack", true);
         secondsToStop = 1;
         isUnconscious = true;
     } else {
@@ -224,8 +233,8 @@ Sequence KillScriptSolo::KillIE() {
         start(BloodIE(0));
     }
 
-    if (playerAnim) playerAnim->setBool("Crouch", false);
-    if (!chainsaw && !heavy && _animator) _animator->setBool("Dead", true);
+    if (playerAnim) setBool(playerAnim, "Crouch", false);
+    if (!chainsaw && !heavy && _animator) setBool(_animator.get(), "Dead", true);
     state.Prompt._promptFloat = 0;
     state.Prompt._promptBool = false;
     state.BloodManager._blood += 1;
@@ -245,7 +254,7 @@ Sequence KillScriptSolo::Stop(float sec) {
     auto* playerClips = player ? player->get<ClipPlayer>() : nullptr;
     for (auto& c : _collidersOwn)
         if (c) c->setEnabled(false);
-    if (playerAnim) playerAnim->setBool("Kill", false);
+    if (playerAnim) setBool(playerAnim, "Kill", false);
     state.ConfigGame.isKilling = false;
     enable(_animator.get(), false);
     enable(_navMeshAgent.get(), false);
@@ -262,12 +271,12 @@ Sequence KillScriptSolo::Stop(float sec) {
     enable(playerAnim, true);
     state.Finale.TotalDead += 1;
     if (playerAnim) {
-        if (state.WeaponInventory.isChainsaw) playerAnim->setInt("ChainsawKill", 0);
-        playerAnim->setBool("GuitarAttack", false);
+        if (state.WeaponInventory.isChainsaw) setInt(playerAnim, "ChainsawKill", 0);
+        setBool(playerAnim, "GuitarAttack", false);
     }
     if (_animator) {
-        _animator->setInt("ChainsawKill", 0);
-        _animator->setBool("Scary2", false);
+        setInt(_animator.get(), "ChainsawKill", 0);
+        setBool(_animator.get(), "Scary2", false);
     }
     // The chapter rival's objective moves on here once the chapters come.
     co_await seconds(1);
@@ -314,8 +323,8 @@ void KillScriptSolo::InstaKill(bool withBlood) {
     Object& self = object();
     if (_brokenHeart) scene().instantiate(_brokenHeart, self.position(), self.rotation(), &self);
     if (_animator) {
-        _animator->setInt("ChainsawKill", 0);
-        _animator->setBool("Dead", true);
+        setInt(_animator.get(), "ChainsawKill", 0);
+        setBool(_animator.get(), "Dead", true);
     }
     goLimp();
     // The chapter rival's objective moves on here once the chapters come.

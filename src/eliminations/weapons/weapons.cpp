@@ -21,8 +21,9 @@ constexpr const char* kSlotRight = "Right";
 constexpr const char* kSlotBack = "Back";
 constexpr const char* kSlotLeft = "Left";
 
+// The player's animator may lack a switch in a stripped-down scene; such a switch is skipped.
 void setAnimBool(Animator* a, const char* name, bool value) {
-    if (a) a->setBool(name, value);
+    if (a && a->hasParameter(name)) a->setBool(name, value);
 }
 
 bool isActive(const Ref<Object>& o) { return o && o->active(); }
@@ -54,8 +55,7 @@ void WeaponInventory::DoAnim() {
     wait_ = {};
     DisableWeapon();
     if (!state.ConfigGame.isMobile) {
-        if (_image)
-            if (auto* a = _image->object().get<Animator>()) a->setBool("Show", true);
+        if (_image) setAnimBool(_image->object().get<Animator>(), "Show", true);
         wait_ = start(Wait());
     }
 }
@@ -168,8 +168,7 @@ void WeaponInventory::DisableWeapon() {
 
 Sequence WeaponInventory::Wait() {
     co_await realSeconds(WaitHide);
-    if (_image)
-        if (auto* a = _image->object().get<Animator>()) a->setBool("Show", false);
+    if (_image) setAnimBool(_image->object().get<Animator>(), "Show", false);
 }
 
 // ---- A weapon in the school -------------------------------------------------------------------
@@ -234,7 +233,7 @@ void Weapon::DropWeapon() {
     dropped->dropW = 0;
     if (dropped->isChainsaw)
         if (auto* player = scene().findOneWithTag(names::kPlayer))
-            if (auto* a = player->get<Animator>()) a->setBool("Chainsaw", false);
+            setAnimBool(player->get<Animator>(), "Chainsaw", false);
 }
 
 void Weapon::onFrame() {
@@ -256,7 +255,7 @@ void Weapon::onFrame() {
         if (auto* s = look->_promptObject->getInChildren<Slider>(true)) _sliderprompt = s;
     if (isChainsaw && _handWeapon)
         if (auto* player = scene().findOneWithTag(names::kPlayer))
-            if (auto* a = player->get<Animator>()) a->setBool("Chainsaw", _handWeapon->active());
+            setAnimBool(player->get<Animator>(), "Chainsaw", _handWeapon->active());
 }
 
 void Weapon::onPhysicsStep() {
