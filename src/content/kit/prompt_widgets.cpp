@@ -23,7 +23,7 @@ Template floatingPrompt(const std::string& button, ImagePtr key) {
     return {"Prompt", [button, key](Object& root) {
                 // Centred on the thing's screen point, the pill a little above it.
                 root.add<UiRect>().sizeDelta = {10, 10};
-                theme::Prompt p = theme::makePrompt(root, key, "", 0);
+                theme::Prompt p = theme::makePrompt(root, key, "", 0, 560);
                 auto* pill = p.root->get<UiRect>();
                 pill->anchorMin = pill->anchorMax = {0.5f, 0.5f};
                 pill->pivot = {0.5f, 0};
@@ -44,7 +44,7 @@ Template floatingPrompt(const std::string& button, ImagePtr key) {
 
 Template floatingMarker() {
     return {"Triangle", [](Object& root) {
-                root.add<UiRect>().sizeDelta = {28, 22};
+                root.add<UiRect>().sizeDelta = {40, 32};
                 auto& image = root.add<UiImage>();
                 static const ImagePtr arrow = svgImage(
                     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 28 22'>"
