@@ -80,11 +80,13 @@ bool facesSheet(Engine& engine, const std::string& dir) {
         }
     });
     const Head& shapes = heads[0];
-    // The profile is taken without hair, which would hide the face's outline.
-    const Head& profile = heads[1];
+    // The profile is taken with the hair on, as a player sees it; one bald head is kept below
+    // to judge the skull's outline by.
+    const Head& profile = heads[0];
+    const Head& bald = heads[1];
     const int columns = 6;
     Sheet sheet(engine, "Faces: each shape by index, front / three-quarter / profile; faces by index",
-                columns, 10);
+                columns, 11);
     auto shot = [&](const Head& h, int view, int column, int row, const std::string& caption) {
         auto img = studio.shoot(h.at + kViews[view], h.at, 24);
         if (img) sheet.put(column, row, *img, caption);
@@ -132,6 +134,19 @@ bool facesSheet(Engine& engine, const std::string& dir) {
         pose(other, {b ? int(kit::Smiling) : int(kit::Angry)});
         ok = ok && shot(other, 1, b * 3 + 2, 9, fmt::format("{}, {}", name, b ? 7 : 3));
     }
+    // Row 10: profiles with hair of every build and a few styles, and the bald head's outline.
+    pose(bald, {});
+    ok = ok && shot(bald, 2, 0, 10, "bald profile");
+    ok = ok && shot(bald, 1, 1, 10, "bald 3/4");
+    for (int b = 0; b < 2; ++b) {
+        const Head& other = heads[heads.size() - 2 + size_t(b)];
+        pose(other, {});
+        ok = ok && shot(other, 2, 2 + b, 10, b ? "adult profile" : "boy profile");
+    }
+    pose(heads[2], {});
+    ok = ok && shot(heads[2], 2, 4, 10, "ponytail profile");
+    pose(heads[4], {});
+    ok = ok && shot(heads[4], 1, 5, 10, "ponytail 3/4, face 2");
     return ok && sheet.save(dir + "/faces.png");
 }
 

@@ -1,7 +1,10 @@
 // tovrin-gallery: draws the game's figures, motions, interface pieces and scenery with the real
 // renderer off screen and writes contact sheets of them, by which the art is judged by eye.
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/log/log.h"
 #include "platform/render/display.h"
@@ -10,12 +13,12 @@
 
 int main(int argc, char** argv) {
     using namespace tov;
-    if (argc != 2 || std::string(argv[1]).starts_with("-")) {
+    if (argc < 2 || std::string(argv[1]).starts_with("-")) {
         std::fprintf(
             stderr,
-            "usage: tovrin-gallery DIR\n"
+            "usage: tovrin-gallery DIR [SHEET...]\n"
             "Writes cast.png, faces.png, hair.png, wardrobe.png, motions.png, interface.png, props.png\n"
-            "and every sound as a WAV file into DIR.\n");
+            "and every sound as a WAV file into DIR; given SHEETs (cast, faces, ...), only those.\n");
         return 2;
     }
     std::string dir = argv[1];
@@ -36,8 +39,16 @@ int main(int argc, char** argv) {
         {"faces", gallery::facesSheet},       {"hair", gallery::hairSheet},
         {"wardrobe", gallery::wardrobeSheet}, {"interface", gallery::interfaceSheet},
         {"props", gallery::propsSheet},       {"sounds", gallery::soundsSheet}};
+    // Sheets named after the folder are the only ones drawn, so one can be looked at quickly.
+    std::vector<std::string> only(argv + 2, argv + argc);
+    for (const std::string& name : only)
+        if (std::none_of(std::begin(sheets), std::end(sheets), [&](auto& s) { return name == s.first; })) {
+            std::fprintf(stderr, "tovrin-gallery: no sheet named '%s'\n", name.c_str());
+            return 2;
+        }
     int failed = 0;
     for (auto [name, make] : sheets) {
+        if (!only.empty() && std::find(only.begin(), only.end(), name) == only.end()) continue;
         bool ok = make(engine, dir);
         std::printf("%s.png %s\n", name, ok ? "written" : "FAILED");
         failed += !ok;

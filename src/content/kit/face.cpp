@@ -85,8 +85,8 @@ ImagePtr faceImage(const FigureLook& look, int pixels, int blood) {
     static std::mutex lock;
     static std::map<std::string, ImagePtr> cache;
     std::string key =
-        fmt::format("{} {} {} {} {} {} {}", svgHex(look.skin), svgHex(look.blush), svgHex(look.eyes),
-                    svgHex(look.hairColor), look.face, pixels, std::min(blood, 1));
+        fmt::format("{} {} {} {} {} {} {} {}", svgHex(look.skin), svgHex(look.blush), svgHex(look.eyes),
+                    svgHex(look.hairColor), look.face, int(look.build), pixels, std::min(blood, 1));
     std::lock_guard<std::mutex> hold(lock);
     ImagePtr& image = cache[key];
     if (!image) image = svgImage(faceSvg(look, blood), pixels);

@@ -20,10 +20,11 @@ inline constexpr float kFaceEyeLine = 122;  ///< millimetres from the top
 /// Where the white corner lies, as a texture coordinate.
 inline const Vec2 kPlainUv{6 / kFaceSize, 6 / kFaceSize};
 
-/// The SVG text of a figure's face: eyes, nose and blush on its skin, in the look's face style;
+/// The SVG text of a figure's face: eyes, nose and blush on its skin, in the look's face style as
+/// its build draws it;
 /// `blood` 0 is clean, 1 spattered (the player's face after a kill).
 std::string faceSvg(const FigureLook& look, int blood = 0);
-/// The face drawn `pixels` square. Made once per look's face colours and style, and shared.
+/// The face drawn `pixels` square. Made once per look's face colours, style and build, and shared.
 ImagePtr faceImage(const FigureLook& look, int pixels = 512, int blood = 0);
 
 /// The expressions, by the index of their blend shape on the "Face" mesh; weights 0..1 mix.

@@ -143,7 +143,23 @@ std::string svgHex(Color c) {
     return fmt::format("#{:02X}{:02X}{:02X}", b(c.r), b(c.g), b(c.b));
 }
 
-std::string eyeSvg(const FigureLook& look, const EyeStyle& style, float x, float y, float s, int id) {
+EyeStyle buildEyes(const EyeStyle& girl, Build build) {
+    EyeStyle e = girl;
+    if (build == Build::Boy) {
+        // A calmer eye: a little narrower and lower, a smaller iris, a lighter lash without the
+        // flick at the outer corner, hardly any lower lash, a less upturned corner.
+        e.halfWidth *= 0.95f, e.top *= 0.8f, e.bottom *= 0.86f, e.tilt *= 0.6f;
+        e.irisW *= 0.9f, e.irisH *= 0.84f, e.lash *= 0.78f, e.flick = 0, e.lower *= 0.4f, e.shine *= 0.85f;
+    } else if (build == Build::Adult) {
+        // Grown-ups' irises are smaller in a slightly narrower eye, their highlights smaller.
+        e.top *= 0.9f, e.bottom *= 0.9f, e.irisW *= 0.78f, e.irisH *= 0.76f, e.flick *= 0.5f,
+            e.shine *= 0.75f;
+    }
+    return e;
+}
+
+std::string eyeSvg(const FigureLook& look, const EyeStyle& girl, float x, float y, float s, int id) {
+    const EyeStyle style = buildEyes(girl, look.build);
     EyeShape k = shapeOf(style, x, y, s);
     return white(k) + iris(look, style, k, x, y, s, id) + lashes(look, style, k, s);
 }

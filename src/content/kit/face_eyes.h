@@ -22,11 +22,14 @@ struct EyeStyle {
     float shine;         ///< the highlights' size
 };
 const EyeStyle& eyeStyle(const std::string& face);
+/// A face's eyes as a build draws them: girls' as they stand, boys' calmer and without the
+/// lash's flick, grown-ups' with smaller irises.
+EyeStyle buildEyes(const EyeStyle& girl, Build build);
 
 /// Six-digit hex of a colour, for SVG.
 std::string svgHex(Color c);
-/// One eye centred at (x, y); `s` +1 for the eye on the picture's left, -1 for the other, so that
-/// lashes and highlights mirror. `id` keeps its gradients apart.
+/// One eye centred at (x, y), in `style` as the look's build draws it; `s` +1 for the eye on the picture's
+/// left, -1 for the other, so that lashes and highlights mirror. `id` keeps its gradients apart.
 std::string eyeSvg(const FigureLook& look, const EyeStyle& style, float x, float y, float s, int id);
 /// The blood of a kill on the face: flat crimson splashes with drops and drips, the same each time.
 std::string bloodSvg();

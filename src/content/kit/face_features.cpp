@@ -82,19 +82,27 @@ void addFeature(FigureMeshBuilder& b, std::vector<BlendShape>& shapes, int cols,
 
 void addBrows(FigureMeshBuilder& b, const PartContext& c, std::vector<BlendShape>& shapes) {
     const int cols = b.scaled(7, 3);
+    // Boys' brows are thicker and straighter, keeping their weight out to the tip; grown-ups'
+    // a little heavier than girls'.
+    const Build build = c.look.build;
+    const float arch = build == Build::Boy ? 1.3f : 3.5f,
+                weight = build == Build::Boy     ? 1.35f
+                         : build == Build::Adult ? 1.12f
+                                                 : 1.0f,
+                taper = build == Build::Boy ? 0.22f : 0.45f;
     for (float side : {-1.0f, 1.0f})
-        addFeature(b, shapes, cols, 3, [&c, side, cols](const FacePose& p) {
+        addFeature(b, shapes, cols, 3, [&c, side, cols, arch, weight, taper](const FacePose& p) {
             std::vector<FeaturePoint> out;
             for (int row = 0; row < 3; ++row)
                 for (int q = 0; q < cols; ++q) {
                     float u = -1 + 2 * float(q) / float(cols - 1), o = u * side;  // o: inner -1 .. outer 1
                     float x = 18 + 23 * (o + 1) - p.browKnit * 0.5f * (1 - o);
                     float y =
-                        32 + 3.5f * (1 - o * o) - 2 * o + across(p.browInner, p.browMid, p.browOuter, o);
+                        32 + arch * (1 - o * o) - 2 * o + across(p.browInner, p.browMid, p.browOuter, o);
                     // Thickest a little in from the inner end, thinning to a point outside.
                     // Bold enough to carry an expression, still tapering to a fine outer tip.
-                    float half = 2.6f * (0.25f + 0.75f * std::sin((o + 1.15f) / 2.3f * kPi)) *
-                                 (1 - 0.45f * (o + 1) / 2);
+                    float half = 2.6f * weight * (0.25f + 0.75f * std::sin((o + 1.15f) / 2.3f * kPi)) *
+                                 (1 - taper * (o + 1) / 2);
                     FeaturePoint f = onFace(c, side * x, y + half * float(1 - row), 1.6f);
                     f.uv = browUv();
                     out.push_back(f);

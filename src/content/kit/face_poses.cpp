@@ -37,15 +37,15 @@ std::vector<FacePose> makePoses() {
           0.5f, 3.5f, 0.6f, 0.9f);
     // Laughing: the eyes shut in happy arches (the lids meet high in the middle), brows up, the
     // mouth wide open.
-    mouth(lids(poses[Laughing] = brows(3, 3.5f, 1.5f, 0), {0.56f, 0.32f, 0.56f}, {0.5f, 0.72f, 0.5f}), 3.2f,
+    mouth(lids(poses[Laughing] = brows(3, 3.5f, 1.5f, 0), {0.62f, 0.3f, 0.62f}, {0.42f, 0.74f, 0.42f}), 3.2f,
           3, 9, 0.6f);
-    // Sad: inner ends of the brows raised, outer lids drooping, corners of the mouth down.
-    mouth(lids(poses[Sad] = brows(7, 1.5f, -3.5f, 1.8f), {0.12f, 0.26f, 0.46f}, {0.06f, 0.12f, 0.06f}), -3.2f,
-          -1.5f, 0.6f, 0, 1.2f);
-    // Afraid: inner brows raised high and drawn together, the eyes wide open all round so the white
-    // shows past the iris, the mouth a small gap pulled wide and flat (where surprise is a round one).
-    mouth(lids(poses[Afraid] = brows(10, 5.5f, -0.5f, 3.2f), {0, 0, 0}, {0, 0, 0}), -1.6f, 2.5f, 2.8f, 0.9f,
-          -0.3f);
+    // Sad: inner ends of the brows raised, outer lids drooping, the mouth shut with its corners down.
+    mouth(lids(poses[Sad] = brows(7, 1.5f, -4, 1.8f), {0.14f, 0.3f, 0.5f}, {0.06f, 0.12f, 0.06f}), -3.4f,
+          -1.8f, 0, 0, 1.3f);
+    // Afraid: inner brows raised high and drawn hard together, the eyes wide open all round so the
+    // white shows past the iris, the mouth open in a tense gap pulled wide and flat with its corners
+    // down (where surprise is a round one and sadness keeps the mouth shut).
+    mouth(lids(poses[Afraid] = brows(13, 6.5f, -2, 5), {0, 0, 0}, {0, 0, 0}), -4, 4.5f, 5.5f, 0.6f, -2);
     // Smiling: cheeks push the lower lids up, the corners of the mouth rise, the lips part a little.
     mouth(lids(poses[Smiling] = brows(1.2f, 1.5f, 0.8f, 0), {0.06f, 0.06f, 0.08f}, {0.22f, 0.36f, 0.22f}), 3,
           2, 1.6f);

@@ -50,9 +50,30 @@ Vec2 headAngles(const PartContext& c, Vec3 p) {
     return {std::atan2(rel.x, rel.z) * kRad2Deg, lat};
 }
 
+namespace {
+
+/// The skull's point in the direction (lon, lat) from the head's middle. The head is laid out by
+/// angles that only roughly point that way (below the eyes it is made of level sections), so the
+/// angles are corrected until the point lies on that ray.
+Vec3 skullToward(const PartContext& c, float lon, float lat) {
+    const Vec2 want{lon, lat};
+    Vec2 at = want;
+    Vec3 p = headPoint(c, lon, lat);
+    for (int i = 0; i < 6; ++i) {
+        Vec2 miss = want - headAngles(c, p);
+        miss.x = std::remainder(miss.x, 360.0f);
+        if (std::abs(miss.x) + std::abs(miss.y) < 0.01f) break;
+        at = glm::clamp(at + miss, Vec2{-360, -90}, Vec2{360, 90});
+        p = headPoint(c, at.x, at.y);
+    }
+    return p;
+}
+
+}  // namespace
+
 Vec3 offSkull(const PartContext& c, Vec3 p, float clearance) {
     Vec2 a = headAngles(c, p);
-    Vec3 skull = headPoint(c, a.x, a.y), centre = headCenter(c);
+    Vec3 skull = skullToward(c, a.x, a.y), centre = headCenter(c);
     float need = distance(skull, centre) + clearance;
     float have = distance(p, centre);
     return have >= need ? p : centre + (p - centre) * (need / std::max(have, 1e-4f));
@@ -98,9 +119,17 @@ Vec3 overRidges(const PartContext& c, float lon, float lat, float span, float lo
     }
     // A chord between rows `span` apart, or columns `lonSpan` apart, sags inside the arc by this
     // share of its radius.
+    // Below the eyes the head's sections are level, so rows `span` apart by their angles may lie
+    // further apart seen from the middle: the wider of the two is what the chord spans.
+    float gap = span;
+    for (float f : {-1.0f, 1.0f}) {
+        Vec3 next = headPoint(c, lon, std::clamp(lat + f * span, -89.0f, 90.0f)) - centre;
+        float cosine = std::clamp(glm::dot(normalized(at - centre), normalized(next)), -1.0f, 1.0f);
+        gap = std::max(gap, std::acos(cosine) / kDeg2Rad);
+    }
     float across = lonSpan * std::cos(lat * kDeg2Rad);
     float sag =
-        1 / (std::cos(std::min(span, 80.0f) * 0.5f * kDeg2Rad) * std::cos(across * 0.5f * kDeg2Rad)) - 1;
+        1 / (std::cos(std::min(gap, 80.0f) * 0.5f * kDeg2Rad) * std::cos(across * 0.5f * kDeg2Rad)) - 1;
     return centre + normalized(at - centre) * reach * (1 + sag);
 }
 

@@ -15,35 +15,86 @@ namespace {
 /// the middle at the eye line: a hint of a nose (a soft ridge rising to a small tip, tucked under),
 /// the upper lip, the cheeks' fullness below the eyes, and a small rounded chin.
 float faceRelief(float x, float y) {
-    float rise = ramp(-10, -38, y), under = 1 - ramp(-38, -46, y);
-    float nose = 10.0f * rise * rise * under * std::exp(-(x / 6.5f) * (x / 6.5f));
+    float rise = ramp(-12, -39, y), under = 1 - ramp(-39, -46, y);
+    float nose = 11.5f * std::pow(rise, 2.4f) * under * std::exp(-(x / 6) * (x / 6));
     float lipY = (y + 54) / 7, lip = 2.5f * std::exp(-lipY * lipY - (x / 14) * (x / 14));
     float cheekX = (std::abs(x) - 45) / 20, cheekY = (y + 42) / 22;
     float cheeks = 2.2f * std::exp(-cheekX * cheekX - cheekY * cheekY);
-    float chinY = (y + 92) / 14, chin = 5.5f * std::exp(-chinY * chinY - (x / 24) * (x / 24));
+    float chinY = (y + 104) / 10, chin = 4.0f * std::exp(-chinY * chinY - (x / 20) * (x / 20));
     return nose + lip + cheeks + chin;
 }
 
+/// The lower head's measurements, millimetres from its middle at the eye line, down to the chin's
+/// underside: half its width (the outline from the front), the front's depth down the middle
+/// (the profile before the nose and lips), the back's (the nape, closing under the neck, so the
+/// jaw's underside runs level from the chin back into it), and the depth where the section is
+/// widest.
+struct JawKnot {
+    float y, width, front, back, side;
+};
+// clang-format off
+const JawKnot kJaw[] = {
+    {0,    98,   97,   -110,  0},
+    {-14,  97.5, 97,   -106,  0},
+    {-30,  95,   96.5, -87, -1},
+    {-45,  91,   95,   -77,  -3},
+    {-60,  85,   91.5, -70,  -5},
+    {-75,  76,   86,   -58,  -5},
+    {-88,  63,   80,   -46,  -2},
+    {-100, 45,   74,   -32,   4},
+    {-110, 27,   68,   -19,  12},
+    {-116, 14,   61,   -13,  18},
+    {-120, 0,    50,   -10,  20},
+};
+// clang-format on
+
+/// A smooth curve through the knots' field `f` at `y`: Hermite pieces, level at both ends so the
+/// lower head meets the skull above without a crease and closes smoothly at the chin.
+float jawAt(float y, float JawKnot::*f) {
+    const int n = int(std::size(kJaw));
+    int i = 0;
+    while (i + 2 < n && kJaw[i + 1].y > y) ++i;
+    const JawKnot &a = kJaw[i], &b = kJaw[i + 1];
+    auto slope = [&](int k) {
+        if (k <= 0 || k >= n - 1) return 0.0f;
+        return (kJaw[k + 1].*f - kJaw[k - 1].*f) / (kJaw[k + 1].y - kJaw[k - 1].y);
+    };
+    float h = b.y - a.y, t = std::clamp((y - a.y) / h, 0.0f, 1.0f), t2 = t * t, t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * (a.*f) + (t3 - 2 * t2 + t) * h * slope(i) + (-2 * t3 + 3 * t2) * (b.*f) +
+           (t3 - t2) * h * slope(i + 1);
+}
+
+/// `v`'s sign times its magnitude to the power `e`: a rounded square's section for e under 1.
+float signedPow(float v, float e) { return std::copysign(std::pow(std::abs(v), e), v); }
+
 }  // namespace
+
+float faceLength(Build build) { return build == Build::Adult ? 1.07f : 1.0f; }
 
 Vec3 headPoint(const PartContext& c, float lon, float lat) {
     // lon: degrees round from the front toward the right; lat: degrees up from the eye line.
-    float cl = std::cos(lat * kDeg2Rad);
-    Vec3 d{std::sin(lon * kDeg2Rad) * cl, std::sin(lat * kDeg2Rad), std::cos(lon * kDeg2Rad) * cl};
-    float rx = 0.098f, rzFront = 0.097f, rzBack = 0.110f, ryTop = 0.121f;
-    Vec3 p{d.x * rx, d.y * ryTop, d.z * (d.z > 0 ? rzFront : rzBack)};
-    if (d.y < 0) {
-        float t = -d.y, front = std::max(0.0f, std::cos(lon * kDeg2Rad));
-        // A rounded jaw narrowing to a small chin in front; the back of the skull meets the neck.
-        // The section shrinks as a rounded square would, so the jaw stays full, then turns in.
-        float across = std::pow(std::max(0.0f, 1 - std::pow(t, 2.2f)), 0.45f);
-        float sl = std::sin(lon * kDeg2Rad), cl2 = std::cos(lon * kDeg2Rad);
-        p.x = sl * rx * across * (1 - 0.3f * t * front);
-        p.y = -t * (0.09f + 0.03f * std::sqrt(front));
-        p.z = cl2 * (cl2 > 0 ? rzFront : rzBack * 0.8f) * across * (1 - 0.25f * t) + front * t * t * 0.04f;
+    float cl = std::cos(lat * kDeg2Rad), sl = std::sin(lon * kDeg2Rad), co = std::cos(lon * kDeg2Rad);
+    Vec3 p;
+    if (lat >= 0) {
+        // The skull: a rounded dome, deeper behind than in front.
+        Vec3 d{sl * cl, std::sin(lat * kDeg2Rad), co * cl};
+        p = Vec3{d.x * 0.098f, d.y * 0.121f, d.z * (d.z > 0 ? 0.097f : 0.110f)};
+    } else {
+        // The lower head in sections down to the chin: cheeks, a jaw that turns in below the ear,
+        // a small chin, and under it the jaw's line running back to the neck. The sections are
+        // squarer over the jaw, so it reads as a jaw from three quarters rather than an egg.
+        float y = 120 * std::sin(lat * kDeg2Rad);
+        float width = jawAt(y, &JawKnot::width), front = jawAt(y, &JawKnot::front),
+              back = jawAt(y, &JawKnot::back), side = jawAt(y, &JawKnot::side);
+        float square = 1 - 0.22f * ramp(-40, -80, y) * (1 - ramp(-100, -118, y));
+        p.x = width * signedPow(sl, square);
+        p.z = side + (co >= 0 ? front - side : side - back) * signedPow(co, square);
+        // Grown-ups' faces are a little longer below the eyes.
+        p.y = y * faceLength(c.look.build);
+        p *= 0.001f;
     }
     // The relief fades out toward the sides, so the skull's outline from the front is unchanged.
-    float front = std::max(0.0f, std::cos(lon * kDeg2Rad));
+    float front = std::max(0.0f, co);
     p.z += 0.001f * faceRelief(p.x * 1000, p.y * 1000) * front * front;
     return headCenter(c) + p * c.k;
 }
@@ -52,9 +103,11 @@ Vec3 headShadeLean(const PartContext& c, Vec3 p) {
     // A sphere's normal from the head's middle, turned toward the front and up everywhere, most
     // where it faces forward. The turn changes smoothly round the head, so a light from ahead or
     // above leaves its shade's edge round the back of the head, never down a cheek or the jaw.
+    // Behind, the turn is kept shorter than the normal itself, so the back of the head and the
+    // neck still face back and their shade's edge runs smoothly round them rather than flipping.
     Vec3 sphere = normalized(p - headCenter(c));
     float front = 0.5f * (1 + sphere.z);
-    return normalized(sphere + Vec3{0, 0.5f, 1.0f} * (1.4f * (0.6f + 0.4f * front)));
+    return normalized(sphere + Vec3{0, 0.5f, 1.0f} * (1.4f * (0.25f + 0.75f * std::sqrt(front))));
 }
 
 Vec3 headNormal(const PartContext& c, float lon, float lat) {
@@ -105,7 +158,8 @@ namespace {
 /// Where the head's rows lie. Below the eye line, heights in mm down the face, close together
 /// over the nose, mouth and chin, where the face's relief needs them; above it, latitudes in
 /// degrees, evenly round the skull so that its outline stays round.
-const float kRowHeights[] = {-120, -98, -80, -68, -59, -51, -44, -38, -32, -24, -14, -3};
+const float kRowHeights[] = {-120, -117, -111, -104, -96, -88, -80, -68,
+                             -59,  -51,  -44,  -38,  -32, -24, -14, -3};
 const float kSkullLats[] = {7, 18, 30, 43, 57, 72, 90};
 
 /// The latitude of a row at `y` millimetres down the front.
@@ -121,6 +175,41 @@ std::vector<float> headRows(const FigureMeshBuilder& b) {
     for (size_t r = 0; r < all.size(); r += size_t(step)) lats.push_back(all[r]);
     if (lats.back() < 90) lats.push_back(90);
     return lats;
+}
+
+/// One ear on `side` (-1 left, +1 right): a flattened lobe from the eye line down toward the
+/// nose's height, its front edge sunk in the skin and its back standing off the head, so it shows
+/// from the front as a small bump and from the side as an ear. Its outer face is rosier in the
+/// middle, the hollow of the ear under a cel shade.
+void addEar(FigureMeshBuilder& b, const PartContext& c, Side side) {
+    const Vec3 out{side, 0, 0};
+    std::vector<Ring> rings;
+    const int count = b.scaled(7, 4);
+    for (int i = 0; i < count; ++i) {
+        float t = float(i) / float(count - 1);
+        // Top to bottom the ear leans back a little; it is widest near the top, the lobe narrower.
+        float y = glm::mix(12.0f, -32.0f, t), z = glm::mix(-17.0f, -7.0f, t);
+        float lon = side * (90 + std::asin(std::clamp(-z / 98, -1.0f, 1.0f)) / kDeg2Rad);
+        Vec3 skin = headPoint(c, lon, rowLat(y));
+        Ring r;
+        r.center = skin + out * (0.0028f * c.k);
+        r.side = normalized(Vec3{0, 0.15f - 0.3f * t, -1} + out * 0.4f);
+        r.front = normalized(glm::cross(r.side, Vec3{0, 1, 0})) * side;
+        if (glm::dot(r.front, out) < 0) r.front = -r.front;
+        float w = 10.5f * std::sqrt(std::sin(kPi * (0.06f + 0.88f * t))) * (1 - 0.3f * t);
+        r.radii = Vec2{w, 2.6f + 0.8f * (1 - t)} * (0.001f * c.k);
+        float hollow = std::sin(kPi * t) * (t < 0.85f ? 1.0f : 0.0f);
+        r.paint = [hollow, &c](float a) {
+            float inner =
+                clamp01((std::sin(a) - 0.2f) / 0.5f) * clamp01((0.75f - std::abs(std::cos(a))) / 0.3f);
+            return lerp(c.look.skin, Color::hex("#F0BFC2"), inner * hollow);
+        };
+        r.skin = rigid(Head);
+        rings.push_back(r);
+    }
+    uint32_t first = b.vertexCount();
+    b.loft(rings, 8, Caps{true, true, 0.0015f * c.k, 0.0015f * c.k});
+    for (uint32_t v = first; v < b.vertexCount(); ++v) b.mesh().uvs[v] = kSkinUv;
 }
 
 }  // namespace
@@ -140,7 +229,10 @@ void addHead(FigureMeshBuilder& b, const PartContext& c) {
                     half ? 90 + 180 * (u + 1) / 2 : 90 * std::copysign(std::pow(std::abs(u), 1.7f), u);
                 Vec3 p = headPoint(c, lon, lats[size_t(r)]);
                 float y = p.y - c.at(Head).y;
-                Skin s = blend(Neck, Head, ramp(-0.01f * c.k, 0.03f * c.k, y));
+                // The chin and the jaw in front of the neck turn with the head, the nape with the neck.
+                float ahead = p.z - c.at(Head).z - 0.01f * c.k;
+                Skin s = blend(Neck, Head,
+                               std::max(ramp(-0.01f * c.k, 0.03f * c.k, y), ramp(0.0f, 0.03f * c.k, ahead)));
                 // The front shows the picture; the back takes plain skin from the picture's forehead.
                 uint32_t v = b.vertex(p, Color{1, 1, 1, 1}, s, half == 0 ? faceUv(c, p) : kSkinUv);
                 b.mesh().normals[v] = headShadeNormal(c, lon, lats[size_t(r)]);
@@ -149,6 +241,9 @@ void addHead(FigureMeshBuilder& b, const PartContext& c) {
         Vec3 centre = headCenter(c);
         b.faceAway(firstIndex, [centre](Vec3) { return centre; });
     }
+    // Far off the ears are lost in the hair's outline.
+    if (b.detail() > 0.3f)
+        for (Side side : {-1.0f, 1.0f}) addEar(b, c, side);
 }
 
 }  // namespace tov::kit

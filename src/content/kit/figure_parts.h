@@ -93,6 +93,8 @@ void addShoe(FigureMeshBuilder& b, const PartContext& c, Side side);
 /// toward the right and `lat` degrees up from the eye line, with the normal the head is shaded by.
 Vec3 headCenter(const PartContext& c);
 Vec3 headPoint(const PartContext& c, float lon, float lat);
+/// How much longer than a student's a build's face is below the eyes: grown-ups' are longer.
+float faceLength(Build build);
 Vec3 headNormal(const PartContext& c, float lon, float lat);
 
 /// The head, its vertices mapped to the face picture on its front.

@@ -77,13 +77,15 @@ void paintSkin(Mesh& mesh) {
 /// The neck's normals lean toward those of the head above it as they rise into it, so that the
 /// light falls on both alike and no edge of shade runs round where they meet.
 void leanNeck(Mesh& mesh, const PartContext& c) {
-    // The neck leans toward the head's own sphere, so that it and the jaw above it are lit alike.
-    float from = c.at(Neck).y, to = c.at(Head).y + 0.02f * c.k;
+    // The neck leans toward the head's own sphere, so that it and the jaw above it are lit alike;
+    // the lean grows from the collar up, so the neck's shade turns softly rather than in a step.
+    float from = c.at(Neck).y - 0.05f * c.k, to = c.at(Head).y + 0.02f * c.k;
     for (size_t v = 0; v < mesh.positions.size(); ++v) {
         const Vec3& p = mesh.positions[v];
         float t = ramp(from, to, p.y);
         if (t <= 0 || std::abs(p.x) > 0.08f * c.k) continue;
-        mesh.normals[v] = normalized(glm::mix(mesh.normals[v], headShadeLean(c, p), 0.9f * t));
+        mesh.normals[v] =
+            normalized(glm::mix(mesh.normals[v], headShadeLean(c, p), 0.9f * t * t * (3 - 2 * t)));
     }
 }
 

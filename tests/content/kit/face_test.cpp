@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/kit/face.h"
+#include "content/kit/face_eyes.h"
 #include "content/kit/face_motion.h"
 #include "content/kit/face_parts.h"
 #include "content/kit/figure_parts.h"
@@ -198,6 +199,49 @@ TEST_P(FaceShapes, ShutEyesHideTheDrawnEyeFromThreeQuarters) {
     }
 }
 
+// Every build's head has a face in profile: a nose standing out past the eyes and the lips, a
+// chin with an underside running back toward the neck, and an ear on each side between the eye
+// line and the nose, standing off the skull and nowhere else.
+TEST_P(FaceShapes, EveryHeadHasANoseAChinAndTwoEars) {
+    for (int level = 0; level < 2; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        MeshPtr skin = skull(GetParam(), level);
+        const kit::PartContext& c = *kit::buildParts(GetParam()).context;
+        const Vec3 centre = kit::headCenter(c);
+        // Millimetres from the head's middle on the girl's scale.
+        auto mm = [&](Vec3 p) { return (p - centre) / c.k * 1000.0f; };
+        auto frontmost = [&](float from, float to) {
+            float z = -1e9f;
+            for (Vec3 p : skin->positions)
+                if (Vec3 q = mm(p); std::abs(q.x) < 2 && q.y <= from && q.y >= to) z = std::max(z, q.z);
+            return z;
+        };
+        float nose = frontmost(-30, -44), eyes = frontmost(2, -2), lips = frontmost(-50, -64);
+        EXPECT_GT(nose - eyes, 5.0f) << "no nose past the eyes";
+        EXPECT_GT(nose - lips, 8.0f) << "no nose over the lips";
+        // Under the chin: the lowest points of the midline reach at least 3 cm back from its tip.
+        float low = 1e9f;
+        for (Vec3 p : skin->positions) low = std::min(low, mm(p).y);
+        float tip = -1e9f, back = 1e9f;
+        for (Vec3 p : skin->positions)
+            if (Vec3 q = mm(p); std::abs(q.x) < 2 && q.y < low + 8)
+                tip = std::max(tip, q.z), back = std::min(back, q.z);
+        EXPECT_GT(tip - back, 30.0f) << "the chin has no underside";
+        for (float side : {-1.0f, 1.0f}) {
+            size_t out = 0;
+            for (Vec3 p : skin->positions) {
+                Vec3 q = mm(p);
+                if (q.x * side < 101) continue;
+                ++out;
+                EXPECT_TRUE(q.y < 16 && q.y > -40 && q.z < 5 && q.z > -35)
+                    << "something stands off the skull at " << q.x << ", " << q.y << ", " << q.z;
+            }
+            // A few metres off the ear is only a few points, but still there.
+            EXPECT_GT(out, level == 0 ? 10u : 2u) << "no ear on side " << side;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Builds, FaceShapes, ::testing::Values(Build::Girl, Build::Boy, Build::Adult));
 
 class FacePictures : public FigureTest {};
@@ -222,6 +266,51 @@ TEST_F(FacePictures, SixDifferentFacesAndABloodyOne) {
     kit::faceSvg(look);
     EXPECT_EQ(log::errorCount(), 1);
     log::resetErrorCount();
+}
+
+// Each build draws the same face its own way: girls with the lash's flick past the outer corner,
+// boys without it, grown-ups with smaller irises than either.
+TEST_F(FacePictures, BoysLoseTheFlickAndGrownUpsHaveSmallerIrises) {
+    kit::FigureLook look = kit::kyokoLook();
+    look.eyes = Color::hex("#2A6AD0");  // a blue iris, told from lashes and skin at a glance
+    const int pixels = 520;             // two texels a millimetre
+    const float px = pixels / kit::kFaceSize;
+    for (const std::string& face : kit::faceStyles()) {
+        SCOPED_TRACE(face);
+        look.face = face;
+        const kit::EyeStyle& style = kit::eyeStyle(face);
+        struct Counts {
+            int flick = 0, iris = 0;
+        };
+        auto count = [&](Build build) {
+            look.build = build;
+            ImagePtr img = kit::faceImage(look, pixels);
+            Counts n;
+            // The picture's left eye: its outer corner is toward the picture's left edge.
+            float corner = kit::kFaceCenterX - kit::kEyeX - style.halfWidth,
+                  cornerY = kit::kFaceEyeLine + 1 - style.tilt / 2;
+            for (int y = 0; y < pixels; ++y)
+                for (int x = 0; x < pixels; ++x) {
+                    float mx = float(x) / px, my = float(y) / px;
+                    Color c = img->at(x, y);
+                    bool dark = c.r + c.g + c.b < 1.0f;
+                    // Past the corner, above the eye's middle: only the flick is drawn there.
+                    if (dark && mx < corner - 1.5f && mx > corner - 14 && my < cornerY + 2 &&
+                        my > cornerY - 25)
+                        ++n.flick;
+                    bool blue = c.b > c.r + 0.15f && c.b > c.g + 0.05f;
+                    if (blue && std::abs(mx - kit::kFaceCenterX) < 90 &&
+                        std::abs(my - kit::kFaceEyeLine) < 40)
+                        ++n.iris;
+                }
+            return n;
+        };
+        Counts girl = count(Build::Girl), boy = count(Build::Boy), adult = count(Build::Adult);
+        EXPECT_GT(girl.flick, 3) << "the girl's lash has no flick";
+        EXPECT_EQ(boy.flick, 0) << "the boy's lash flicks";
+        EXPECT_LT(float(adult.iris), 0.75f * float(girl.iris));
+        EXPECT_LT(float(adult.iris), float(boy.iris));
+    }
 }
 
 /// A scene with Kyoko alone, run for `seconds`: the moments (seconds) her blinks begin, and the

@@ -163,6 +163,27 @@ std::vector<Vec3> cornersAndEdges(const Mesh& m) {
     return out;
 }
 
+/// The longitude and latitude (degrees) of a direction from the head's middle.
+Vec2 anglesOf(Vec3 rel) {
+    return {std::atan2(rel.x, rel.z) * kRad2Deg,
+            std::atan2(rel.y, std::sqrt(rel.x * rel.x + rel.z * rel.z)) * kRad2Deg};
+}
+
+/// How far the skull reaches from its middle toward `rel`. The head's surface is laid out by
+/// angles that only roughly point along the ray (below the eyes it is made of level sections),
+/// so the angles are corrected until the surface's point lies on the ray.
+float skullReach(const kit::PartContext& c, Vec3 rel) {
+    const Vec3 centre = kit::headCenter(c);
+    const Vec2 want = anglesOf(rel);
+    Vec2 at = want;
+    for (int i = 0; i < 12; ++i) {
+        Vec2 miss = want - anglesOf(kit::headPoint(c, at.x, at.y) - centre);
+        miss.x = std::remainder(miss.x, 360.0f);
+        at = glm::clamp(at + miss, Vec2{-360, -90}, Vec2{360, 90});
+    }
+    return distance(kit::headPoint(c, at.x, at.y), centre);
+}
+
 TEST(HairStyles, StayOutsideTheSkull) {
     for (kit::Build build : kBuilds) {
         const kit::PartContext& c = context(build);
@@ -171,9 +192,8 @@ TEST(HairStyles, StayOutsideTheSkull) {
             for (int level = 0; level < kit::kFigureLevels; ++level)
                 for (Vec3 p : cornersAndEdges(*kit::hairPiece(style, build)->levels[size_t(level)])) {
                     Vec3 rel = p - centre;
-                    float lat = std::atan2(rel.y, std::sqrt(rel.x * rel.x + rel.z * rel.z)) * kRad2Deg;
-                    float lon = std::atan2(rel.x, rel.z) * kRad2Deg;
-                    float skull = distance(kit::headPoint(c, lon, lat), centre);
+                    float lon = anglesOf(rel).x, lat = anglesOf(rel).y;
+                    float skull = skullReach(c, rel);
                     // Further off the head is drawn coarser too, its own flat triangles up to about 4 mm
                     // inside the curve at a few metres; the hair may come as close to the curve there.
                     const float margin[kit::kFigureLevels] = {0.002f, -0.004f, -0.015f};
