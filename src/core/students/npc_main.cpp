@@ -78,6 +78,7 @@ void NpcMain::onFirstFrame() {
 
     if (!get<Senpai>()) state.Finale.TotalStudent += 1;
     SetLOD();
+    for (SkirtSpring* skirt : object().getAllInChildren<SkirtSpring>(true)) skirts_.push_back(skirt);
 }
 
 // ---- Operations -------------------------------------------------------------------------------
@@ -324,8 +325,9 @@ void NpcMain::onFrame() {
     }
 
     // 10. The skirt swings only when the player wants skirts to.
-    for (SkirtSpring* skirt : self.getAllInChildren<SkirtSpring>(true))
-        skirt->setEnabled(state.Options._skirtPhysics);
+    for (auto& skirt : skirts_)
+        if (skirt && skirt->enabled() != state.Options._skirtPhysics)
+            skirt->setEnabled(state.Options._skirtPhysics);
 
     // 11. The chat spot: she turns to her group and plays her chat pose.
     if (!WayPoints.empty()) {

@@ -22,6 +22,7 @@ class Animator;
 class LodGroup;
 class MeshRenderer;
 class NavAgent;
+class SkirtSpring;
 class Slider;
 
 class NpcMain : public Component {
@@ -106,6 +107,7 @@ private:
     bool cameraClosing_ = false;  // the reaction camera is already on its way off
     Vec3 asked_{0};               // the last destination given to her agent
     bool hasAsked_ = false;
+    std::vector<Ref<SkirtSpring>> skirts_;  // her skirts' cloth, found on the first frame
 };
 
 /// Screen-relative height below which a student (or a scene object given SetRenderLOD) is not drawn.
