@@ -23,8 +23,10 @@ Object* make(Scene& scene, const Template& t) {
 }
 
 void tint(Object& widget, Color color) {
-    for (auto* g : widget.getAllInChildren<UiImage>(true)) g->color = color;
-    for (auto* g : widget.getAllInChildren<Label>(true)) g->color = color;
+    // A tint over the authored colours: the pill stays white and its text dark, only brighter or
+    // fainter.
+    for (auto* g : widget.getAllInChildren<UiImage>(true)) g->tint = color;
+    for (auto* g : widget.getAllInChildren<Label>(true)) g->tint = color;
 }
 
 void place(Object& widget, const Camera& cam, Vec3 world) {

@@ -15,7 +15,7 @@ namespace widgets {
 Object* layer(Scene& scene);
 /// A widget made from `t` on that layer; null without a template or a canvas.
 Object* make(Scene& scene, const Template& t);
-/// Every image and label under `widget` takes this colour.
+/// Every image and label under `widget` is drawn through this tint.
 void tint(Object& widget, Color color);
 /// Places the widget's rect at the camera's screen point of `world`.
 void place(Object& widget, const Camera& cam, Vec3 world);

@@ -135,7 +135,7 @@ TEST_F(BloodFixture, TheSinkDoesNothingForACleanPlayer) {
     frames(6);
     EXPECT_LE(state.Prompt._promptFloat, 0) << "nothing fills it (it drains below 0 until the clamp)";
     EXPECT_EQ(state.BloodManager._blood, 0);
-    EXPECT_NEAR(wash->_text->color.a, 1 / 3.0f, 1e-6) << "dimmed";
+    EXPECT_NEAR(wash->_text->tint.a, 1 / 3.0f, 1e-6) << "dimmed";
 }
 
 TEST_F(BloodFixture, HoldingInteractWashesAtOnceAndThePromptDrainsAfter) {
@@ -145,7 +145,7 @@ TEST_F(BloodFixture, HoldingInteractWashesAtOnceAndThePromptDrainsAfter) {
     axe->bloodyStage = 2;
     frames(3);
     ASSERT_TRUE(wash->_interactObject);
-    EXPECT_EQ(wash->_text->color.a, 1) << "lit while she has blood on her";
+    EXPECT_EQ(wash->_text->tint.a, 1) << "lit while she has blood on her";
 
     holdInteract(true);
     // Frames of 1/60 s do not all hold a physics step; wait for the one that washes.
@@ -156,7 +156,7 @@ TEST_F(BloodFixture, HoldingInteractWashesAtOnceAndThePromptDrainsAfter) {
     EXPECT_EQ(axe->bloodyStage, 0);
     frames(3);
     EXPECT_LT(state.Prompt._promptFloat, 1) << "clean now: nothing holds the progress up";
-    EXPECT_NEAR(wash->_text->color.a, 1 / 3.0f, 1e-6);
+    EXPECT_NEAR(wash->_text->tint.a, 1 / 3.0f, 1e-6);
 }
 
 TEST_F(BloodFixture, TheMarkerShowsNearTheSinkAndTheWidgetOnlyInside) {
