@@ -70,6 +70,12 @@ protected:
 private:
     /// 3 s on who ended the game, then the player: her lines, her fall, the menu at 9.5 s.
     Sequence cameraSequence(std::string Case);
+    /// One line of the chat feed.
+    void say(const char* line);
+    /// The player's voice line `index`, when there is one.
+    void voice(int index);
+    /// The camera's target and place for the phase now running.
+    void aim(Object*& look, Object*& anchor) const;
 };
 
 }  // namespace tov
