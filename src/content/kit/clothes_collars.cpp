@@ -53,6 +53,47 @@ void neckBand(FigureMeshBuilder& b, const PartContext& c, float height, float lo
     b.loft(rings, 14, Caps{false, false});
 }
 
+/// A gakuran's stand collar: a band of cloth in the jacket's colour standing round the neck,
+/// its ends meeting at the front and parting toward the top in a small V. Up the outside, over the top and
+/// down the inside it has a thickness, so its top reads as a folded edge rather than a tube's round; a thin
+/// line of the inner collar's white just shows along the top.
+void standCollar(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) {
+    const float height = 0.042f;  // metres
+    struct Row {
+        float y, r;  // girl's metres up, and out from the neck's middle
+        float trim;  // share of the trim's colour
+    };
+    const float top = 1.302f + height;
+    const std::vector<Row> fine{
+        {1.284f, 0.092f, 0},   {1.302f, 0.065f, 0},          {top - 0.012f, 0.0625f, 0},
+        {top, 0.0615f, 0.12f}, {top + 0.002f, 0.058f, 0.5f}, {top - 0.004f, 0.0545f, 0.3f},
+        {1.31f, 0.056f, 0}},
+        coarse{{1.284f, 0.092f, 0}, {1.302f, 0.065f, 0}, {top, 0.0605f, 0.1f}, {1.31f, 0.056f, 0}};
+    const std::vector<Row>& rows = b.far() ? coarse : fine;
+    const int cols = b.scaled(17, 5);
+    uint32_t first = b.vertexCount();
+    size_t firstIndex = b.indexCount();
+    for (const Row& row : rows)
+        for (int q = 0; q < cols; ++q) {
+            float gap = 1.5f + 6.0f * ramp(1.302f, top, row.y);  // degrees each side of the front
+            float angle = (gap + (360 - 2 * gap) * float(q) / float(cols - 1)) * kDeg2Rad;
+            float rx = (row.r + t.loose * 0.6f) * c.girth, rz = rx * 0.92f;
+            Vec3 center = c.p(0, row.y, -0.01f + 0.002f * ramp(1.285f, 1.36f, row.y));
+            Vec3 p = center + Vec3{rx * std::sin(angle), 0, rz * std::cos(angle)} * c.k;
+            Color col = lerp(t.collar, t.trim, row.trim);
+            b.vertex(p, col, row.y > 1.3f ? blend(Chest, Neck, 0.5f) : rigid(Chest));
+        }
+    b.grid(first, cols, int(rows.size()), false);
+    // The band's cloth lies round a line inside its thickness: every face looks away from it.
+    float middle = 1.302f + height * 0.5f;
+    b.faceAway(firstIndex, [&c, middle](Vec3 p) {
+        Vec3 center = c.p(0, middle, -0.01f);
+        Vec3 out{p.x - center.x, 0, p.z - center.z};
+        return center + normalized(out) * (0.06f * c.girth * c.k);
+    });
+    b.smoothNormals(first, firstIndex);
+}
+
 /// A jacket's lapels: each lies along the open front's edge from the collar to the top button.
 void lapels(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) {
     for (float s : {-1.0f, 1.0f}) {
@@ -111,7 +152,7 @@ void addCollarOf(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t)
             addSailorCollar(b, c, t);
             break;
         case Collar::Stand:
-            neckBand(b, c, 0.045f, t.loose + 0.004f, t.collar, t.trim);
+            standCollar(b, c, t);
             break;
         case Collar::Lapels:
             if (!b.far()) lapels(b, c, t);  // far off the open front's colour shows its shape

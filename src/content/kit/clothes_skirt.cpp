@@ -56,7 +56,7 @@ Skin pleatSkin(const LowerRecipe& l, float angle, float d) {
     // The front also follows the thighs beneath it, so that it lies over a thigh raised in a
     // crouch rather than hanging behind it (and stays over them with the springs switched off).
     float front = ramp(70, 20, std::abs(angle)) * ramp(kHipsHold, length(l), d);
-    s = mix(s, blend(LUpperLeg, RUpperLeg, ramp(-25, 25, angle)), 0.85f * front);
+    s = mix(s, blend(LUpperLeg, RUpperLeg, ramp(-25, 25, angle)), 0.35f * front);
     return mix(blend(Hips, Spine, 0.25f), s, ramp(0.0f, kHipsHold, d));
 }
 

@@ -77,10 +77,12 @@ std::vector<Probe> topColumns(const TopRecipe& t, int count, bool far) {
     return cols;
 }
 
-std::vector<Probe> topRows(const TopRecipe& t, bool far) {
+std::vector<Probe> topRows(const TopRecipe& t, bool far, bool farthest) {
     const float e = 0.002f;
     std::vector<Probe> rows{{t.hem, e}};
-    std::vector<float> plain{0.99f, 1.06f, 1.13f, 1.20f, 1.25f, 1.285f};  // 1.285: the shoulders' slope
+    // 1.285: the shoulders' slope. Farthest off the waist's and chest's curve take few rows.
+    std::vector<float> plain = farthest ? std::vector<float>{1.06f, 1.20f, 1.285f}
+                                        : std::vector<float>{0.99f, 1.06f, 1.13f, 1.20f, 1.25f, 1.285f};
     std::vector<float> edges;
     if (t.style == Collar::Round) edges.insert(edges.end(), {t.hem + 0.02f, 1.283f});
     if (t.belt.a > 0) edges.insert(edges.end(), {t.beltSpan.x, t.beltSpan.y});
@@ -163,7 +165,9 @@ void shellFan(FigureMeshBuilder& b, const PartContext& c, uint32_t start, int n,
 }  // namespace
 
 void addTop(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t) {
-    std::vector<Probe> cols = topColumns(t, b.scaled(24, 10), b.far()), rows = topRows(t, b.far());
+    const bool farthest = b.detail() < 0.2f;
+    std::vector<Probe> cols = topColumns(t, b.scaled(24, farthest ? 8 : 10), b.far()),
+                       rows = topRows(t, b.far(), farthest);
     const int n = int(cols.size()), m = int(rows.size());
     uint32_t first = b.vertexCount();
     size_t firstIndex = b.indexCount();
@@ -183,12 +187,15 @@ namespace {
 
 /// Where a sleeve's sections lie along the arm (0 shoulder, 1 elbow, 2 wrist), with the cuff's
 /// edge two close sections so its colour starts sharply.
-std::vector<float> sleeveSections(const TopRecipe& t) {
+/// Farthest off, the shoulder, the elbow and the cuff alone, its edge left to blur.
+std::vector<float> sleeveSections(const TopRecipe& t, bool farthest) {
     float cuff = std::max(0.0f, t.sleeveEnd - t.cuffLength);
     std::vector<float> at;
-    for (float s : {0.0f, 0.35f, 0.75f, 1.0f, 1.3f, 1.62f, 1.9f})
+    for (float s : farthest ? std::vector<float>{0.0f, 1.0f}
+                            : std::vector<float>{0.0f, 0.35f, 0.75f, 1.0f, 1.3f, 1.62f, 1.9f})
         if (s < cuff - 0.02f) at.push_back(s);
-    at.insert(at.end(), {cuff - 0.005f, cuff, t.sleeveEnd});
+    if (!farthest) at.push_back(cuff - 0.005f);
+    at.insert(at.end(), {cuff, t.sleeveEnd});
     return at;
 }
 
@@ -217,14 +224,17 @@ Ring sleeveRing(const PartContext& c, const TopRecipe& t, int shoulder, Side sid
 /// One sleeve, from a dome over the shoulder down the arm to its cuff.
 void sleeve(FigureMeshBuilder& b, const PartContext& c, const TopRecipe& t, Side side) {
     int shoulder = side < 0 ? LShoulder : RShoulder;
+    const bool farthest = b.detail() < 0.2f;
+    const int steps = farthest ? 1 : 3;
     std::vector<Ring> rings;
-    for (float s : sleeveSections(t)) rings.push_back(sleeveRing(c, t, shoulder, side, s));
+    for (float s : sleeveSections(t, farthest)) rings.push_back(sleeveRing(c, t, shoulder, side, s));
     // The top of the sleeve rounds over the shoulder and sinks into the chest, moving with the
     // shoulder so that it stays under the collar when the arm swings.
-    dome(rings, rings.front(), normalized(c.at(shoulder + 1) - c.at(shoulder + 2)), 0.03f * c.k, 3, true);
-    for (int i = 0; i < 3; ++i) {
-        rings[size_t(i)].center.x -= side * 0.008f * c.k * float(3 - i);
-        rings[size_t(i)].skin = blend(shoulder, shoulder + 1, 0.15f * float(i));
+    dome(rings, rings.front(), normalized(c.at(shoulder + 1) - c.at(shoulder + 2)), 0.03f * c.k, steps, true);
+    for (int i = 0; i < steps; ++i) {
+        float k = float(steps - i) / float(steps);  // 1 at the dome's top
+        rings[size_t(i)].center.x -= side * 0.024f * c.k * k;
+        rings[size_t(i)].skin = blend(shoulder, shoulder + 1, 0.45f * (1 - k));
     }
     b.loft(rings, 10, Caps{true, true, 0.004f * c.k, 0.003f * c.k});
 }

@@ -24,8 +24,8 @@ void addSailorCollar(FigureMeshBuilder& b, const PartContext& c, const TopRecipe
     // Close rows near the neckline, where the collar bends over the shoulders' round; far off the
     // stripe is too thin to see and only the collar's shape is kept.
     const std::vector<float> fine{0, 0.2f, 0.45f, 0.70f, 0.73f, 0.84f, 0.87f, 1.0f, 1.0f},
-        coarse{0, 0.5f, 1.0f, 1.0f};
-    const std::vector<float>& rows = b.far() ? coarse : fine;
+        coarse{0, 0.5f, 1.0f, 1.0f}, farthest{0, 1.0f, 1.0f};
+    const std::vector<float>& rows = b.detail() < 0.2f ? farthest : b.far() ? coarse : fine;
     const int nRows = int(rows.size());
     uint32_t first = b.vertexCount();
     size_t firstIndex = b.indexCount();
@@ -76,6 +76,7 @@ void bow(FigureMeshBuilder& b, const PartContext& c, Vec3 knot, float size, Colo
         tail.profile = [](float t) { return 0.75f + 0.35f * t; };
         addLock(b, tail);
     }
+    if (b.detail() < 0.2f) return;  // farthest off the wings alone show the bow
     Lock middle;
     middle.path = {knot - kForward * 0.008f * k, knot + kForward * 0.006f * k};
     middle.width = 0.022f * k;

@@ -43,36 +43,59 @@ void addPalm(FigureMeshBuilder& b, const PartContext& c, const HandFrame& h, int
         r.color = c.look.skin;
         // Apart from the fingers, the knuckles bend only as far as the fingers' roots, so that the
         // palm's end stays inside them when the hand closes.
-        r.skin = blend(hand, hand + 1, ramp(0.05f, 0.085f, s.d) * (withFingers ? 1.0f : 0.35f));
+        r.skin = blend(hand, hand + 1, ramp(0.05f, 0.085f, s.d) * (withFingers ? 1.0f : 0.5f));
         rings.push_back(r);
     }
-    b.loft(rings, 8, Caps{true, true, 0.0f, (withFingers ? 0.008f : 0.002f) * c.k});
+    b.loft(rings, 8, Caps{true, true, 0.0f, (withFingers ? 0.008f : 0.005f) * c.k});
 }
 
-/// Four fingers side by side from the knuckles, bending with the "Fingers" bone: close, they
-/// lie against each other so that no outline shows between them.
-void addFingers(FigureMeshBuilder& b, const PartContext& c, const HandFrame& h, int hand) {
+/// Four fingers side by side from the knuckles, bending with the "Fingers" bone. At rest each is
+/// a little bent at its two joints, a relaxed hand; the bone turns them in at the knuckles, and
+/// with the joints' own bend they curl round into a fist. Close, they lie against each other so
+/// that no outline shows between them.
+void addFingers(FigureMeshBuilder& b, const PartContext& c, const HandFrame& h, int hand, Side side) {
     const float length[4] = {0.058f, 0.064f, 0.060f, 0.049f};  // index to little, metres
     const float r = 0.0079f;
+    // The three bones of a finger (shares of its length) and the bend at the root of each, degrees.
+    const float bone[3] = {0.46f, 0.30f, 0.24f}, bend[3] = {4, 34, 26};
+    // Out of the back of the hand, where the knuckles stand: +side on the right hand.
+    const float back = side < 0 ? -1.0f : 1.0f;
     for (int i = 0; i < 4; ++i) {
         float across = (1.5f - float(i)) * 2 * r * 0.96f;  // index at the front, by the thumb
-        Vec3 base = h.wrist + h.down * (0.072f * c.k) + h.front * (across * c.k) + Vec3{0, 0, 0.006f * c.k};
+        Vec3 at = h.wrist + h.down * (0.072f * c.k) + h.front * (across * c.k) + Vec3{0, 0, 0.006f * c.k};
         std::vector<Ring> rings;
-        for (int k = 0; k < 3; ++k) {
-            float t = float(k) / 2;
+        float turned = 0;
+        auto ring = [&](Vec3 center, float direction, float t, float knuckle, float weight) {
             Ring ring;
-            // A relaxed hand: each finger curls a little toward the palm along its length.
-            ring.center = base + (h.down * (length[i] * t) + h.palm * (0.012f * t * t)) * c.k;
-            ring.side = h.side;
+            ring.center = center;
+            float a = direction * kDeg2Rad;
+            Vec3 along = h.down * std::cos(a) + h.palm * std::sin(a);
+            ring.side = normalized(h.side - along * glm::dot(h.side, along));
             ring.front = h.front;
-            ring.radii = Vec2{r * 1.05f, r} * (1 - 0.22f * t) * c.k;
+            ring.radii = Vec2{r * 1.05f, r} * (1 - 0.2f * t) * c.k;
+            // Each joint stands out a little on the back of the finger, more as it bends.
+            ring.shape = [knuckle, back](float angle) {
+                float out = std::max(0.0f, std::cos(angle) * back);
+                return 1 + knuckle * out * out;
+            };
             ring.color = c.look.skin;
-            // The bend spreads over the finger's first half, so a closed hand curls rather than folds.
-            ring.skin = blend(hand, hand + 1, 0.35f + 0.65f * ramp(0.0f, 0.6f, t));
+            ring.skin = blend(hand, hand + 1, weight);
             rings.push_back(ring);
+        };
+        // The root turns halfway with the bone, so that the knuckle rounds as the hand closes.
+        ring(at, bend[0], 0, 0.3f, 0.5f);
+        float done = 0;
+        for (int k = 0; k < 3; ++k) {
+            turned += bend[k];
+            float a = turned * kDeg2Rad;
+            Vec3 along = h.down * std::cos(a) + h.palm * std::sin(a);
+            at += along * (length[i] * bone[k] * c.k);
+            done += bone[k];
+            float next = k < 2 ? turned + bend[k + 1] * 0.5f : turned;
+            ring(at, next, done, k < 2 ? 0.16f : 0.0f, 1.0f);
         }
         // A rounded tip: its outline is a curve, not the point of a cone.
-        Vec3 out = normalized(rings[2].center - rings[1].center);
+        Vec3 out = normalized(rings[3].center - rings[2].center);
         dome(rings, rings.back(), out, 0.006f * c.k, 1, false);
         b.loft(rings, 6, Caps{true, true, 0.0f, 0.003f * c.k});
     }
@@ -86,11 +109,11 @@ void addHand(FigureMeshBuilder& b, const PartContext& c, Side side) {
     // Close up the fingers are apart, to open and close; further off a mitten is all that shows.
     bool apart = b.detail() >= 0.9f;
     addPalm(b, c, h, hand, !apart);
-    if (apart) addFingers(b, c, h, hand);
+    if (apart) addFingers(b, c, h, hand, side);
     if (b.far()) return;
     // The thumb lies along the front edge of the palm, pointing down and a little inward.
     Vec3 wrist = h.wrist, down = h.down;
-    Vec3 base = wrist + down * (0.02f * c.k) + Vec3{-side * 0.004f, 0, 0.022f} * c.k;
+    Vec3 base = wrist + down * (0.02f * c.k) + Vec3{-side * 0.004f, 0, 0.025f} * c.k;
     Vec3 tip = base + (down * 0.055f + Vec3{-side * 0.008f, 0, 0.012f}) * c.k;
     std::vector<Ring> thumb;
     for (int i = 0; i < 4; ++i) {
@@ -100,7 +123,8 @@ void addHand(FigureMeshBuilder& b, const PartContext& c, Side side) {
         sectionAxes(tip - base, kRight, kForward, r.side, r.front);
         r.radii = Vec2{0.009f, 0.010f} * (1 - 0.25f * t) * c.k;
         r.color = c.look.skin;
-        r.skin = blend(hand, fingers, t * 0.6f);
+        // Closing, the thumb folds in over the curled fingers' front.
+        r.skin = blend(hand, fingers, 0.1f + 0.75f * t);
         thumb.push_back(r);
     }
     dome(thumb, thumb.back(), normalized(tip - base), 0.007f * c.k, 1, false);

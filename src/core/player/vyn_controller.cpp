@@ -152,7 +152,8 @@ void VynController::onDisable() {
 }
 
 void VynController::skirtPhysics() {
-    for (auto* s : object().getAllInChildren<SkirtSpring>(true)) s->setEnabled(state.Options._skirtPhysics);
+    // Without skirt physics the pleats do not swing, but are still kept off the legs.
+    for (auto* s : object().getAllInChildren<SkirtSpring>(true)) s->swing = state.Options._skirtPhysics;
 }
 
 void VynController::Kill() {

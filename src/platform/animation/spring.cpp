@@ -90,6 +90,12 @@ void BoneSpring::step(float seconds) {
     for (auto& c : chains_) readAnimated(c);
     Object* b = body ? body.get() : &object();
     Vec3 at = b->position();
+    if (!swing) {
+        holdStill();
+        // Swinging again starts at rest from the pose of that frame.
+        settled_ = false;
+        return;
+    }
     if (!settled_ || distance(at, lastBody_) > kTeleport) {
         for (auto& c : chains_) {
             c.position = c.previous = c.last = c.goal = c.target;
@@ -146,6 +152,31 @@ void BoneSpring::substep(float h, float along, float frame) {
             Vec3 v = (c.position[i] - c.previous[i]) / h - moving;
             c.velocity[i] = moving + (length(v) > kMostSpeed ? normalized(v) * kMostSpeed : v);
         }
+}
+
+void BoneSpring::holdStill() {
+    Object* b = body ? body.get() : &object();
+    Vec3 up = b->transformDirection(kUp), axis = b->position();
+    for (auto& c : chains_) {
+        c.position = c.last = c.goal = c.target;
+        c.velocity.assign(c.velocity.size(), Vec3{0});
+        // Caught deep inside a collider, a point leaves away from the body's upright axis: out
+        // through the cloth's own side, so that a leg swung back does not part the cloth round it.
+        for (size_t i = 0; i < c.position.size(); ++i) {
+            Vec3 out = c.target[i] - axis;
+            out -= up * glm::dot(out, up);
+            c.previous[i] = c.target[i] + out;
+        }
+    }
+    for (int it = 0; it < kIterations + 1; ++it) {
+        for (auto& c : chains_) {
+            keepLengths(c);
+            keepAngles(c);
+        }
+        constrain(0);
+        for (auto& c : chains_) keepOut(c);
+    }
+    for (auto& c : chains_) write(c);
 }
 
 void BoneSpring::keepLengths(Chain& c) {

@@ -40,6 +40,9 @@ public:
     /// Length of the last bone of a chain (metres); 0: as long as the segment before it.
     float tipLength = 0;
     std::vector<SpringCollider> colliders;
+    /// false: the chain does not swing. Each frame it takes the animated pose and is only kept out
+    /// of the colliders (and to a skirt's rules), so cloth stays off the body with no lag or sway.
+    bool swing = true;
 
     /// Moves the chains on by `seconds` of game time and poses their bones. The animation system
     /// calls it after the look-at pass.
@@ -73,6 +76,8 @@ private:
     void build();
     void readAnimated(Chain& c);
     void substep(float h, float along, float frame);
+    /// The animated pose, only kept out of the colliders: for a chain that does not swing.
+    void holdStill();
     void keepLengths(Chain& c);
     void keepAngles(Chain& c);
     void keepOut(Chain& c);

@@ -67,8 +67,9 @@ TEST(Clothes, EveryItemBuildsOnTheBuildsItIsForWithinTheFigureBudget) {
         {{"TeacherSuit", "TeacherDress", "Police", "TownCoat", "TownApron", "TownTracksuit"}, {Build::Adult}},
     };
     // A figure close up is about 5,000 triangles, 1,500 at a few metres, 500 far off; the close
-    // level may take a little more for its fingers, lids and skirt pleats.
-    const int whole[kit::kFigureLevels] = {7000, 2000, 1600};
+    // level may take a little more for its fingers, lids and skirt pleats, and far off the head
+    // and hair keep the face and silhouette.
+    const int whole[kit::kFigureLevels] = {7000, 1600, 750};
     std::set<std::string> listed;
     for (const Wearers& w : table)
         for (const std::string& item : w.items)

@@ -253,8 +253,12 @@ TEST_F(BodyOnFigure, TheFingersCloseWithTheirBoneAndThePalmStays) {
     Object& fingers = *figure.bones[kit::RFingers];
     fingers.setLocalRotation(fingers.localRotation() * euler(0, 0, -90));
     std::vector<Vec3> closed = skinned();
-    EXPECT_LT(closed[tip].x, open[tip].x - 0.03f) << "the tip comes in under the palm";
-    EXPECT_GT(closed[tip].y, open[tip].y + 0.03f) << "and up";
+    // A fist: the fingers curl round, so the tip ends well in under the palm and up past the
+    // knuckles they turn at.
+    Vec3 knuckle = fingers.position();
+    EXPECT_LT(closed[tip].x, knuckle.x - 0.04f) << "the tip comes in under the palm";
+    EXPECT_GT(closed[tip].y, knuckle.y + 0.01f) << "and up past the knuckles";
+    EXPECT_GT(closed[tip].y, open[tip].y + 0.03f) << "from below them";
     EXPECT_LT(distance(closed[wrist], open[wrist]), 1e-4f) << "the wrist stays";
 }
 

@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "content/kit/clothes_parts.h"
+#include "content/kit/wardrobe.h"
 #include "figure_fixture.h"
 #include "platform/animation/clip_player.h"
+#include "platform/animation/spring.h"
+#include "platform/render/renderers.h"
 
 namespace tov::test {
 namespace {
@@ -134,6 +137,102 @@ TEST_F(SkirtTest, SeatedTheSkirtLiesOnTheLapAboveTheSeat) {
         EXPECT_GT(tip.z, knee.z * 0.5f) << j << ": the front pleat hangs short of the lap";
         EXPECT_GT(tip.y, knee.y) << j << ": the front pleat hangs below the thigh";
     }
+}
+
+}  // namespace
+}  // namespace tov::test
+
+namespace tov::test {
+namespace {
+
+/// Where a skinned renderer's vertices are drawn now, as its bones stand.
+std::vector<Vec3> skinnedNow(const SkinnedMeshRenderer& r) {
+    std::vector<Mat4> skin;
+    r.skinMatrices(skin);
+    const Mesh& m = *r.mesh;
+    std::vector<Vec3> out(m.positions.size(), Vec3{0});
+    for (size_t v = 0; v < m.positions.size(); ++v)
+        for (int k = 0; k < 4; ++k)
+            out[v] += m.boneWeights[v][k] * Vec3(skin[m.boneIndices[v][size_t(k)]] * Vec4(m.positions[v], 1));
+    return out;
+}
+
+/// Whether the ray from `o` along `d` meets the triangle abc.
+bool meets(Vec3 o, Vec3 d, Vec3 a, Vec3 b, Vec3 c) {
+    Vec3 e1 = b - a, e2 = c - a, p = glm::cross(d, e2);
+    float det = glm::dot(e1, p);
+    if (std::abs(det) < 1e-12f) return false;
+    Vec3 s = o - a;
+    float u = glm::dot(s, p) / det;
+    if (u < 0 || u > 1) return false;
+    Vec3 q = glm::cross(s, e1);
+    float v = glm::dot(d, q) / det;
+    if (v < 0 || u + v > 1) return false;
+    return glm::dot(e2, q) / det > 0;
+}
+
+/// The drawn skirt, on the skinned meshes: walking, with the pleats swinging or held still (the
+/// player's skirt without its physics), no part of a thigh shows through it.
+class SkirtOverLegs : public SkirtTest {
+protected:
+    /// The most thigh vertices, in any frame, that a ray out from the hips' axis or straight out
+    /// to the front or back carries clear of the skirt: each one is thigh seen through the cloth.
+    int mostShowing(const std::string& clip, float speed, bool swing, int level) {
+        open(clip);
+        Object* skirtObject = figure.root->findDeep("Skirt");
+        auto* skirt = skirtObject ? skirtObject->get<SkinnedMeshRenderer>() : nullptr;
+        if (!skirt) return -1;
+        for (auto* spring : figure.root->getAllInChildren<SkirtSpring>(true)) spring->swing = swing;
+        std::vector<std::string> covered;
+        auto pieces = kit::clothesPieces(skirtObject->parent()->name(), kit::Build::Girl);
+        for (auto* p : pieces) covered.insert(covered.end(), p->covers.begin(), p->covers.end());
+        for (auto* p : pieces)
+            if (p->name == "Skirt") skirt->mesh = p->levels[size_t(level)];
+        figure.bodyRenderer->mesh = kit::bodyMesh(kit::Build::Girl, level, kit::coverMask(covered));
+        const Mesh& body = *figure.bodyRenderer->mesh;
+        const std::vector<uint32_t>& tris = skirt->mesh->indices;
+        int most = 0;
+        for (int f = 0; f < 150; ++f) {
+            figure.root->setPosition({0, 0, speed * float(f) / 60});
+            frames(1);
+            if (f < 30) continue;
+            std::vector<Vec3> s = skinnedNow(*skirt), p = skinnedNow(*figure.bodyRenderer);
+            Vec3 hips = figure.bones[kit::Hips]->position();
+            int showing = 0;
+            for (size_t v = 0; v < p.size(); ++v) {
+                int bone = body.boneIndices[v][0];
+                bool leg = bone == kit::LUpperLeg || bone == kit::RUpperLeg || bone == kit::LLowerLeg ||
+                           bone == kit::RLowerLeg;
+                // Well above the hem, where nothing of the leg may show from any side.
+                if (!leg || p[v].y < 0.65f || p[v].y > hips.y - 0.05f) continue;
+                Vec3 out = p[v] - hips;
+                out.y = 0;
+                float ahead = glm::dot(out, figure.root->transformDirection(kForward));
+                Vec3 straight = figure.root->transformDirection(ahead > 0 ? kForward : -kForward);
+                for (Vec3 d : {normalized(out), straight}) {
+                    bool hit = false;
+                    for (size_t t = 0; t + 2 < tris.size() && !hit; t += 3)
+                        hit = meets(p[v], d, s[tris[t]], s[tris[t + 1]], s[tris[t + 2]]);
+                    if (!hit) {
+                        ++showing;
+                        break;
+                    }
+                }
+            }
+            most = std::max(most, showing);
+        }
+        return most;
+    }
+};
+
+TEST_F(SkirtOverLegs, WalkingNoThighShowsThroughTheSkirtWhetherOrNotItSwings) {
+    for (auto [clip, speed] : {std::pair{"Walk", kit::kWalkSpeed}, {"CrouchWalk", kit::kSneakSpeed}})
+        for (bool swing : {true, false})
+            for (int level : {0, 1}) {
+                SCOPED_TRACE(std::string(clip) + (swing ? ", swinging" : ", held still") + ", level " +
+                             std::to_string(level));
+                EXPECT_EQ(mostShowing(clip, speed, swing, level), 0) << "the skirt parted over a thigh";
+            }
 }
 
 }  // namespace

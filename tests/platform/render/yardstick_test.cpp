@@ -1,10 +1,12 @@
 // The cost of a frame like the one the yardstick measures with the libraries alone: 16 outlined,
-// skinned figures of about 1,000 triangles and 19,000 triangles of scenery at 1280x720. Disabled in
-// the suite (it takes seconds); run with --gtest_also_run_disabled_tests --gtest_filter='*FrameCost*'.
+// skinned figures of about 1,000 triangles and 19,000 triangles of scenery at 1280x720, without
+// post-processing and with the camera's volume as the school sets it and as a talk sets it. Disabled
+// in the suite (it takes seconds); run with --gtest_also_run_disabled_tests --gtest_filter='*FrameCost*'.
 #include <algorithm>
 #include <chrono>
 
 #include "fixture.h"
+#include "platform/render/post_process.h"
 
 namespace tov::test {
 namespace {
@@ -37,11 +39,11 @@ struct Cost {
     double frameMs, drawMs;  ///< medians: the whole frame, and its drawing to glFinish
 };
 
-Cost medianCost(FrameCost& t, int quality) {
+Cost medianCost(FrameCost& t, int quality, int frames = 130) {
     t.display().setQuality(quality);
     t.display().setMeasuring(true);
     std::vector<double> frame, draw;
-    for (int i = 0; i < 130; ++i) {
+    for (int i = 0; i < frames; ++i) {
         auto start = std::chrono::steady_clock::now();
         t.frame();
         if (i < 10) continue;
@@ -56,16 +58,42 @@ Cost medianCost(FrameCost& t, int quality) {
 
 TEST_F(FrameCost, DISABLED_YardstickScene) {
     Scene& s = open(buildCrowd);
+    auto& volume = Camera::main(s)->object().add<PostProcessVolume>();
+    struct Look {
+        const char* name;
+        bool on;
+        float focus, aperture;
+    };
+    const Look looks[] = {{"no post-processing", false, 3, 6},
+                          {"walking (focus 3 m, f/6, saturation 15)", true, 3, 6},
+                          {"talking (focus 1 m, f/15, saturation 15)", true, 1, 15}};
+    // A shared machine's load comes and goes: the looks take turns in short runs, and each keeps
+    // its cheapest run, so that they are compared under the same load.
+    constexpr int kRounds = 5;
     for (int q : {kQualityLow, kQualityMedium}) {
-        Cost c = medianCost(*this, q);
-        const auto& st = s.system<RenderSystem>().stats();
-        const Display::Stats& d = display().stats();
-        // The yardstick times its drawing to glFinish, without the swap: compare drawMs with it.
-        std::printf(
-            "quality %d: %.2f ms drawing, %.2f ms a whole frame, %d draws, %d triangles, %d outlined, "
-            "%d static buffers\n",
-            q, c.drawMs, c.frameMs, d.drawCalls, d.triangles, st.outlined, st.staticBatches);
-        if (q == kQualityLow) savePng(*picture(), "render_shots/yardstick_q0.png");
+        Cost best[3] = {{1e9, 1e9}, {1e9, 1e9}, {1e9, 1e9}};
+        for (int round = 0; round < kRounds; ++round)
+            for (int i = 0; i < 3; ++i) {
+                volume.setEnabled(looks[i].on);
+                volume.depthOfField.focusDistance = looks[i].focus;
+                volume.depthOfField.aperture = looks[i].aperture;
+                volume.colorGrading.saturation = 15;
+                Cost c = medianCost(*this, q, 40);
+                if (c.drawMs < best[i].drawMs) best[i] = c;
+            }
+        for (int i = 0; i < 3; ++i) {
+            volume.setEnabled(looks[i].on);
+            medianCost(*this, q, 11);  // one measured frame, for the counts below
+            const auto& st = s.system<RenderSystem>().stats();
+            const Display::Stats& d = display().stats();
+            // The yardstick times its drawing to glFinish, without the swap: compare drawMs with it.
+            std::printf(
+                "quality %d, %s: %.2f ms drawing, %.2f ms a whole frame, %d draws, %d triangles, %d "
+                "outlined, %d static buffers\n",
+                q, looks[i].name, best[i].drawMs, best[i].frameMs, d.drawCalls, d.triangles, st.outlined,
+                st.staticBatches);
+            if (q == kQualityLow && !looks[i].on) savePng(*picture(), "render_shots/yardstick_q0.png");
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/notices/notices.h"
 #include "platform/audio/source.h"
 #include "platform/render/camera.h"
+#include "platform/render/post_process.h"
 
 namespace tov::school {
 
@@ -16,6 +17,11 @@ CameraSetup addCamera(Scene& s, const PlayerSetup& p, Object& touchPanel) {
     camera.fieldOfView = 55;
     camera.nearClip = 0.08f;
     cam.add<AudioListener>();
+    // Kyoko, about 3 m from the rig, is sharp and the far yard gently soft; the colour a touch richer
+    // while she is sane. Talks and low sanity change these as they play.
+    auto& post = cam.add<PostProcessVolume>();
+    post.depthOfField = {.active = true, .focusDistance = 3, .aperture = 6};
+    post.colorGrading.saturation = 15;
     auto& brain = cam.add<CameraBrain>();
     cam.add<CameraRaycast>();
 

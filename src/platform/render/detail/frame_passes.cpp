@@ -4,6 +4,7 @@
 
 #include "platform/render/detail/frame_renderer.h"
 #include "platform/render/effects.h"
+#include "platform/render/post_process.h"
 #include "platform/scene/engine.h"
 #include "platform/scene/object.h"
 
@@ -102,7 +103,10 @@ Mat4 FrameRenderer::beginView(const Camera& camera, Rect px, float outlineScale,
     glEnable(GL_SCISSOR_TEST);
     glScissor(GLint(px.x), GLint(px.y), GLsizei(px.w), GLsizei(px.h));
     glDepthMask(GL_TRUE);
-    Color bg = camera.clear == Camera::Clear::Color ? camera.clearColor : env.fogColor;
+    // The camera's colour grading, drawn into every layer as it is drawn (see the shaders).
+    const PostProcessVolume* volume = PostProcessVolume::of(camera);
+    float saturation = volume && volume->colorGrading.active ? volume->colorGrading.saturation : 0;
+    Color bg = saturate(camera.clear == Camera::Clear::Color ? camera.clearColor : env.fogColor, saturation);
     glClearColor(bg.r, bg.g, bg.b, 1);
     if (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -124,6 +128,7 @@ Mat4 FrameRenderer::beginView(const Camera& camera, Rect px, float outlineScale,
     pass_.fog = {std::min(env.fogStart, far * 0.6f), std::min(env.fogEnd, far), env.fogAmount};
     pass_.viewport = {px.w, px.h};
     pass_.outlineScale = outlineScale;
+    pass_.saturation = 1 + std::clamp(saturation, -100.0f, 100.0f) / 100;
     pass_.shadowVP = shadow_.viewProj();
     pass_.shadowMap = shadow_.texture();
     pass_.serial++;
@@ -202,7 +207,7 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
     gl::check("outlines");
     // The sky last of the opaque things, at the far plane: only where nothing stands in front.
     if (camera.clear == Camera::Clear::Sky)
-        sky_.draw(env, proj * Mat4(Mat3(camera.view())), Vec3{0}, scene_.time().now);
+        sky_.draw(env, proj * Mat4(Mat3(camera.view())), Vec3{0}, scene_.time().now, pass_.saturation);
     drawEffects(camera, env, q);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -31,7 +31,7 @@ QualityRanges QualityRanges::of(int quality) {
 }
 
 FrameRenderer::FrameRenderer(Scene& scene, GpuContext& gpu)
-    : scene_(scene), gpu_(gpu), painter_(gpu), sky_(gpu), quads_(gpu) {}
+    : scene_(scene), gpu_(gpu), painter_(gpu), sky_(gpu), quads_(gpu), post_(gpu) {}
 
 FrameRenderer::~FrameRenderer() {
     for (auto& [r, s] : skins_) {
@@ -137,6 +137,19 @@ GLuint FrameRenderer::vaoFor(MeshRenderer& r, const Mesh* mesh) {
     return 0;
 }
 
+bool FrameRenderer::postSettings(const Camera* main, const QualityRanges& q, IVec2 picture,
+                                 PostPasses::Settings& out) const {
+    // Low quality leaves out the blur; the colour grading is drawn with the surfaces at every level.
+    const PostProcessVolume* v = main && main->targetTexture < 0 ? PostProcessVolume::of(*main) : nullptr;
+    if (quality_ < kQualityMedium || !v || !PostPasses::blursAnything(v->depthOfField, picture.y))
+        return false;
+    out.lens = v->depthOfField;
+    // The depth buffer was written with the range drawCamera() draws at.
+    out.nearClip = main->nearClip;
+    out.farClip = std::min(main->farClip, q.draw);
+    return true;
+}
+
 void FrameRenderer::draw(Display& display, const Environment& env, float staticCell,
                          RenderSystem::Stats& stats) {
     stats = {};
@@ -175,12 +188,14 @@ void FrameRenderer::draw(Display& display, const Environment& env, float staticC
     if (shadowsOn_) shadowPass(*main, *light_, q, stats);
 
     IVec2 window = display.windowSize(), picture = display.pictureSize();
+    PostPasses::Settings post;
+    bool postOn = postSettings(main, q, picture, post);
     for (Camera* c : cameras) {
         if (c->targetTexture < 0) continue;
         glBindFramebuffer(GL_FRAMEBUFFER, gpu_.renderTarget(c->targetTexture, c->targetSize));
         drawCamera(*c, c->pixelRect(), 1, env, q, stats);
     }
-    gpu_.beginPicture(picture, window, q.samples);
+    gpu_.beginPicture(picture, window, q.samples, postOn);
     float scale = float(picture.y) / float(std::max(window.y, 1));
     for (Camera* c : cameras) {
         if (c->targetTexture >= 0) continue;
@@ -189,7 +204,10 @@ void FrameRenderer::draw(Display& display, const Environment& env, float staticC
                    stats);
     }
     painter_.reset();
-    gpu_.endPicture(window);
+    if (postOn)
+        post_.apply(gpu_.resolvePicture(), window, post);
+    else
+        gpu_.endPicture(window);
     display.markPictureDrawn();
     gl::check("scene");
 }

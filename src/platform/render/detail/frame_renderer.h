@@ -7,6 +7,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/detail/painter.h"
+#include "platform/render/detail/post_passes.h"
 #include "platform/render/detail/quads.h"
 #include "platform/render/detail/shadow_map.h"
 #include "platform/render/detail/sky.h"
@@ -66,6 +67,10 @@ private:
                     const QualityRanges& q, RenderSystem::Stats& stats);
     void drawItems(const std::vector<Visible>& list, int variant, bool outlineOnly, float outlineRange);
     void drawEffects(const Camera& camera, const Environment& env, const QualityRanges& q);
+    /// The depth of field the main camera's post-processing volume asks of this frame; false for
+    /// none (the colour grading needs no pass of its own).
+    bool postSettings(const Camera* main, const QualityRanges& q, IVec2 picture,
+                      PostPasses::Settings& out) const;
 
     Scene& scene_;
     GpuContext& gpu_;
@@ -73,6 +78,7 @@ private:
     Sky sky_;
     ShadowMap shadow_;
     QuadBatch quads_;
+    PostPasses post_;
     StaticBatches statics_;
     std::unordered_map<const SkinnedMeshRenderer*, Skin> skins_;
     std::vector<MeshRenderer*> renderers_;

@@ -80,6 +80,7 @@ GpuContext::~GpuContext() {
     glDeleteTextures(1, &white_);
     release(picture_);
     release(resolved_);
+    release(sampled_);
     for (auto& [id, t] : targets_) release(t);
 }
 

@@ -52,10 +52,18 @@ public:
     GLuint image(const ImagePtr& img);
     GLuint white() const { return white_; }
 
-    /// Binds where the 3D picture is drawn: straight to the window when sizes match and nothing
-    /// is multisampled, else an off-screen picture that endPicture() scales to the window.
-    void beginPicture(IVec2 size, IVec2 window, int samples);
+    /// Binds where the 3D picture is drawn: straight to the window when sizes match, nothing is
+    /// multisampled and nothing reads it back (`sampled`), else an off-screen picture that
+    /// endPicture() scales to the window.
+    void beginPicture(IVec2 size, IVec2 window, int samples, bool sampled = false);
     void endPicture(IVec2 window);
+    /// The colour and depth of a picture begun `sampled`, as textures a later pass reads; a
+    /// multisampled one is resolved first.
+    struct PictureTextures {
+        GLuint color = 0, depth = 0;
+        IVec2 size{0};
+    };
+    PictureTextures resolvePicture();
     /// The framebuffer of a camera's picture for the interface, made or resized on demand.
     GLuint renderTarget(int id, IVec2 size);
     /// Its colour, for the overlay; 0 when the target was never drawn.
@@ -73,9 +81,10 @@ private:
         GLuint fbo = 0, color = 0, depth = 0;
         IVec2 size{0};
         int samples = 0;
-        bool texture = false;  ///< colour is a texture the overlay can sample, else a renderbuffer
+        bool texture = false;       ///< colour is a texture the overlay can sample, else a renderbuffer
+        bool depthTexture = false;  ///< depth is a texture a later pass can read
     };
-    void fit(Target& t, IVec2 size, int samples, bool texture);
+    void fit(Target& t, IVec2 size, int samples, bool texture, bool depthTexture = false);
     void release(Target& t);
     void upload(GpuMesh& g, const Mesh& m);
 
@@ -87,7 +96,7 @@ private:
     };
     std::unordered_map<uint64_t, GpuTexture> textures_;
     GLuint white_ = 0;
-    Target picture_, resolved_;
+    Target picture_, resolved_, sampled_;
     bool direct_ = true;
     std::unordered_map<int, Target> targets_;
     std::unique_ptr<Overlay2D> overlay_;

@@ -1,5 +1,6 @@
-// The pictures drawn off screen: the 3D view at its own resolution (multisampled at High quality)
-// and the pictures of second cameras that the interface shows.
+// The pictures drawn off screen: the 3D view at its own resolution (multisampled at High quality),
+// kept as textures when a camera's post-processing reads it, and the pictures of second cameras
+// that the interface shows.
 #include "platform/log/log.h"
 #include "platform/render/detail/gpu.h"
 
@@ -9,15 +10,19 @@ void GpuContext::release(Target& t) {
     if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
     if (t.color && t.texture) glDeleteTextures(1, &t.color);
     if (t.color && !t.texture) glDeleteRenderbuffers(1, &t.color);
-    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
+    if (t.depth && t.depthTexture) glDeleteTextures(1, &t.depth);
+    if (t.depth && !t.depthTexture) glDeleteRenderbuffers(1, &t.depth);
     t = {};
 }
 
-void GpuContext::fit(Target& t, IVec2 size, int samples, bool texture) {
+void GpuContext::fit(Target& t, IVec2 size, int samples, bool texture, bool depthTexture) {
     texture = texture && samples == 0;
-    if (t.fbo && t.size == size && t.samples == samples && t.texture == texture) return;
+    depthTexture = depthTexture && samples == 0;
+    if (t.fbo && t.size == size && t.samples == samples && t.texture == texture &&
+        t.depthTexture == depthTexture)
+        return;
     release(t);
-    t.size = size, t.samples = samples, t.texture = texture;
+    t.size = size, t.samples = samples, t.texture = texture, t.depthTexture = depthTexture;
     glGenFramebuffers(1, &t.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     if (!texture) {
@@ -35,24 +40,49 @@ void GpuContext::fit(Target& t, IVec2 size, int samples, bool texture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
     }
-    glGenRenderbuffers(1, &t.depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::max(samples, 0), GL_DEPTH_COMPONENT24, size.x,
-                                     size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    if (depthTexture) {
+        // Sampled nearest: depth is not filterable in ES 3.
+        glGenTextures(1, &t.depth);
+        glBindTexture(GL_TEXTURE_2D, t.depth);
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size.x, size.y);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
+    } else {
+        glGenRenderbuffers(1, &t.depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::max(samples, 0), GL_DEPTH_COMPONENT24, size.x,
+                                         size.y);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         log::error("an off-screen picture of {}x{} ({} samples) cannot be drawn into", size.x, size.y,
                    samples);
 }
 
-void GpuContext::beginPicture(IVec2 size, IVec2 window, int samples) {
-    direct_ = size == window && samples == 0;
+void GpuContext::beginPicture(IVec2 size, IVec2 window, int samples, bool sampled) {
+    direct_ = size == window && samples == 0 && !sampled;
     if (direct_) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    fit(picture_, size, samples, false);
+    fit(picture_, size, samples, sampled, sampled);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.fbo);
+}
+
+GpuContext::PictureTextures GpuContext::resolvePicture() {
+    if (direct_) return {};
+    IVec2 s = picture_.size;
+    if (picture_.samples == 0) return {picture_.texture ? picture_.color : 0, picture_.depth, s};
+    fit(sampled_, s, 0, true, true);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sampled_.fbo);
+    // A depth blit must be nearest and cover the whole picture; both sides hold the same format.
+    glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, s.x, s.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return {sampled_.color, sampled_.depth, s};
 }
 
 void GpuContext::endPicture(IVec2 window) {

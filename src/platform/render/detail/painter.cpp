@@ -50,7 +50,7 @@ Painter::Program& Painter::program(int variant) {
     p.ambient = at("uAmbient");
     p.emission = at("uEmission"), p.camPos = at("uCamPos"), p.fogColor = at("uFogColor");
     p.outline = at("uOutline"), p.fog = at("uFog"), p.rim = at("uRim"), p.softness = at("uSoftness");
-    p.alphaCutoff = at("uAlphaCutoff");
+    p.alphaCutoff = at("uAlphaCutoff"), p.saturation = at("uSaturation");
     return programs_.emplace(variant, p).first->second;
 }
 
@@ -66,6 +66,7 @@ void Painter::setPass(Program& p) {
     set3(p.ambient, pass_.ambient);
     set3(p.fogColor, pass_.fogColor);
     set3(p.fog, pass_.fog);
+    glUniform1f(p.saturation, pass_.saturation);
     glUniform1i(p.tex, 0);
     glUniform1i(p.shadowMap, 1);
 }

@@ -25,6 +25,7 @@ struct PassState {
     Mat4 shadowVP{1};
     GLuint shadowMap = 0;
     float outlineScale = 1;  ///< pixels of outline per pixel asked for: the picture's scale
+    float saturation = 1;    ///< the camera's colour grading: 1 leaves colours, 0 grey
     int serial = 0;          ///< raised for each pass, so programs notice a new one
 };
 
@@ -55,7 +56,8 @@ private:
         GLuint id = 0;
         int serial = -1;
         GLint viewProj, model, normalMat, shadowVP, viewport, outlinePx, bones, tex, shadowMap, base, shade,
-            sunDir, sunColor, ambient, emission, camPos, fogColor, outline, fog, rim, softness, alphaCutoff;
+            sunDir, sunColor, ambient, emission, camPos, fogColor, outline, fog, rim, softness, alphaCutoff,
+            saturation;
     };
     Program& program(int variant);
     void setPass(Program& p);

@@ -10,7 +10,7 @@ QuadBatch::QuadBatch(GpuContext& gpu) : gpu_(gpu) {
     program_ = gl::program("", shaders::kQuadVertex, shaders::kQuadFragment, "quad");
     auto at = [&](const char* n) { return glGetUniformLocation(program_, n); };
     viewProj_ = at("uViewProj"), camPos_ = at("uCamPos"), fog_ = at("uFog"), fogColor_ = at("uFogColor");
-    disc_ = at("uDisc"), tex_ = at("uTex");
+    disc_ = at("uDisc"), tex_ = at("uTex"), saturation_ = at("uSaturation");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -53,6 +53,7 @@ void QuadBatch::flush(const PassState& pass, const Texture* texture, bool additi
     glUniform3f(camPos_, pass.camPos.x, pass.camPos.y, pass.camPos.z);
     glUniform3f(fog_, pass.fog.x, pass.fog.y, pass.fog.z);
     glUniform3f(fogColor_, pass.fogColor.x, pass.fogColor.y, pass.fogColor.z);
+    glUniform1f(saturation_, pass.saturation);
     glUniform1i(disc_, texture ? 0 : 1);
     glUniform1i(tex_, 0);
     glActiveTexture(GL_TEXTURE0);

@@ -27,7 +27,7 @@ private:
     };
     GpuContext& gpu_;
     GLuint program_ = 0, vao_ = 0, vbo_ = 0;
-    GLint viewProj_ = -1, camPos_ = -1, fog_ = -1, fogColor_ = -1, disc_ = -1, tex_ = -1;
+    GLint viewProj_ = -1, camPos_ = -1, fog_ = -1, fogColor_ = -1, disc_ = -1, tex_ = -1, saturation_ = -1;
     std::vector<Vertex> vertices_;
 };
 

@@ -73,6 +73,7 @@ Sky::Sky(GpuContext& gpu) : gpu_(gpu) {
     drift_ = glGetUniformLocation(program_, "uDrift");
     cloud_ = glGetUniformLocation(program_, "uCloud");
     clouds_ = glGetUniformLocation(program_, "uClouds");
+    saturation_ = glGetUniformLocation(program_, "uSaturation");
     tex_ = glGetUniformLocation(program_, "uTex");
     cloudTexture_ = makeTexture(cloudPicture(), true, true);
     mesh_ = std::make_shared<Mesh>();
@@ -110,7 +111,7 @@ void Sky::build(const Environment& env) {
     hasBuilt_ = true;
 }
 
-void Sky::draw(const Environment& env, const Mat4& viewProj, Vec3 eye, double seconds) {
+void Sky::draw(const Environment& env, const Mat4& viewProj, Vec3 eye, double seconds, float saturation) {
     if (!program_) return;
     if (!hasBuilt_ || !(built_ == env)) build(env);
     const GpuMesh* g = gpu_.mesh(mesh_);
@@ -126,6 +127,7 @@ void Sky::draw(const Environment& env, const Mat4& viewProj, Vec3 eye, double se
     glUniform2f(drift_, drift * 0.004f, drift * 0.0015f);
     glUniform4f(cloud_, env.cloudColor.r, env.cloudColor.g, env.cloudColor.b, env.cloudColor.a);
     glUniform1f(clouds_, env.cloudCover * 2);
+    glUniform1f(saturation_, saturation);
     glUniform1i(tex_, 0);
     glActiveTexture(GL_TEXTURE0);
     gpu_.texture(cloudTexture_.get());
