@@ -104,15 +104,25 @@ TEST_F(TargetingFixture, OnlyAPositionInsideAllSixPlanesIsInView) {
 }
 
 TEST_F(TargetingFixture, TheFirstHitTheQueryListsIsTheTargetWhateverTheDistances) {
+    parts::Victim *nearer = nullptr, *farther = nullptr;
     build([&](Scene& s) {
-        student(s, "Aoi", {0.7f, 0, 0.5f}, 1);
-        student(s, "Ren", {0, 0, 0.45f}, 2);
+        nearer = &student(s, "Aoi", {0, 0, 0.45f}, 1);
+        farther = &student(s, "Ren", {0.7f, 0, 0.5f}, 2);
     });
-    frames(2);
+    nextCheck();
     auto hits = scene().system<PhysicsWorld>().sphereCastAll(k.root->position(), cast->RayRadius, {0, 1, 0},
                                                              cast->RayDistance, cast->_interactLayer);
     ASSERT_EQ(hits.size(), 2u);
-    EXPECT_EQ(fov->target.get(), hits.front().object());
+    // The arrangement this test is about: the query lists the farther student first.
+    ASSERT_EQ(hits.front().object(), farther->root);
+    EXPECT_EQ(fov->target.get(), farther->root);
+
+    state.WeaponInventory.isArmed = true;
+    hold(names::kKill, true);
+    frames(1);
+    hold(names::kKill, false);
+    EXPECT_TRUE(farther->death->isDead);
+    EXPECT_FALSE(nearer->death->isDead);
 }
 
 TEST_F(TargetingFixture, ANewTargetInheritsTheLastVerdictUntilTheNextCheck) {
@@ -211,6 +221,26 @@ TEST_F(TargetingFixture, HoldsFillAtTheirRatesAndActAtOne) {
     hold(names::kInteract, false);
     EXPECT_NEAR(state.Prompt._promptFloat - before, 3 * 1.5f / 60, 1e-4);
     EXPECT_EQ(n, 14);
+}
+
+TEST_F(TargetingFixture, AnUnarmedHoldOpensATalkInAnEighthOfASecond) {
+    parts::Victim* aoi = nullptr;
+    build([&](Scene& s) { aoi = &student(s, "Aoi", {0, 0, 0.5f}, 1); });
+    nextCheck();
+    float step = 3 * 2.5f * (1 / 60.0f);
+    int expected = 0;
+    for (float acc = 0; acc < 1; acc += step) ++expected;
+    hold(names::kInteract, true);
+    int n = 0;
+    while (!aoi->root->get<TalkNpc>()->isTalking && n < 60) {
+        frames(1);
+        ++n;
+    }
+    hold(names::kInteract, false);
+    // From empty, or from the drain's dip just below it until the next clamp: one frame more.
+    EXPECT_GE(n, expected) << "7.5 units a second";
+    EXPECT_LE(n, expected + 1);
+    EXPECT_FALSE(aoi->death->isDead);
 }
 
 TEST_F(TargetingFixture, AWeaponTargetedWithoutYDrainsAndWithYIsTaken) {
