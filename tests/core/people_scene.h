@@ -133,8 +133,8 @@ struct People {
         t.talk->_freeLook = rig;
         t.talk->PlayerSentences = {"Hello there!", "You look great today!", "Come with me?", "See you!"};
         t.talk->NpcSentences = {"answer 0", "answer 1", "answer 2", "answer 3", "answer 4"};
-        t.talk->_kyokoVoiceLines = {voiceClip("kyoko hi"), voiceClip("kyoko compliment"), voiceClip("kyoko follow"),
-                                    voiceClip("kyoko bye")};
+        t.talk->_kyokoVoiceLines = {voiceClip("kyoko hi"), voiceClip("kyoko compliment"),
+                                    voiceClip("kyoko follow"), voiceClip("kyoko bye")};
         t.talk->_npcVoiceLines = {voiceClip("npc hi"), voiceClip("npc compliment"), voiceClip("npc follow"),
                                   voiceClip("npc bye"), voiceClip("npc again")};
         return t;

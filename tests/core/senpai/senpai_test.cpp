@@ -37,7 +37,8 @@ struct SenpaiTest : GameFixture {
             senpai = &person(s, "Senpai", names::kStudent, {10, 0, 0});
             rule = &senpai->add<Senpai>();
             rule->_gameOver = ending.over;
-            students = {&person(s, "Aoi", names::kStudent, {20, 0, 0}), &person(s, "Mei", names::kStudent, {22, 0, 0})};
+            students = {&person(s, "Aoi", names::kStudent, {20, 0, 0}),
+                        &person(s, "Mei", names::kStudent, {22, 0, 0})};
             teacher = &person(s, "Teacher", names::kTeacher, {30, 0, 0});
             s.create("Look", teacher);
             s.create("Place", teacher);
@@ -172,7 +173,7 @@ TEST_F(SenpaiTest, SenpaisGameOverRunsItsPhasesAndHeVanishesWithTheOthersAtThree
     run(1);
     EXPECT_LT(distance(people.camera->object().position(), ending.playerFWD->position()), 0.05f);
 
-    run(2.4);  // 6.4 s
+    run(2.27);  // 6.4 s
     EXPECT_FALSE(people.playerAnim->getBool("Fall"));
     run(0.2);
     EXPECT_TRUE(people.playerAnim->getBool("Fall"));

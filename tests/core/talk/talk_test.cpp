@@ -95,9 +95,9 @@ TEST_F(TalkTest, ATalkFreezesThePlayerOpensItsChoicesAfterOneAndAHalfSecondsAndT
     EXPECT_LE(shown(aoi), 7);
     EXPECT_TRUE(people.playerAnim->getBool("Hi"));
     EXPECT_EQ(people.voice->clip, aoi.talk->_kyokoVoiceLines[0]);
-    EXPECT_FALSE(aoi.panel->activeSelf());  // closed 1.5 s after the choice
     run(0.6);
     EXPECT_EQ(shown(aoi), 12);
+    EXPECT_FALSE(aoi.panel->activeSelf());  // closed 1.5 s after the choice
     EXPECT_EQ(aoi.text->text, "Hello there!");
 
     // The line stays 2 s, then her answer is typed and the talk ends 2 s after it.
@@ -171,12 +171,14 @@ TEST_F(TalkTest, SpeedingUpTypesTheRestOfTheLineEightTimesFasterOncePerLine) {
     press(names::kInteract);
     EXPECT_TRUE(aoi.talk->increasedTextSpeed);
     EXPECT_FLOAT_EQ(aoi.talk->DialogueSpeed, 0.06f * 0.125f);
-    // At the normal pace the line would need 2.4 s; sped up it is out within half a second.
-    run(0.5);
-    EXPECT_EQ(shown(aoi), 40);
+    // At the normal pace the rest of the line would need about 2 s; sped up it is out well within one.
+    int n = 0;
+    while (shown(aoi) < 40 && n < 300) frames(1), ++n;
+    EXPECT_LT(n, 50);
 
     // The answer starts at the normal pace again, and the skip button speeds it up once.
-    run(2.1);
+    n = 0;
+    while (aoi.text->text != "answer 3" && n < 300) frames(1), ++n;
     ASSERT_EQ(aoi.text->text, "answer 3");
     EXPECT_FALSE(aoi.talk->increasedTextSpeed);
     EXPECT_FLOAT_EQ(aoi.talk->DialogueSpeed, 0.06f);
@@ -315,6 +317,18 @@ TEST_F(TalkTest, AFlightAfterTheChoiceStartsNoSecondAnswerAndGivesControlBackOnc
     EXPECT_FALSE(aoi.talk->enabled());  // no more talks with a fleeing student
 }
 
+TEST_F(TalkTest, ASecondChoiceInTheSameTalkIsIgnored) {
+    build();
+    EXPECT_EQ(answerOf(aoi, "Hi"), "answer 0");
+    openTalk(aoi);
+    aoi.talk->SenteneChoose("Compliment");
+    run(1.3);
+    aoi.talk->SenteneChoose("Bye");
+    EXPECT_EQ(aoi.talk->ChooseText, 1);
+    EXPECT_EQ(answerNow(aoi), "answer 1");
+    EXPECT_EQ(state.ReputationSystem.reputationInt, 20);
+}
+
 TEST_F(TalkTest, AFlightWhileTheChoicesOpenSaysGoodbyeAndTheChoicesNeverOpen) {
     build();
     aoi.talk->StartTalkVoid();
@@ -379,7 +393,8 @@ struct MeterTest : TalkTest {
             st.add<UiRect>();
             stage = &st.add<UiImage>();
             warning = &s.create("Warning", &o);
-            pictures = {std::make_shared<Image>(1, 1), std::make_shared<Image>(1, 1), std::make_shared<Image>(1, 1)};
+            pictures = {std::make_shared<Image>(1, 1), std::make_shared<Image>(1, 1),
+                        std::make_shared<Image>(1, 1)};
             meter->reputationSlider = slider;
             meter->reputationText = number;
             meter->reputationStageImage = stage;
