@@ -26,6 +26,7 @@ struct Victim {
     ClipPlayer* clips = nullptr;
     Object* spray = nullptr;
     Object* chainsawSpray = nullptr;
+    Ragdoll* ragdoll = nullptr;
 };
 
 /// The knife kill's victim clip lasts this long; the kill's animation 0.4 s less.
@@ -49,12 +50,24 @@ inline Victim makeVictim(Scene& s, Object& player, Vec3 at, int id, const std::s
     Object& armature = s.create("Armature", &root);
     v.hips = &s.create("Hips", &armature);
     v.hips->setLocalPosition({0, 0.9f, 0});
-    v.hips->add<Rigidbody>().isKinematic = true;
-    v.hips->add<BoxCollider>().size = {0.3f, 0.2f, 0.2f};
     v.hips->add<HipsNpc>();
     v.spine = &s.create("Spine2", v.hips);
     v.spine->setLocalPosition({0, 0.3f, 0});
-    v.spine->add<BoxCollider>().size = {0.3f, 0.3f, 0.2f};
+    // Two bones of a ragdoll, asleep on the bones until the body goes limp.
+    auto& ragdoll = root.add<Ragdoll>();
+    RagdollBone hips;
+    hips.bone = v.hips;
+    hips.shape = RagdollShape::Box;
+    hips.size = {0.3f, 0.2f, 0.2f};
+    hips.joint = RagdollJoint::None;
+    RagdollBone spine;
+    spine.bone = v.spine;
+    spine.parent = 0;
+    spine.shape = RagdollShape::Box;
+    spine.size = {0.3f, 0.3f, 0.2f};
+    ragdoll.bones = {hips, spine};
+    ragdoll.mass = 40;
+    v.ragdoll = &ragdoll;
     v.spray = &s.create("Spray", &root);
     v.spray->add<ParticleSystem>();
     v.chainsawSpray = &s.create("Chainsaw spray", &root);

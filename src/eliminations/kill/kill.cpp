@@ -156,6 +156,9 @@ void KillScriptSolo::goLimp() {
         _animation->stop();
         _animation->setEnabled(false);
     }
+    // The ragdoll's bones have followed the animation so far; now the body falls as it is.
+    for (auto& r : _cJoint)
+        if (r) r->setSimulated(true);
 }
 
 // ---- The weapon kill --------------------------------------------------------------------------
@@ -252,18 +255,11 @@ Sequence KillScriptSolo::Stop(float sec) {
     Object* player = Player.get();
     auto* playerAnim = player ? player->get<Animator>() : nullptr;
     auto* playerClips = player ? player->get<ClipPlayer>() : nullptr;
-    for (auto& c : _collidersOwn)
-        if (c) c->setEnabled(false);
+    goLimp();
     if (playerAnim) setBool(playerAnim, "Kill", false);
     state.ConfigGame.isKilling = false;
-    enable(_animator.get(), false);
-    enable(_navMeshAgent.get(), false);
     enable(player ? player->get<VynController>() : nullptr, true);
     state.ConfigGame.isInteracting = false;
-    if (_animation) {
-        _animation->stop();
-        _animation->setEnabled(false);
-    }
     if (playerClips) {
         playerClips->stop();
         playerClips->setEnabled(false);

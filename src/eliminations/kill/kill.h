@@ -83,7 +83,7 @@ private:
     void listDead();              // her id on the week's dead list
     void wakeRagdollColliders();  // the bones collide, but never with the player
     void placePool(float above);  // the pool under her hips, `above` her root's height
-    void goLimp();                // capsule, animator, agent and clip player off
+    void goLimp();                // capsule, animator, agent and clip player off; the ragdoll falls
 };
 
 /// Points the camera rig at the victim's hips while a kill runs.
