@@ -57,6 +57,12 @@ void Senpai::onFrame() {
     }
 }
 
+void Senpai::onDisable() {
+    if (!state.Senpai.ActiveNear) return;
+    if (Object* p = _player.get()) setBool(p->get<Animator>(), "Shy", false);
+    state.Senpai.ActiveNear = false;
+}
+
 void Senpai::onDestroy() { state.Senpai.ActiveNear = false; }
 
 void Senpai::GameOver(const std::string& Case) {

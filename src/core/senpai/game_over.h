@@ -32,6 +32,8 @@ protected:
     void onFirstFrame() override;
     /// The shy rule within 4 m.
     void onFrame() override;
+    /// Hidden (as at the game over) or gone, he makes her shy no longer.
+    void onDisable() override;
     void onDestroy() override;
 };
 
