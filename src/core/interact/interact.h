@@ -133,6 +133,8 @@ protected:
 private:
     /// Fills the shared progress; at 1 picks the ball up or throws it.
     void holdStep();
+    /// While held: the ball rides in her right hand, and a hold of "Interact" throws it.
+    void heldStep();
     /// Clears TimeDelay after 1 s of game time.
     Sequence releaseLock();
 };

@@ -4,6 +4,7 @@
 // player means arrest. The evidence itself is class-wide (state.PoliceSchool) so that it reaches
 // the police scene; each school scene zeroes it on its first frame.
 
+#include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -45,6 +46,9 @@ public:
     Ref<PoliceSchool> _policeSchool;  ///< scene
     Ref<GameOver> gameOver;           ///< scene: the count stands during a game over
 
+    /// The label's clock: whole minutes and seconds left, two digits each, never below 00:00.
+    static std::string clockText(float seconds);
+
 protected:
     void onFrame() override;
 };
@@ -77,6 +81,11 @@ private:
     void PoliceGameOver();
     /// Hides all six pictures and shows one.
     void showPicture(int index);
+    /// A report line from the police table.
+    std::string line(const char* key) const;
+    void setLine(const std::string& s);
+
+    bool leaving_ = false;  // a button has already asked for the next scene
 };
 
 }  // namespace tov

@@ -2,9 +2,6 @@
 // The player's sanity, 0 to 100 %: it falls while she kills, carries or drags a body, and rises
 // while she laughs, near a calm spot, and at once to 100 when she plants flowers. Low sanity shows
 // on her head in three stages, an extra animation layer, a paler picture and slower music.
-//
-// Sanity also drains the picture's colour by phase; the renderer has no colour-grading control yet,
-// so that part waits for one.
 
 #include <vector>
 
@@ -17,6 +14,7 @@ class AudioSource;
 class Collider;
 class GameOver;
 class Label;
+class PostProcessVolume;
 class UniversalInteract;
 class VynController;
 
@@ -30,6 +28,11 @@ public:
     int _saturationPhase = 0;  ///< stage of low sanity, 0 (80 or more) to 3
     Ref<Label> _sanityText;    ///< scene: shows sanityInt and "%"
     Ref<Animator> _anim;       ///< the player's own, found on the first frame
+    Ref<PostProcessVolume>
+        ppVolume;  ///< the main camera's, found on the first frame: its saturation is driven
+
+    /// The colour saturation each low-sanity stage moves the picture toward.
+    static float saturationTarget(int phase);
 
 protected:
     void onFirstFrame() override;
@@ -53,6 +56,10 @@ public:
 protected:
     void onFirstFrame() override;
     void onFrame() override;
+
+private:
+    /// She may laugh only standing still, upright, free, not dragging and with the pause panel shut.
+    bool mayLaugh() const;
 };
 
 /// A calm spot: within 2 m the player's sanity rises.
@@ -71,6 +78,9 @@ public:
     Ref<AudioSource> soundtrack;   ///< that source, found on the first frame
     Ref<GameOver> gameOverScript;  ///< scene: the game over sets its own pitch
     Ref<Sanity> sanityScript;      ///< scene
+
+    /// The pitch the music moves toward at a sanity, or -1 at 60 and 20 exactly, where it stays.
+    static float targetPitch(int sanity);
 
 protected:
     void onFirstFrame() override;

@@ -32,6 +32,8 @@ protected:
     void onFirstFrame() override;
     /// The shy rule within 4 m.
     void onFrame() override;
+    /// Hidden (as at the game over) or gone, he makes her shy no longer.
+    void onDisable() override;
     void onDestroy() override;
 };
 
@@ -70,6 +72,12 @@ protected:
 private:
     /// 3 s on who ended the game, then the player: her lines, her fall, the menu at 9.5 s.
     Sequence cameraSequence(std::string Case);
+    /// One line of the chat feed.
+    void say(const char* line);
+    /// The player's voice line `index`, when there is one.
+    void voice(int index);
+    /// The camera's target and place for the phase now running.
+    void aim(Object*& look, Object*& anchor) const;
 };
 
 }  // namespace tov

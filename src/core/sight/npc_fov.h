@@ -45,6 +45,13 @@ private:
     /// One reaction by mode, "Weapon", "Blood", "DeadBody" or "PlayerKill": the chat line and
     /// reputation at once, 3 s facing the player, 5 s more before the next reaction.
     Sequence Reaction(std::string Mode);
+    /// One sight test on `mask`: the first collider in range, inside the cone and not hidden. The
+    /// collider's object goes to `seen` when it is seen.
+    bool sees(uint32_t mask, Object** seen);
+    /// She saw the player commit a crime: she stares at her, runs, and says so.
+    void crimeFlight();
+    /// She found a body: she stares at it, runs, and says so.
+    void bodyFlight();
 
     SequenceId remark_;  // the running "Blood" or "Weapon" reaction, stopped by a flight
 };
@@ -73,6 +80,12 @@ protected:
 private:
     /// Waits 3 s of game time, then removes the oldest line.
     Sequence removeOldest();
+
+    std::vector<Ref<Object>> lines_;  // the line objects, in the order of messageList
 };
+
+/// The chat feed's line: a card that grows with one wrapped label, for MessageManager.textObject.
+/// `width` in reference units, as wide as the feed's panel.
+Template chatLineTemplate(float width = 420);
 
 }  // namespace tov

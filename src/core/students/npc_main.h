@@ -22,6 +22,7 @@ class Animator;
 class LodGroup;
 class MeshRenderer;
 class NavAgent;
+class SkirtSpring;
 class Slider;
 
 class NpcMain : public Component {
@@ -97,8 +98,23 @@ private:
     /// At the exit: calls the police during the day, and removes her 3 s later unless she died.
     Sequence DeleteNpc();
 
+    /// Sends her agent to a point, when it is on, and remembers the point asked for.
+    void goTo(Vec3 point);
+    /// Starts DisableCameraNpcReact once per showing of the reaction camera.
+    void closeCamera();
+
     bool deleteStarted_ = false;  // DeleteNpc runs once per student
+    bool cameraClosing_ = false;  // the reaction camera is already on its way off
+    Vec3 asked_{0};               // the last destination given to her agent
+    bool hasAsked_ = false;
+    std::vector<Ref<SkirtSpring>> skirts_;  // her skirts' cloth, found on the first frame
 };
+
+/// Screen-relative height below which a student (or a scene object given SetRenderLOD) is not drawn.
+inline constexpr float kLodCutoff = 0.1f;
+/// Gives the renderers on `o` a level-of-detail group whose coarsest level ends at kLodCutoff: one
+/// level of their own mesh when the group has none, or the group's finer levels kept above it.
+void limitDetail(Object& o);
 
 /// Turns a student's head toward a point when the player stands close.
 class NpcHeadIk : public Component {

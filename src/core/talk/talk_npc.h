@@ -3,9 +3,7 @@
 // student's face, and offers four choices for 5 s: "Hi", "Compliment", "Follow" and "Bye". Both
 // lines are typed out letter by letter. The first greeting and compliment of the day raise the
 // reputation (state.ReputationSystem.reputationInt), which the meter shows and keeps in bounds.
-//
-// A talk also narrows the camera's depth of field; the renderer has no depth-of-field control yet,
-// so that part waits for one.
+// A talk also brings the main camera's focus close, so that the face stands out sharp.
 
 #include <string>
 #include <vector>
@@ -75,7 +73,24 @@ private:
     Sequence WriteSentence();
     /// Plays the panel's closing and hides it 1.5 s later.
     Sequence CloseTalkUI();
+    /// Types `line` into _text, one character every DialogueSpeed seconds.
+    Sequence typeLine(std::string line);
     void endTalk();
+    void clearText();
+    void speedUp();
+    void playVoice(const std::vector<AudioClipPtr>& lines, int index);
+    /// The controller and the camera rig back on, unless a chase or the game over holds her.
+    void givePlayerBack();
+    Object* player() const;
+    /// Whether she would follow the player now.
+    bool followAccepted() const;
+
+    float timeLeft_ = 1;              // of the choice, 1 to 0
+    int typed_ = 0;                   // characters of the current line shown so far
+    bool choiceMade_ = false;         // this talk has had its one choice
+    bool followingAtChoice_ = false;  // she already followed when "Follow" was chosen
+    bool accepted_ = false;           // the follow request will be granted
+    SequenceId opening_, writing_;
 };
 
 /// The reputation meter: a slider, the number, a stage picture and a warning during talks when low.

@@ -53,6 +53,11 @@ private:
     Sequence WaitDestinationUpdate();
     /// Placed at the desk, 3 s, then the round from waypoint 0.
     Sequence DelayDesk();
+    Object* waypoint(int index) const;
+    /// Sends her agent to `point`, when both are there and the agent is on.
+    void walkTo(Object* point);
+
+    Vec3 bodyPlace_{0};  // where the body lay when she saw it
 };
 
 /// A teacher's sight and reactions, built like a student's.
@@ -83,6 +88,8 @@ private:
     Sequence FOVR();
     /// One reaction by mode, "Weapon", "Blood", "DeadBody" or "PlayerKill".
     Sequence ReactTime(std::string Mode);
+    /// The first collider on `mask` in range, when it lies within the sight cone and in plain view.
+    Object* sees(uint32_t mask);
 };
 
 }  // namespace tov

@@ -45,6 +45,10 @@ protected:
 private:
     /// The class: the black screen, the police if called, the next period, and up again.
     Sequence StartClass();
+    /// Seats her (controllers off, "Sit", busy) or stands her up again.
+    void setSeated(bool seated);
+    /// Brings the called police, unless they cannot come today.
+    void bringPolice();
 };
 
 /// The school exit, a trigger volume whose first child is the exit marker. The week's "going home"
@@ -54,6 +58,9 @@ protected:
     /// The marker shows exactly after school.
     void onFrame() override;
     void onTriggerStay(Collider& other) override;
+
+private:
+    bool leaving_ = false;  // the exit has already asked for the next scene
 };
 
 /// The town's home trigger: ends the week.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/animation/clip.h"
 #include "platform/audio/clip.h"
 #include "platform/scene/component.h"
 #include "platform/scene/scene.h"
@@ -50,6 +51,9 @@ public:
     Ref<Object> _chainsawBloodSpray;            ///< scene: inactive until a chainsaw kill
     Template _brokenHeart;                      ///< scene: made at every death
     bool isUnconscious = false;                 ///< knocked out with a heavy weapon: she may be kidnapped
+    /// scene: the knife kill's two clips, the player's and hers, played together on the two clip
+    /// players; they are added to the players under their names when missing.
+    ClipRef _knifeKillClip, _knifeDeathClip;
 
     /// The weapon kill. The caller makes sure she is alive.
     void Kill();
@@ -71,6 +75,15 @@ private:
     Sequence BloodIE(int anim);
     /// The chainsaw's spray after a delay by variant; for other weapons a 0.2 s wait.
     Sequence BloodSpray(int randomChainsaw);
+
+    // The steps both deaths share.
+    void markDeath();             // sight off, optimiser gone, dead, the emerald
+    void tagBody();               // every ragdoll part tagged "Dead" on the bodies' layer
+    void releaseFollower();       // head look-at off, a follower let go
+    void listDead();              // her id on the week's dead list
+    void wakeRagdollColliders();  // the bones collide, but never with the player
+    void placePool(float above);  // the pool under her hips, `above` her root's height
+    void goLimp();                // capsule, animator, agent and clip player off; the ragdoll falls
 };
 
 /// Points the camera rig at the victim's hips while a kill runs.
