@@ -5,6 +5,7 @@
 
 #include "core/day_scene.h"
 #include "core/police/police.h"
+#include "core/senpai/game_over.h"
 #include "core/state.h"
 #include "platform/text/localization.h"
 #include "platform/ui/graphic.h"
@@ -15,6 +16,7 @@ namespace {
 struct SchoolPolice : DayFixture {
     PoliceSchool* police = nullptr;
     CountdownScript* countdown = nullptr;
+    GameOver* gameOver = nullptr;
     Object* black = nullptr;
 
     void build(float countdownSeconds) {
@@ -24,11 +26,14 @@ struct SchoolPolice : DayFixture {
                 black->setActive(false);
                 Object& hub = s.create("Police");
                 police = &hub.add<PoliceSchool>();
+                gameOver = &hub.add<GameOver>();
+                police->gameOver = gameOver;
                 Object& label = s.create("Countdown");
                 countdown = &label.add<CountdownScript>();
                 countdown->countdownText = &label.add<Label>();
                 countdown->remainingTime = countdownSeconds;
                 countdown->_policeSchool = police;
+                countdown->gameOver = gameOver;
                 label.setActive(false);
                 police->_countdown = countdown;
                 police->BlackScreen = black;
@@ -71,6 +76,24 @@ TEST_F(SchoolPolice, NoCallAfterSchool) {
     police->CallPolice();
     EXPECT_FALSE(police->isPoliceCalled);
     EXPECT_FALSE(countdown->object().active());
+}
+
+TEST_F(SchoolPolice, TheGameOverRefusesTheCallHaltsTheCountAndKeepsThePoliceAway) {
+    build(30);
+    state.DayCycle.CurrentTime = names::kBeforeClass;
+    gameOver->isGameOver = true;
+    police->CallPolice();
+    EXPECT_FALSE(police->isPoliceCalled);
+    gameOver->isGameOver = false;
+    police->CallPolice();
+    wait(1);
+    const float left = countdown->remainingTime;
+    gameOver->isGameOver = true;
+    wait(40);
+    EXPECT_EQ(countdown->remainingTime, left) << "the count stands still";
+    police->PoliceArrive();
+    EXPECT_FALSE(police->isPoliceArrived);
+    EXPECT_FALSE(black->active());
 }
 
 TEST_F(SchoolPolice, TheCountdownBringsThePoliceAndNeverShowsANegativeTime) {

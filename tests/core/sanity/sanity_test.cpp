@@ -7,6 +7,7 @@
 #include "core/interact/interact.h"
 #include "core/player/vyn_controller.h"
 #include "core/sanity/sanity.h"
+#include "core/senpai/game_over.h"
 #include "core/state.h"
 #include "core/targeting/targeting.h"
 #include "eliminations/scene_parts.h"
@@ -364,11 +365,14 @@ TEST(SanityMusic, TheLowerTheSanityTheSlowerTheMusicWithNoChangeAtSixtyOrTwenty)
 TEST_F(SanityScene, TheMusicMovesTowardItsPitchButNotDuringTheGameOverOrAtSixty) {
     AudioSource* music = nullptr;
     SanitySoundtrack* track = nullptr;
+    GameOver* gameOver = nullptr;
     build([&](Scene& s) {
         Object& o = s.create("Music");
         music = &o.add<AudioSource>();
         track = &o.add<SanitySoundtrack>();
         track->sanityScript = sanity;
+        gameOver = &s.create("GameOver").add<GameOver>();
+        track->gameOverScript = gameOver;
     });
     sanity->sanityFloat = 10;
     wait(2);
@@ -380,6 +384,10 @@ TEST_F(SanityScene, TheMusicMovesTowardItsPitchButNotDuringTheGameOverOrAtSixty)
     sanity->sanityFloat = 100;
     wait(2);
     EXPECT_NEAR(music->pitch, 1, 0.01f);
+    gameOver->isGameOver = true;
+    music->pitch = 0.5f;
+    wait(1);
+    EXPECT_FLOAT_EQ(music->pitch, 0.5f) << "the game over sets its own pitch";
 }
 
 }  // namespace
