@@ -1,20 +1,75 @@
 #pragma once
 // The living parts of the school scene: the player, her camera, the interface, the manager.
 
+#include <vector>
+
 #include "platform/camera/orbit_rig.h"
+#include "platform/image/image.h"
 #include "platform/scene/scene.h"
+
+namespace tov {
+class Label;
+class Slider;
+class UiImage;
+}  // namespace tov
 
 namespace tov::school {
 
 /// The player's collision layer: the camera's walls leave it out.
 inline constexpr int kPlayerLayer = 9;
 
+/// The play screen: what the rules show and what the scene's builders hand to them. The screen's
+/// builder fills it; the builders of people and things read it, and leave a field alone while it is
+/// null.
 struct Hud {
     Object* canvas = nullptr;
     Object* touchControls = nullptr;  ///< shown only on a phone
     Object* lookPanel = nullptr;      ///< the right half of the screen, which turns the camera
     Object* joystick = nullptr;
     Object* banner = nullptr;
+    /// The canvas's first child: a full-screen layer without layout, where floating prompts,
+    /// markers, the "Drop" label and head icons are made.
+    Object* widgetLayer = nullptr;
+
+    // The day.
+    Label* periodLabel = nullptr;  ///< "Before Class", "Lunch Time", "After School"
+    Label* dayLabel = nullptr;     ///< the day's name, shown at the start of a school day
+    Label* clockLabel = nullptr;   ///< the digital clock
+    Object* countdown = nullptr;   ///< the police countdown, hidden until they are called
+    Label* countdownLabel = nullptr;
+    Object* blackScreen = nullptr;  ///< full-screen black, hidden
+
+    // The player.
+    Slider* reputationSlider = nullptr;
+    Label* reputationLabel = nullptr;
+    UiImage* reputationStage = nullptr;
+    ImagePtr reputationStages[3];  ///< low, middle, high
+    Object* reputationWarning = nullptr;
+    Label* sanityLabel = nullptr;
+
+    // The weapons: the selection picture (its animator has the bool "Show") and the three slots,
+    // with their copies on the touch layout.
+    UiImage* weaponSelection = nullptr;
+    UiImage *weaponRight = nullptr, *weaponBack = nullptr, *weaponLeft = nullptr;
+    UiImage* weaponSelectionTouch = nullptr;
+    UiImage *weaponRightTouch = nullptr, *weaponBackTouch = nullptr, *weaponLeftTouch = nullptr;
+    ImagePtr selectionHand, selectionRight, selectionBack, selectionLeft;  ///< up, right, back, left
+
+    // Talking.
+    Object* chatPanel = nullptr;    ///< the chat feed's lines go here
+    Template chatLine;              ///< one line of the feed
+    Object* talkChoices = nullptr;  ///< the four choices; its animator has the bool "Close"
+    Slider* talkTime = nullptr;     ///< the time left to choose, 1 to 0
+    Label* talkLine = nullptr;      ///< the line being typed
+    UiImage* talkSkip = nullptr;    ///< the button picture that turns to skip while typing
+    ImagePtr talkSkipPicture;
+
+    // The reaction camera's picture in the corner, and the game over's menu (its buttons find the
+    // scene's GameOver when pressed).
+    Object* reactionPicture = nullptr;
+    Object* gameOverMenu = nullptr;
+    /// What the game over hides: the play interface.
+    std::vector<Object*> playInterface;
 };
 
 struct CameraSetup {
