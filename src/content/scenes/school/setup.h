@@ -15,8 +15,22 @@ class UiImage;
 
 namespace tov::school {
 
+// The school's collision layers, one bit each in the rules' layer masks.
+/// Walls, floors and furniture: what blocks sight and the camera.
+inline constexpr int kSceneryLayer = 0;
+/// A body part the kill leaves where it is (not moved to the bodies' layer).
+inline constexpr int kKeptLayer = 6;
+/// The ragdoll parts of the dead, where sight looks for bodies.
+inline constexpr int kBodyLayer = 8;
 /// The player's collision layer: the camera's walls leave it out.
 inline constexpr int kPlayerLayer = 9;
+/// Living students' and teachers' capsules.
+inline constexpr int kPeopleLayer = 10;
+/// Weapons lying in the school, which the player's cast can target.
+inline constexpr int kWeaponLayer = 11;
+/// Trigger volumes (desk, sinks, doors, the exit), which nothing sees or targets.
+inline constexpr int kTriggerLayer = 12;
+constexpr uint32_t layerBit(int layer) { return 1u << layer; }
 
 /// The play screen: what the rules show and what the scene's builders hand to them. The screen's
 /// builder fills it; the builders of people and things read it, and leave a field alone while it is
