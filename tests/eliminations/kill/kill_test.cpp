@@ -296,6 +296,18 @@ TEST_F(KillFixture, KillingHerFollowerLetsHerGo) {
     EXPECT_FALSE(state.ConfigGame.isNpcFollow);
 }
 
+TEST_F(KillFixture, AKillEndingDuringATeachersChaseLeavesHerFrozen) {
+    build();
+    arm(Kind::Heavy);
+    double t0 = engine->time().now;
+    v.death->Kill();
+    frames(10);
+    state.ConfigGame.isGameOver = true;  // a teacher saw it and runs at her
+    until(t0, 1.5);
+    EXPECT_FALSE(state.ConfigGame.isKilling);
+    EXPECT_FALSE(k.legs->enabled());
+}
+
 TEST_F(KillFixture, TheCameraLooksAtTheHipsOnlyWhileTheKillShows) {
     OrbitRig* rig = nullptr;
     KillManager* manager = nullptr;
