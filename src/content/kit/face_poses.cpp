@@ -40,8 +40,8 @@ std::vector<FacePose> makePoses() {
     // Angry: brows in a steep V, nearly straight from the knit inner ends up to the outer ones; lids
     // slanting down toward the nose over lower lids pushed up at the outer corners; the mouth open
     // wide in a shout, its corners down.
-    mouth(lids(poses[Angry] = brows(-13, -5, 8, 4.5f), {0.42f, 0.3f, 0.12f}, {0.02f, 0.14f, 0.32f}), -6, 10,
-          15, 2, 2);
+    mouth(lids(poses[Angry] = brows(-13, -5, 8, 4.5f), {0.42f, 0.3f, 0.12f}, {0.02f, 0.14f, 0.32f}), -4.5f,
+          10, 16, 1.2f, 0.8f);
     // Laughing: the eyes shut in happy arches (the lids meet high in the middle), brows up, the
     // mouth wide open with its corners up.
     mouth(lids(poses[Laughing] = brows(4, 5, 2, 0), {0.62f, 0.3f, 0.62f}, {0.42f, 0.74f, 0.42f}), 7, 12, 22,
