@@ -1,6 +1,7 @@
 // faces.png: the face close up. Each blend shape by its index alone (the eight expressions, then
 // the blink and the talking mouth) from the front, three-quarter and profile; the six faces by
-// index from the front and three-quarter; the bloody face; and pairs of shapes mixed. Captions
+// index from the front and three-quarter; the bloody face; pairs of shapes mixed; and every
+// expression with the eyes blinking and with the mouth talking. Captions
 // give only the indices, so a reviewer can try to name each expression unprompted.
 #include <fmt/format.h>
 
@@ -37,11 +38,17 @@ Head standHead(Scene& s, const kit::FigureLook& look, float x, int blood) {
     return h;
 }
 
-/// Sets every shape's weight: those listed at 1, the rest at 0.
+/// Sets every shape's weight: those listed at 1, the rest at 0. The blink and the talking mouth
+/// are laid over the expressions as the face's motion lays them in play.
 void pose(const Head& h, std::initializer_list<int> shapes) {
     auto* r = h.figure.faceRenderer;
     for (int i = 0; i < r->blendShapeCount(); ++i) r->setBlendShapeWeight(i, 0);
-    for (int s : shapes) r->setBlendShapeWeight(s, 1);
+    for (int s : shapes)
+        if (s < kit::ExpressionCount) r->setBlendShapeWeight(s, 1);
+    for (int s : shapes) {
+        if (s == kit::kBlinkShapeIndex) r->setBlendShapeWeight(s, kit::blinkShapeWeight(*r, 1));
+        if (s == kit::kTalkShapeIndex) r->setBlendShapeWeight(s, kit::talkShapeWeight(*r, 1));
+    }
 }
 
 const Vec3 kViews[] = {{0, 0.03f, 0.85f}, {0.6f, 0.03f, 0.6f}, {0.85f, 0.03f, 0}};
@@ -86,7 +93,7 @@ bool facesSheet(Engine& engine, const std::string& dir) {
     const Head& bald = heads[1];
     const int columns = 6;
     Sheet sheet(engine, "Faces: each shape by index, front / three-quarter / profile; faces by index",
-                columns, 11);
+                columns, 14);
     auto shot = [&](const Head& h, int view, int column, int row, const std::string& caption) {
         auto img = studio.shoot(h.at + kViews[view], h.at, 24);
         if (img) sheet.put(column, row, *img, caption);
@@ -147,6 +154,13 @@ bool facesSheet(Engine& engine, const std::string& dir) {
     ok = ok && shot(heads[2], 2, 4, 10, "ponytail profile");
     pose(heads[4], {});
     ok = ok && shot(heads[4], 1, 5, 10, "ponytail 3/4, face 2");
+    // Rows 11-13: each expression with the eyes shut by a blink, then with the mouth talking.
+    for (int e = 0; e < 2 * kit::ExpressionCount; ++e) {
+        int expression = e % kit::ExpressionCount,
+            over = e < kit::ExpressionCount ? kit::kBlinkShapeIndex : kit::kTalkShapeIndex;
+        pose(shapes, {expression, over});
+        ok = ok && shot(shapes, 0, e % columns, 11 + e / columns, fmt::format("{} + {}", expression, over));
+    }
     return ok && sheet.save(dir + "/faces.png");
 }
 

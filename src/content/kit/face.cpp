@@ -49,9 +49,9 @@ std::string swatches(const FigureLook& l) {
     return fmt::format(
         R"s(<rect x="{0}" y="0" width="{1}" height="48" fill="{2}"/>)s"
         R"s(<rect x="{0}" y="48" width="{1}" height="44" fill="{3}"/>)s"
-        R"s(<rect x="{0}" y="92" width="{1}" height="46" fill="#6A2636"/>)s"
+        R"s(<rect x="{0}" y="92" width="{1}" height="46" fill="#5E2232"/>)s"
         R"s(<linearGradient id="mouth" gradientUnits="userSpaceOnUse" x1="0" y1="160" x2="0" y2="230">)s"
-        R"s(<stop offset="0" stop-color="#7E2C3E"/><stop offset="0.45" stop-color="#9A3A4C"/>)s"
+        R"s(<stop offset="0" stop-color="#421622"/><stop offset="0.45" stop-color="#722838"/>)s"
         R"s(<stop offset="1" stop-color="#E07C88"/></linearGradient>)s"
         R"s(<rect x="{0}" y="138" width="{1}" height="{4}" fill="url(#mouth)"/>)s",
         kSwatchLeft, kFaceSize - kSwatchLeft, svgHex(lash), svgHex(brow), kFaceSize - 138);

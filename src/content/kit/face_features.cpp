@@ -101,9 +101,12 @@ void addBrows(FigureMeshBuilder& b, const PartContext& c, std::vector<BlendShape
                         32 + arch * (1 - o * o) - 2 * o + across(p.browInner, p.browMid, p.browOuter, o);
                     // Thickest a little in from the inner end, thinning to a point outside.
                     // Bold enough to carry an expression, still tapering to a fine outer tip.
+                    // A frown's knit bunches them up, heavier toward the nose.
                     float half = 2.6f * weight * (0.25f + 0.75f * std::sin((o + 1.15f) / 2.3f * kPi)) *
-                                 (1 - taper * (o + 1) / 2);
-                    FeaturePoint f = onFace(c, side * x, y + half * float(1 - row), 1.6f);
+                                 (1 - taper * (o + 1) / 2) *
+                                 (1 + 0.06f * std::max(p.browKnit, 0.0f) * (1.3f - 0.6f * (o + 1) / 2));
+                    // Clear of the upper lids, which a low brow lies over.
+                    FeaturePoint f = onFace(c, side * x, y + half * float(1 - row), 2.4f);
                     f.uv = browUv();
                     out.push_back(f);
                 }
@@ -114,12 +117,11 @@ void addBrows(FigureMeshBuilder& b, const PartContext& c, std::vector<BlendShape
 void addMouth(FigureMeshBuilder& b, const PartContext& c, std::vector<BlendShape>& shapes) {
     // Down the section: the upper lip's line, the inside (dark above, the tongue low), the lower
     // lip's line; each line's edge is doubled so that its colour does not run into the inside's.
-    const float downs[] = {0, 0.22f, 0.22f, 0.78f, 0.78f, 1};
-    const int cols = b.scaled(7, 5), rows = int(std::size(downs));
+    const int cols = b.scaled(7, 5), rows = 6;
     const uint32_t seams = 1u << 1 | 1u << 3;
     addFeature(
         b, shapes, cols, rows,
-        [&c, cols, &downs](const FacePose& p) {
+        [&c, cols](const FacePose& p) {
             std::vector<FeaturePoint> out;
             for (int row = 0; row < rows; ++row)
                 for (int q = 0; q < cols; ++q) {
@@ -127,16 +129,22 @@ void addMouth(FigureMeshBuilder& b, const PartContext& c, std::vector<BlendShape
                     float x = u * (kMouthHalf + p.wider);
                     float top = kMouthY + 0.8f * u * u + p.corners * u * u + (p.upperLip + p.arch) * mid;
                     float bottom = top - 1.5f * (0.45f + 0.55f * mid) - p.open * std::pow(mid, 0.6f);
+                    // The lip lines keep about a millimetre however far the mouth opens, so an open
+                    // mouth shows its inside rather than a thick rim.
+                    float line =
+                        std::min(0.3f, (0.3f + 0.05f * (top - bottom)) / std::max(top - bottom, 0.1f));
+                    const float downs[] = {0, line, line, 1 - line, 1 - line, 1};
                     float s = downs[row];
                     // The mouth stands a little proud in the middle of its section, more when open,
                     // so that from the side it still shows at the face's edge.
-                    float depth = 0.9f + 0.22f * (top - bottom);
+                    float depth = 0.9f + 0.08f * std::min(top - bottom, 12.0f);
                     // The further a pose moves the mouth over the curved chin, the higher it lies, so
                     // that two poses added together still clear the skin.
-                    float clear = 1.1f + 0.15f * (p.open * mid + std::abs(p.corners) + std::abs(p.wider));
+                    float clear = 1.1f + 0.08f * (p.open * mid + std::abs(p.corners) + std::abs(p.wider));
                     FeaturePoint f =
                         onFace(c, x, glm::mix(top, bottom, s), clear + depth * std::sin(s * kPi) * mid);
-                    f.uv = row < 2 || row > 3 ? lipUv() : mouthUv(row == 2 ? 0.0f : 1.0f);
+                    // Dark within, lightening toward the tongue at the bottom.
+                    f.uv = row < 2 || row > 3 ? lipUv() : mouthUv(row == 2 ? 0.0f : 0.7f);
                     out.push_back(f);
                 }
             return out;

@@ -20,6 +20,32 @@ float blinkCurve(float age) {
 
 }  // namespace
 
+float blinkShapeWeight(const SkinnedMeshRenderer& r, float shut) {
+    // How far the expressions already narrow the eyes, as a share of their height, where they
+    // narrow them least: the blink closes the rest. The lids' shares are given at the inner corner,
+    // middle and outer corner, and a lid between them follows a parabola through the three.
+    float least = 1e9f;
+    for (int i = 0; i <= 8; ++i) {
+        float o = float(i) / 4 - 1, closed = 0;
+        for (int s = 0; s < ExpressionCount && s < r.blendShapeCount(); ++s) {
+            const FacePose& p = shapePose(s);
+            float in = p.upper[0] + p.lower[0], mid = p.upper[1] + p.lower[1], out = p.upper[2] + p.lower[2];
+            closed +=
+                r.blendShapeWeight(s) * (mid + 0.5f * (out - in) * o + (0.5f * (out + in) - mid) * o * o);
+        }
+        least = std::min(least, closed);
+    }
+    return clamp01(shut) * clamp01(1 - least);
+}
+
+float talkShapeWeight(const SkinnedMeshRenderer& r, float open) {
+    float already = 0;
+    for (int s = 0; s < ExpressionCount && s < r.blendShapeCount(); ++s)
+        already += r.blendShapeWeight(s) * std::max(shapePose(s).open, 0.0f);
+    // A mouth held open as far as the talking one moves half as much; one held wider, less still.
+    return clamp01(open) * clamp01(1 - 0.5f * already / shapePose(kTalkShapeIndex).open);
+}
+
 void FaceMotion::onFirstFrame() {
     if (!face) face = get<SkinnedMeshRenderer>();
     if (!voice)
@@ -35,8 +61,8 @@ void FaceMotion::onLateFrame() {
     stepBlink(dt);
     stepTalk(dt);
     // Written after the animation has run, so these weights are the ones drawn.
-    r->setBlendShapeWeight(kBlinkShapeIndex, blink_ * clamp01(1 - closedByExpression(*r)));
-    r->setBlendShapeWeight(kTalkShapeIndex, talk_);
+    r->setBlendShapeWeight(kBlinkShapeIndex, blinkShapeWeight(*r, blink_));
+    r->setBlendShapeWeight(kTalkShapeIndex, talkShapeWeight(*r, talk_));
 }
 
 void FaceMotion::stepBlink(float dt) {
@@ -71,15 +97,6 @@ void FaceMotion::stepTalk(float dt) {
     float rate = 1 - std::exp(-dt * 30);
     talk_ += (syllable_ - talk_) * rate;
     if (!speaking && talk_ < 0.01f) talk_ = 0;
-}
-
-float FaceMotion::closedByExpression(const SkinnedMeshRenderer& r) const {
-    float shut = 0;
-    for (int s = 0; s < ExpressionCount; ++s) {
-        const FacePose& p = shapePose(s);
-        shut += r.blendShapeWeight(s) * (p.upper[1] + p.lower[1]);
-    }
-    return shut;
 }
 
 }  // namespace tov::kit

@@ -10,6 +10,15 @@
 
 namespace tov::kit {
 
+/// The weight of the Blink shape that shuts the eyes `shut` (0 open .. 1 shut) over the
+/// expressions now set on `face`: less where they already narrow the eyes, none over a laugh's
+/// shut ones, so the upper lash comes down onto the lower lid and no further.
+float blinkShapeWeight(const SkinnedMeshRenderer& face, float shut);
+/// The weight of the Talk shape that opens the mouth `open` (0..1) over the expressions now set
+/// on `face`: a mouth they already hold open (a shout, a laugh) moves less as it speaks, so it
+/// never gapes.
+float talkShapeWeight(const SkinnedMeshRenderer& face, float open);
+
 class FaceMotion : public Component {
 public:
     /// The face it moves; null: the renderer on its own object.
@@ -34,9 +43,6 @@ protected:
 private:
     void stepBlink(float dt);
     void stepTalk(float dt);
-    /// The expressions set now already close the eyes this much (a laugh's shut eyes), so a
-    /// blink on top of them does not push the lids past the lower lash.
-    float closedByExpression(const SkinnedMeshRenderer& r) const;
 
     float untilBlink_ = 0, blinkAge_ = -1;  // seconds; age -1 while the eyes are open
     bool twice_ = false;                    // a second blink right after this one

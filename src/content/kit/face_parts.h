@@ -52,7 +52,7 @@ FeaturePoint onFace(const PartContext& c, float x, float y, float lift);
 /// The head's measurements the face is drawn to, millimetres from the middle at the eye line.
 inline constexpr float kEyeX = 41;       ///< each eye's middle, left and right
 inline constexpr float kMouthY = -59;    ///< the mouth's line
-inline constexpr float kMouthHalf = 9;   ///< half the closed mouth's width
+inline constexpr float kMouthHalf = 10;  ///< half the closed mouth's width
 inline constexpr float kNoseTipY = -38;  ///< the tip of the nose
 
 /// Texels of the face picture that the parts take their colours from, down its right edge, beyond

@@ -31,8 +31,10 @@ Feature lid(const PartContext& c, float eye, int cols, bool upper) {
                   height = top - bottom;
             float share = across(upper ? p.upper : p.lower, o);
             // The upper lash is heaviest toward the outer corner; the lower one is fine.
-            // The lashes end at the eye's corners, past which the lid is only skin.
-            float ends = clamp01((1 - std::abs(o)) / 0.28f);
+            // The lashes end at the eye's corners, past which the lid is only skin: the upper one
+            // at its lid's ends, so that it still hides the drawn lash's flick, the lower one at the
+            // corners of the eye itself, so that a raised lower lid draws no crease beyond them.
+            float ends = upper ? clamp01((1 - std::abs(o)) / 0.28f) : clamp01((20 - std::abs(x - eye)) / 5);
             auto rows = lidRows(share * height, ends * (upper ? 2.8f + 1.4f * std::max(o, 0.0f) : 0.9f));
             for (int r = 0; r < kLidRows; ++r) {
                 // Rows run down the face: the upper lid from its top, the lower from its moving edge.

@@ -71,7 +71,7 @@ void registerBlink(Engine& engine) {
         if (!face && body.parent()) face = body.parent()->findDeep("Face");
         auto* r = face ? face->get<SkinnedMeshRenderer>() : nullptr;
         int shape = r && r->mesh ? r->mesh->blendShapeIndex(expressionName(kBlinkShapeIndex)) : -1;
-        if (shape >= 0) r->setBlendShapeWeight(shape, clamp01(weight));
+        if (shape >= 0) r->setBlendShapeWeight(shape, blinkShapeWeight(*r, weight));
     });
 }
 

@@ -96,27 +96,47 @@ TEST_P(FaceShapes, AnyTwoMixedKeepThePartsInFrontOfTheSkin) {
             }
 }
 
-// Shut by the blink, or by a laugh's happy arches, the lids cover every point of both eyes: no
-// hole in a lid, no gap where the upper and lower lids meet.
+/// The face's parts alone (lids, brows, mouth), posed with the given weight of each shape.
+Mesh posedParts(const Mesh& face, size_t skinIndices, const std::vector<std::pair<int, float>>& weights) {
+    Mesh parts;
+    parts.positions = face.positions;
+    parts.uvs = face.uvs;
+    for (auto [shape, w] : weights)
+        for (size_t v = 0; v < parts.positions.size(); ++v)
+            parts.positions[v] += face.blendShapes[size_t(shape)].positions[v] * w;
+    parts.indices.assign(face.indices.begin() + long(skinIndices), face.indices.end());
+    return parts;
+}
+
+/// An expression at full weight with the eyes shut over it as the face's motion shuts them in play.
+std::vector<std::pair<int, float>> blinkingIn(const MeshPtr& face, int expression) {
+    SkinnedMeshRenderer r;
+    r.mesh = face;
+    r.setBlendShapeWeight(expression, 1);
+    return {{expression, 1}, {kit::kBlinkShapeIndex, kit::blinkShapeWeight(r, 1)}};
+}
+
+// Shut by the blink, by a laugh's happy arches, or by a blink in any expression as the face's
+// motion lays it over them, the lids cover every point of both eyes: no hole in a lid, no gap
+// where the upper and lower lids meet.
 TEST_P(FaceShapes, ShutEyesAreCoveredByTheLids) {
     MeshPtr face = kit::headMesh(GetParam(), 0);
     MeshPtr skin = skull(GetParam(), 0);
     const Vec3 centre = kit::headCenter(*kit::buildParts(GetParam()).context);
     const float k = kit::standardHeight(GetParam()) / 1.6f;
-    Mesh parts;  // the face's parts alone, posed
-    for (int shape : {int(kit::kBlinkShapeIndex), int(kit::Laughing)}) {
-        parts.positions = face->positions;
-        for (size_t v = 0; v < parts.positions.size(); ++v)
-            parts.positions[v] += face->blendShapes[size_t(shape)].positions[v];
-        parts.indices.assign(face->indices.begin() + long(skin->indices.size()), face->indices.end());
+    std::vector<std::vector<std::pair<int, float>>> shut{{{kit::kBlinkShapeIndex, 1}}, {{kit::Laughing, 1}}};
+    for (int e = 0; e < kit::ExpressionCount; ++e) shut.push_back(blinkingIn(face, e));
+    for (const auto& weights : shut) {
+        const int shape = weights[0].first;
+        Mesh parts = posedParts(*face, skin->indices.size(), weights);
         for (float side : {-1.0f, 1.0f})
             for (float x = -14; x <= 14; x += 3.5f)
                 for (float y = -12; y <= 12; y += 3) {
                     // A ray from in front of the face straight back through the eye.
                     Vec3 at = centre + Vec3{side * 41 + x, y, 0} * (0.001f * k) + Vec3{0, 0, 0.3f};
                     EXPECT_GT(skinDistance(parts, at, Vec3{0, 0, -1}), 0.0f)
-                        << kit::expressionName(shape) << ": the eye shows at " << side * 41 + x << ", " << y
-                        << " mm";
+                        << kit::expressionName(shape) << (weights.size() > 1 ? " blinking" : "")
+                        << ": the eye shows at " << side * 41 + x << ", " << y << " mm";
                 }
     }
 }
@@ -134,6 +154,66 @@ float firstHit(const Mesh& mesh, Vec3 from, Vec3 dir) {
         if (u >= 0 && u <= 1 && v >= 0 && u + v <= 1 && q > 0) best = std::min(best, q);
     }
     return best;
+}
+
+// A blink in any expression, as the face's motion lays it over them, brings the lash down to the
+// lower lid and no further: nowhere does the dark of a lash lie lower than a plain blink leaves
+// it, or reach past its ends, as a bar hanging under the eye would.
+TEST_P(FaceShapes, ABlinkInAnyExpressionKeepsTheLashWithinTheEye) {
+    MeshPtr face = kit::headMesh(GetParam(), 0);
+    const size_t skinIndices = skull(GetParam(), 0)->indices.size();
+    const Vec3 centre = kit::headCenter(*kit::buildParts(GetParam()).context);
+    const float k = kit::standardHeight(GetParam()) / 1.6f;
+    const Vec2 lash = kit::lashUv();
+    // Only the lash's triangles, posed.
+    auto lashes = [&](const std::vector<std::pair<int, float>>& weights) {
+        Mesh parts = posedParts(*face, skinIndices, weights), dark;
+        dark.positions = parts.positions;
+        for (size_t i = 0; i + 2 < parts.indices.size(); i += 3) {
+            bool all = true;
+            for (size_t j = 0; j < 3; ++j)
+                all = all && glm::length(parts.uvs[parts.indices[i + j]] - lash) < 1e-4f;
+            if (all)
+                for (size_t j = 0; j < 3; ++j) dark.indices.push_back(parts.indices[i + j]);
+        }
+        return dark;
+    };
+    // For each millimetre across an eye and beyond its corners, the lowest point (mm from the eye
+    // line) where a ray straight back meets a lash, or +inf where none does.
+    auto lowest = [&](const Mesh& dark, float side) {
+        std::vector<float> low;
+        for (float x = -32; x <= 40; x += 1) {
+            float y = 1e9f;
+            for (float down = 20; down >= -40; down -= 0.5f) {
+                Vec3 at = centre + Vec3{side * (41 + x), down, 0} * (0.001f * k) + Vec3{0, 0, 0.3f};
+                if (firstHit(dark, at, Vec3{0, 0, -1}) < 1) y = down;
+            }
+            low.push_back(y);
+        }
+        return low;
+    };
+    const Mesh plain = lashes({{kit::kBlinkShapeIndex, 1}});
+    for (float side : {-1.0f, 1.0f}) {
+        const std::vector<float> blink = lowest(plain, side);
+        for (int e = 0; e < kit::ExpressionCount; ++e) {
+            const std::vector<float> mixed = lowest(lashes(blinkingIn(face, e)), side);
+            for (size_t i = 0; i < blink.size(); ++i) {
+                if (mixed[i] > 1e8f) continue;
+                // The lashes taper to points at their ends: a millimetre or two either way is the
+                // same point.
+                float near = 1e9f;
+                for (size_t j = std::max(i, size_t(2)) - 2; j < std::min(i + 3, blink.size()); ++j)
+                    near = std::min(near, blink[j]);
+                EXPECT_LT(near, 1e8f) << kit::expressionName(e) << ": a lash past the eye's corner, "
+                                      << float(i) - 32 << " mm from its middle, side " << side;
+                if (near < 1e8f)
+                    EXPECT_GE(mixed[i], near - 1.5f)
+                        << kit::expressionName(e) << ": the lash hangs " << near - mixed[i]
+                        << " mm under a blink's, " << float(i) - 32 << " mm from the eye's middle, side "
+                        << side;
+            }
+        }
+    }
 }
 
 // Angry brows read as a frown only when steep: from the inner end up to the outer one they rise
