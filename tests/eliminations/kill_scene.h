@@ -93,11 +93,12 @@ inline Victim makeVictim(Scene& s, Object& player, Vec3 at, int id, const std::s
     d._killaudioClips = {sound("stab")};
     d._bloodPos = {&splashAt};
     d._bloodTemplate = {Template{"Unused splash", [](Object&) {}},
-                        Template{"Splash", [](Object& o) { o.add<ParticleSystem>(); }}};
+                        Template{"Splash", [](Object& o) { o.add<ParticleSystem>(), o.add<BloodEffect>(); }}};
     d.BloodPoolTemplate = {"Pool", [](Object&) {}};
     d._bloodSpray = v.spray;
     d._chainsawBloodSpray = v.chainsawSpray;
-    d._brokenHeart = {"Broken heart", [](Object&) {}};
+    // An effect of its own, not of blood: it outlives the kill's clean-up.
+    d._brokenHeart = {"Broken heart", [](Object& o) { o.add<ParticleSystem>(); }};
     d._knifeKillClip = std::make_shared<Clip>("f01_punch_21_p", 3.0f);
     d._knifeDeathClip = std::make_shared<Clip>("f01_down_22", kDeathClipSeconds);
     return v;

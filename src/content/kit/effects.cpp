@@ -72,6 +72,7 @@ Object& petalDrift(Scene& scene, Object* parent, Vec3 at, float radius, float he
 
 Object& bloodBurst(Scene& scene, Object* parent, Vec3 at, Vec3 direction) {
     Object& o = effectObject(scene, parent, "Blood burst", at);
+    o.add<BloodEffect>();
     o.setRotation(upAlong(direction));
     // Bigger shapes thrown fast and falling, then a few small ones.
     for (int size = 0; size < 2; ++size) {

@@ -283,7 +283,7 @@ Sequence KillScriptSolo::Stop(float sec) {
 
     // The splashes and sprays go; the pool stays.
     std::vector<Object*> effects;
-    for (auto* p : self.getAllInChildren<ParticleSystem>(true))
+    for (auto* p : self.getAllInChildren<BloodEffect>(true))
         if (&p->object() != &self) effects.push_back(&p->object());
     for (Object* o : effects) o->destroy();
     if (_bloodSpray) _bloodSpray->destroy();

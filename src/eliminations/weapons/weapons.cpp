@@ -212,18 +212,17 @@ void Weapon::DropWeapon() {
     size_t index = size_t(InvInt - 1);
     if (InvInt < 1 || index >= held.size()) return;
     Ref<Object> hand = held[index];
-    if (hand) object().setPosition(hand->position());
     if (_sliderprompt) _sliderprompt->setValue(0);
     held.erase(held.begin() + long(index));
     Weapon* dropped = this;
     if (hand)
         if (auto* icon = hand->get<WeaponIcon>(); icon && icon->_weaponScript)
             dropped = icon->_weaponScript.get();
+    // Only the weapon that drops falls from the hand; one still held stays hidden where it lay.
+    if (hand) dropped->object().setPosition(hand->position());
     if (hand) hand->setActive(false);
     if (dropped != this) {
-        // The weapon in that slot is another one: it falls from the hand, and this one keeps its
-        // place in the list.
-        dropped->object().setPosition(hand->position());
+        // The weapon in that slot is another one, and this one keeps its place in the list.
         InvInt = 0;
         for (size_t i = 0; i < held.size(); ++i)
             if (held[i] == _handWeapon) InvInt = int(i) + 1;

@@ -8,6 +8,10 @@
 
 namespace tov {
 
+/// Marks a splash of blood made by an effect of blood: what is removed once a kill is over, while
+/// other effects on the same body (the broken heart, a glint) stay.
+class BloodEffect : public Component {};
+
 /// Billboards emitted from the object, simulated on the processor with the engine's random
 /// numbers, so that a run repeats exactly.
 class ParticleSystem : public Component {

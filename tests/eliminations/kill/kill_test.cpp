@@ -187,6 +187,7 @@ TEST_F(KillFixture, EveryKindRunsItsTimelineAndCountsPaysAndMarksTheSame) {
         EXPECT_FALSE(v.chainsawSpray);
         EXPECT_EQ(count("Splash"), 0);
         EXPECT_EQ(count("Pool"), 1) << "the pool stays";
+        EXPECT_EQ(count("Broken heart"), 1) << "only the blood's effects are removed";
         EXPECT_EQ(state.ConfigGame.KillCountTotal, 1);
         EXPECT_EQ(state.BloodManager._blood, 1);
     }

@@ -266,6 +266,7 @@ TEST_F(WeaponsFixture, ADropAlwaysDropsTheWeaponThatIsInThatSlotNow) {
     frames(1);
     ASSERT_EQ(held(), (std::vector<Object*>{arms[1].hand, arms[2].hand}));
     ASSERT_EQ(arms[1].world->InvInt, 2) << "stale: its hand model has not been shown since";
+    const Vec3 layAt = arms[1].world->object().position();
 
     // The key of slot 2 now: slot 2 holds the third weapon, and that one falls.
     key("3", true);
@@ -276,6 +277,7 @@ TEST_F(WeaponsFixture, ADropAlwaysDropsTheWeaponThatIsInThatSlotNow) {
     EXPECT_TRUE(arms[2].world->object().get<Collider>()->enabled());
     EXPECT_TRUE(arms[1].world->isTake);
     EXPECT_FALSE(arms[1].world->object().get<Collider>()->enabled()) << "still hidden where it lay";
+    EXPECT_LT(distance(arms[1].world->object().position(), layAt), 1e-4f) << "and not moved to her hand";
     EXPECT_EQ(held(), std::vector<Object*>{arms[1].hand});
     EXPECT_EQ(arms[1].world->InvInt, 1);
 
