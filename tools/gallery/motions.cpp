@@ -231,6 +231,7 @@ bool motionsSheet(Engine& engine, const std::string& dir) {
         side("Sit", 0),     front("Laugh"),         front("GuitarAttack"),   side("PushOff", 0),
         front("Throwing"),  front("GameOverPose"),  side("GameOverFall", 0), front("DragIdle"),
         side("Dead", 0, 1), front("KnockedOut", 1), side("Carried", 0, 1),   side("Thrown", 0, 1),
+        front("Refuse"),    front("Wink"),          side("Down", 0),
     };
     const std::vector<Strip> students{
         front("ChatListen", 1),       front("ChatTalk", 2),        front("ChatLaugh", 3),
