@@ -24,9 +24,11 @@ struct Victim {
     NpcMain* npc = nullptr;
     Animator* anim = nullptr;
     ClipPlayer* clips = nullptr;
-    Object* spray = nullptr;
-    Object* chainsawSpray = nullptr;
+    Ref<Object> spray, chainsawSpray;
     Ragdoll* ragdoll = nullptr;
+
+    /// As a figure's: the bones follow the animation until a rule lets the body fall.
+    void asleep() const { ragdoll->setSimulated(false); }
 };
 
 /// The knife kill's victim clip lasts this long; the kill's animation 0.4 s less.

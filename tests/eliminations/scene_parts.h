@@ -95,7 +95,11 @@ inline Object& makePlayer(Scene& s, Vec3 at) {
     Object& p = s.create("Player");
     p.setTag(names::kPlayer);
     p.setPosition(at);
-    p.add<CharacterController>();
+    // Her capsule stands on her feet, as the player's own does.
+    auto& legs = p.add<CharacterController>();
+    legs.center = {0, 0.83f, 0};
+    legs.radius = 0.23f;
+    legs.height = 1.56f;
     p.add<Animator>().setController(playerController());
     p.add<ClipPlayer>();
     return p;

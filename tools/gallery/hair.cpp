@@ -16,13 +16,16 @@ namespace tov::gallery {
 
 namespace {
 
-/// A student wearing `style`, in a colour of her own so that the sheet also shows the picture
-/// in many colours.
+/// A student wearing `style`, in colours of her own (the hair's, and her ties') so that the
+/// sheet also shows the picture in many colours.
 kit::FigureLook hairLook(const std::string& style, int index, bool boy) {
-    static const char* const colours[][2] = {
-        {"#3A2C4A", "#86719F"}, {"#C9865A", "#F0C090"}, {"#2A2430", "#6A6080"}, {"#E8B4C8", "#FFF0F6"},
-        {"#5A3A2A", "#A07850"}, {"#F0D890", "#FFF8E0"}, {"#3A5A8A", "#90B8E8"}, {"#8A2A3A", "#D86A7A"},
-        {"#1E1A24", "#5A5070"}, {"#B07040", "#E8B080"}, {"#6A4A7A", "#B090C8"}, {"#4A6A4A", "#9AC09A"}};
+    static const char* const colours[][3] = {
+        {"#3A2C4A", "#86719F", "#D6283F"}, {"#C9865A", "#F0C090", "#D6283F"},
+        {"#2A2430", "#6A6080", "#D6283F"}, {"#E8B4C8", "#FFF0F6", "#3E6FC4"},
+        {"#5A3A2A", "#A07850", "#F2C443"}, {"#F0D890", "#FFF8E0", "#F08AB0"},
+        {"#3A5A8A", "#90B8E8", "#F2F2F2"}, {"#8A2A3A", "#D86A7A", "#4FA36A"},
+        {"#1E1A24", "#5A5070", "#D6283F"}, {"#B07040", "#E8B080", "#D6283F"},
+        {"#6A4A7A", "#B090C8", "#2E3770"}, {"#4A6A4A", "#9AC09A", "#D6283F"}};
     kit::FigureLook look = style == "Ponytail" ? kit::kyokoLook() : kit::FigureLook{};
     look.name = style;
     look.build = boy ? kit::Build::Boy : kit::Build::Girl;
@@ -32,6 +35,7 @@ kit::FigureLook hairLook(const std::string& style, int index, bool boy) {
         const auto& c = colours[size_t(index) % std::size(colours)];
         look.hairColor = Color::hex(c[0]);
         look.hairHighlight = Color::hex(c[1]);
+        look.hairTie = Color::hex(c[2]);
     }
     return look;
 }

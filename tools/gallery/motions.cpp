@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "content/kit/builder.h"
 #include "content/kit/figure.h"
 #include "content/kit/furniture.h"
 #include "content/kit/motions.h"
+#include "content/kit/weapons.h"
 #include "looks.h"
 #include "platform/animation/clip.h"
 #include "platform/animation/clip_player.h"
@@ -37,7 +39,16 @@ struct Strip {
     int look = 0;              ///< index into galleryLooks()
     std::string partner = "";  ///< the victim's clip of a two-person motion
     float apart = 0;           ///< metres between the two
+    /// What the player holds in her right hand, as the game gives it to her with this motion.
+    std::optional<kit::WeaponKind> weapon = std::nullopt;
+    /// The partner's yaw about her own root (degrees); a victim faces the player.
+    float partnerYaw = 180;
 };
+
+Strip holding(Strip s, kit::WeaponKind kind) {
+    s.weapon = kind;
+    return s;
+}
 
 /// Halves a picture, averaging each square of four pixels.
 Image half(const Image& src) {
@@ -88,15 +99,21 @@ struct Cast {
     }
     /// Shows what `strip` needs and hides the rest.
     void cast(Scene& s, const Strip& strip) {
-        for (auto& [look, p] : players) p->object().setActive(false);
+        for (auto& [look, p] : players) {
+            p->object().setActive(false);
+            kit::dropHeld(p->object());
+        }
         if (victim) victim->object().setActive(false);
         if (!chair) chair = &seat(s);
         chair->setActive(strip.clip == "Sit");
-        player(s, strip.look).object().setActive(true);
+        Object& shown = player(s, strip.look).object();
+        shown.setActive(true);
+        if (strip.weapon) kit::holdWeapon(shown, *strip.weapon);
         if (strip.partner.empty()) return;
         if (!victim) victim = &stage(s, galleryLooks()[1], Vec3{0}, 180);
         victim->object().setActive(true);
         victim->object().setPosition({0, 0, strip.apart});
+        victim->object().setRotation(euler(0, strip.partnerYaw, 0));
     }
 };
 
@@ -222,16 +239,39 @@ bool motionsSheet(Engine& engine, const std::string& dir) {
         side("StudentSprint", kStudentSprintSpeed, 5),
     };
     const std::vector<Strip> gestures{
-        front("Hi"),          front("Compliment"), front("Sorry"),       front("Shy"),
-        front("Carry"),       front("Tray"),       front("Phone"),       front("Selfie"),
-        front("Hold"),        front("Chainsaw"),   front("HeavyWeapon"), front("CloseHand"),
-        front("SanityHead3"), front("SanityArms"),
+        front("Hi"),
+        front("Compliment"),
+        front("Sorry"),
+        front("Shy"),
+        {"Carry", 0, View::Front, 0, "Carried", 0, std::nullopt, kCarriedYaw},
+        {"Carry", 0, View::BackQuarter, 0, "Carried", 0, std::nullopt, kCarriedYaw},
+        front("Tray"),
+        front("Phone"),
+        front("Selfie"),
+        front("Hold"),
+        holding(front("Chainsaw"), WeaponKind::Chainsaw),
+        holding(front("HeavyWeapon"), WeaponKind::Axe),
+        holding(front("HeavyWeapon"), WeaponKind::Guitar),
+        holding(front("CloseHand"), WeaponKind::Knife),
+        front("SanityHead3"),
+        front("SanityArms"),
     };
     const std::vector<Strip> actions{
-        side("Sit", 0),     front("Laugh"),         front("GuitarAttack"),   side("PushOff", 0),
-        front("Throwing"),  front("GameOverPose"),  side("GameOverFall", 0), front("DragIdle"),
-        side("Dead", 0, 1), front("KnockedOut", 1), side("Carried", 0, 1),   side("Thrown", 0, 1),
-        front("Refuse"),    front("Wink"),          side("Down", 0),
+        side("Sit", 0),
+        front("Laugh"),
+        holding(front("GuitarAttack"), WeaponKind::Guitar),
+        side("PushOff", 0),
+        front("Throwing"),
+        front("GameOverPose"),
+        side("GameOverFall", 0),
+        front("DragIdle"),
+        side("Dead", 0, 1),
+        front("KnockedOut", 1),
+        {"Carry", 0, View::Side, 0, "Carried", 0, std::nullopt, kCarriedYaw},
+        side("Thrown", 0, 1),
+        front("Refuse"),
+        front("Wink"),
+        side("Down", 0),
     };
     const std::vector<Strip> students{
         front("ChatListen", 1),       front("ChatTalk", 2),        front("ChatLaugh", 3),
@@ -240,11 +280,14 @@ bool motionsSheet(Engine& engine, const std::string& dir) {
         front("KneelByBody", 5),      side("Walk", kWalkSpeed, 4), side("Walk", kWalkSpeed, 5),
     };
     const std::vector<Strip> pairs{
-        {kKnifeKillClip, 0, View::Side, 0, kKnifeDeathClip, kKnifeKillDistance},
-        {"ChainsawKill1", 0, View::Side, 0, "ChainsawKill1Victim", kChainsawKillDistance},
-        {"ChainsawKill2", 0, View::Side, 0, "ChainsawKill2Victim", kChainsawKillDistance},
-        {"ChainsawKill3", 0, View::Side, 0, "ChainsawKill3Victim", kChainsawKillDistance},
-        {kKnifeKillClip, 0, View::Front, 0, kKnifeDeathClip, kKnifeKillDistance},
+        {kKnifeKillClip, 0, View::Side, 0, kKnifeDeathClip, kKnifeKillDistance, WeaponKind::Knife},
+        {"ChainsawKill1", 0, View::Side, 0, "ChainsawKill1Victim", kChainsawKillDistance,
+         WeaponKind::Chainsaw},
+        {"ChainsawKill2", 0, View::Side, 0, "ChainsawKill2Victim", kChainsawKillDistance,
+         WeaponKind::Chainsaw},
+        {"ChainsawKill3", 0, View::Side, 0, "ChainsawKill3Victim", kChainsawKillDistance,
+         WeaponKind::Chainsaw},
+        {kKnifeKillClip, 0, View::Front, 0, kKnifeDeathClip, kKnifeKillDistance, WeaponKind::Knife},
     };
     return sheetOf(engine, dir + "/motions.png",
                    "Walks and runs: one cycle, from the side (floor ruled every 0.25 m)", gaits) &&

@@ -119,8 +119,8 @@ Prop held(kit::WeaponKind kind, const char* name) {
     auto live = [=](Scene& s, Vec3 at) {
         Object& root = s.create("Holder");
         root.setPosition(at);
-        kit::Figure f = kit::buildFigure(root, kit::kyokoLook());
-        kit::addWeapon(s, f.bones[size_t(kit::RHand)], kind, 1.6f, 1);
+        kit::buildFigure(root, kit::kyokoLook());
+        kit::holdWeapon(root, kind, kit::Hand::Right, 1);
     };
     return {name, 1.1f, 0.8f, {}, live, 2, {1, 0.25f, 0.35f}};
 }

@@ -7,6 +7,7 @@
 #include "content/kit/figure_rig.h"
 #include "content/kit/motions.h"
 #include "content/kit/wardrobe.h"
+#include "content/kit/weapons.h"
 #include "platform/render/renderers.h"
 #include "platform/scene/scene.h"
 
@@ -61,6 +62,9 @@ Figure buildFigure(Object& root, const FigureLook& look, const FigureOptions& op
     f.body = children[child::Body];
     f.armature = children[child::Armature];
     addBones(scene, f, figureBones(look.build));
+    // Where held things sit in either hand.
+    addGrip(scene, *f.bones[size_t(RHand)], Hand::Right, look.build);
+    addGrip(scene, *f.bones[size_t(LHand)], Hand::Left, look.build);
     FigureMaterials materials = figureMaterials(look, options.ownMaterials);
     f.bodyMaterial = materials.body;
     f.faceMaterial = materials.face;

@@ -24,7 +24,11 @@ void flattenShading(Mesh& mesh, size_t first, const std::vector<Ring>& rings) {
 void addLock(FigureMeshBuilder& b, const Lock& lock) {
     std::vector<Ring> rings;
     for (int i = 0; i < lock.rings; ++i) {
-        float t = float(i) / float(lock.rings - 1);
+        // Closer together toward the ends, where a lock's width changes fastest: the tip comes to
+        // a rounded point rather than a long straight wedge. Further off they stay even, each
+        // span as short as it can be.
+        float u = float(i) / float(lock.rings - 1);
+        float t = b.detail() < 1 ? u : glm::mix(u, 0.5f - 0.5f * std::cos(u * kPi), 0.45f);
         Vec3 at = curvePoint(lock.path, t);
         Vec3 along = curvePoint(lock.path, std::min(t + 0.02f, 1.0f)) -
                      curvePoint(lock.path, std::max(t - 0.02f, 0.0f));
@@ -36,12 +40,35 @@ void addLock(FigureMeshBuilder& b, const Lock& lock) {
         sectionAxes(along, glm::cross(out, along), out, r.side, r.front);
         r.radii = Vec2{std::max(lock.width * w / 2, 0.0008f), std::max(lock.thickness * w / 2, 0.0006f)};
         r.color = lock.paint ? lock.paint(t, at) : Color{};
+        // Painted at its points afterwards: further off its sections need not follow the colours.
+        if (lock.paintPoints && b.detail() < 1) r.color = Color{};
         r.skin = lock.skinAlong ? lock.skinAlong(t) : lock.skin;
         rings.push_back(r);
     }
     size_t first = b.mesh().positions.size();
     b.loft(rings, lock.around, Caps{true, true, 0.0f, 0.0f});
     flattenShading(b.mesh(), first, rings);
+    if (!lock.shell && !(lock.paintPoints && lock.paint)) return;
+    Mesh& m = b.mesh();
+    for (size_t v = first; v < m.normals.size(); ++v) {
+        size_t nearest = 0;
+        for (size_t r = 1; r < rings.size(); ++r)
+            if (distance(rings[r].center, m.positions[v]) < distance(rings[nearest].center, m.positions[v]))
+                nearest = r;
+        float t = float(nearest) / float(std::max<size_t>(rings.size() - 1, 1));
+        if (lock.paintPoints && lock.paint) m.colors[v] = lock.paint(t, m.positions[v]);
+        if (!lock.shell) continue;
+        // Wholly the mass's own at the root, where the lock comes out of the cap: no edge of
+        // light and shade marks where one surface goes into the other.
+        float share = glm::mix(1.0f, lock.shellShare, ramp(0.1f, 0.45f, t));
+        m.normals[v] = normalized(glm::mix(m.normals[v], lock.shell(m.positions[v]), share));
+    }
+}
+
+Vec3 hairShell(const PartContext& c, Vec3 at) {
+    Vec3 rel = at - headCenter(c);
+    if (rel.y < 0) rel.y *= 0.3f;
+    return normalized(rel);
 }
 
 Vec2 headAngles(const PartContext& c, Vec3 p) {
@@ -89,17 +116,26 @@ Vec3 hairNormal(const PartContext& c, float lon, float lat) {
 /// The hair's colour at a point: the lighter band runs round the head a little above the brow.
 Color hairAt(const PartContext& c, Vec3 p) {
     Vec2 a = headAngles(c, p);
-    float band = std::exp(-std::pow((a.y - 42) / 7, 2.0f)) * (0.65f + 0.35f * std::sin(a.x * kDeg2Rad * 11));
+    float band = std::exp(-std::pow((a.y - 36) / 7, 2.0f)) * (0.75f + 0.25f * std::sin(a.x * kDeg2Rad * 11));
     return hairMark(band);
 }
 
 namespace {
 
 /// Where the cap's edge lies, as a latitude, round the head: high on the forehead, at the
-/// temples on the sides, low at the nape. A shaved head shows more forehead.
+/// temples on the sides, low at the nape. A shaved head shows more forehead, and its edge
+/// follows the skull's own hairline: down in front of the ear, round behind it to the nape,
+/// so that it reads as cropped hair rather than a bowl set on the head.
 float hairline(float lon, bool shaved) {
-    float a = std::abs(lon), front = shaved ? 44.0f : 38.0f;
-    if (a < 60) return glm::mix(front, 28.0f, a / 60);
+    float a = std::abs(lon);
+    if (shaved) {
+        if (a < 60) return glm::mix(44.0f, 30.0f, a / 60);
+        if (a < 85) return glm::mix(30.0f, 6.0f, smoothStep((a - 60) / 25));
+        if (a < 125) return glm::mix(6.0f, -18.0f, smoothStep((a - 85) / 40));
+        // To a point at the middle of the nape.
+        return glm::mix(-18.0f, -58.0f, std::pow(smoothStep((a - 125) / 55), 1.8f));
+    }
+    if (a < 60) return glm::mix(38.0f, 28.0f, a / 60);
     if (a < 120) return 28 - 38 * ((a - 60) / 60);
     return -10 - 45 * ((a - 120) / 60);
 }
@@ -138,7 +174,7 @@ Vec3 overRidges(const PartContext& c, float lon, float lat, float span, float lo
 void addCap(HairJob& job) {
     FigureMeshBuilder& b = job.b;
     const PartContext& c = job.c;
-    const int cols = job.pick(18, 12, 7), rows = job.pick(7, 5, 3);
+    const int cols = job.pick(22, 12, 7), rows = job.pick(8, 5, 3);
     // Far off the fringe is left out, and the cap comes down over the forehead in its place.
     bool fringed = job.level == 2 && job.style.fringe != Fringe::None && job.style.fringe != Fringe::Quiff;
     bool shaved = job.style.volume < 0.5f;
@@ -150,32 +186,49 @@ void addCap(HairJob& job) {
             float edge = hairline(lon, shaved);
             if (fringed) edge = std::min(edge, glm::mix(18.0f, edge, ramp(40, 80, std::abs(lon))));
             float lat = 90 - s * (90 - edge);
-            float lift = (0.008f + (0.008f + 0.009f * (1 - s) * (1 - s)) * job.style.volume) * c.k;
+            // Cropped hair lies close, a few millimetres thick, thinning to nothing at its edge.
+            // Coarser levels' longer chords need a little more.
+            float lift = shaved ? (0.0075f + 0.003f * (1 - s * s) + 0.008f * float(job.level)) * c.k
+                                : (0.008f + (0.008f + 0.009f * (1 - s) * (1 - s)) * job.style.volume) * c.k;
             Vec3 p =
                 overRidges(c, lon, lat, (90 - hairline(lon, shaved)) / float(rows - 1), 360 / float(cols)) +
                 hairNormal(c, lon, lat) * lift;
-            b.vertex(p, shaved ? hairMark(0.15f, 0.92f) : hairAt(c, p), rigid(Head));
+            // The band only faintly on the cap: its rows are far apart, and where it shows between
+            // the locks over it a full band would break into the shapes of its triangles.
+            Color mark = hairAt(c, p);
+            mark.r *= 0.6f;
+            b.vertex(p, shaved ? hairMark(0.15f, 0.92f) : mark, rigid(Head));
         }
     b.grid(first, cols, rows, true);
     Vec3 centre = headCenter(c);
     b.faceAway(firstIndex, [centre](Vec3) { return centre; });
     b.smoothNormals(first, firstIndex);
+    // Shaded as the mass of hair over it is, so no row or column of the cap shows as an edge.
+    Mesh& m = b.mesh();
+    for (size_t v = first; v < m.normals.size(); ++v) m.normals[v] = hairShell(c, m.positions[v]);
 }
 
 Lock headLock(const PartContext& c, Vec2 from, Vec2 to, float lift, float fall, float width,
               Vec3 turnToward) {
     Lock l;
-    for (int i = 0; i <= 3; ++i) {
-        float t = float(i) / 3;
+    // The root lies low, under the cap, so that the lock grows out of the mass of hair rather than
+    // standing on it with an edge of its own; it swells off the head within its first third.
+    for (int i = 0; i <= 4; ++i) {
+        float t = float(i) / 4;
         Vec2 ll = glm::mix(from, to, t);
-        float h = lift * (1.3f - 0.5f * t) * c.k;
+        // Never so low that the flat section of a broad lock sinks into the skull's curve.
+        float h = std::max(lift * (0.7f + 2.2f * t * std::pow(1 - t, 1.6f) + 0.1f * t), 0.0125f) * c.k;
         l.path.push_back(headPoint(c, ll.x, ll.y) + hairNormal(c, ll.x, ll.y) * h);
     }
     if (fall > 0) {
         Vec3 end = l.path.back();
-        // Falling past the jaw, it is kept off the cheek.
-        l.path.push_back(offSkull(c, end + Vec3{0, -fall * 0.5f, 0.004f} * c.k, 0.02f * c.k));
-        l.path.push_back(offSkull(c, end + Vec3{0, -fall, -0.004f} * c.k, 0.02f * c.k));
+        // Falling past the jaw, it is kept off the cheek, its tip turning in a little toward the
+        // chin as a lock of hair that rests on the shoulder's line does.
+        // (A lock cut at the jaw hangs straight.)
+        Vec3 in = -normalized(flat(end - headCenter(c)) + Vec3{1e-4f, 0, 0}) * ramp(0.08f, 0.11f, fall);
+        l.path.push_back(
+            offSkull(c, end + Vec3{0, -fall * 0.5f, 0.004f} * c.k + in * 0.002f * c.k, 0.024f * c.k));
+        l.path.push_back(offSkull(c, end + Vec3{0, -fall, -0.004f} * c.k + in * 0.009f * c.k, 0.024f * c.k));
     }
     Vec3 centre = headCenter(c);
     // Out from the head; below its middle, out sideways, so a hanging lock's flat side faces out
@@ -186,6 +239,8 @@ Lock headLock(const PartContext& c, Vec2 from, Vec2 to, float lift, float fall, 
         return normalized(normalized(out) + turnToward * t);
     };
     l.paint = [&c](float, Vec3 at) { return hairAt(c, at); };
+    l.paintPoints = true;
+    l.shell = [&c](Vec3 at) { return hairShell(c, at); };
     l.width = width * c.k;
     l.thickness = 0.016f * c.k;
     l.skin = rigid(Head);

@@ -57,8 +57,10 @@ void addCurtain(HairJob& job, const Curtain& k) {
         float length = k.fall * (1 - k.ragged + k.ragged * std::sin(float(i) * 2.3f)) *
                        (0.75f + 0.25f * std::sin(u * kPi));
         if (k.blunt) length = k.fall * (0.9f + 0.1f * std::sin(u * kPi));
+        // Fuller hair stands further off the head: a bob's rounded crown.
         Lock l =
-            headLock(c, {lon, job.level == 2 ? 25.0f : 55.0f}, {lon, -25}, job.far() ? 0.036f : 0.026f, 0,
+            headLock(c, {lon, job.level == 2 ? 25.0f : 55.0f}, {lon, -25},
+                     (job.far() ? 0.036f : 0.026f) * std::max(job.style.volume, 1.0f), 0,
                      std::min(0.085f * float(k.count) / float(count) * (job.far() ? 1.1f : 1.0f), 0.19f));
         Vec3 leave = l.path.back();
         int steps = length > 0.12f * c.k ? 5 : length > 0 ? 2 : 0;
@@ -67,11 +69,14 @@ void addCurtain(HairJob& job, const Curtain& k) {
             l.path.push_back(drape(c, leave, lon, depth, k));
         }
         if (k.curl > 0 && steps > 0) l.path.back() -= normalized(flat(leave - headCenter(c))) * k.curl * c.k;
-        job.detail(l, steps > 2 ? 8 : 5, steps > 2 ? 5 : 4);
+        job.detail(l, steps > 0 ? 7 : 6, 4);
         // A long lock at a few metres keeps four of these sections: with fewer its straight run
         // from the crown to the nape would cut through the skull.
-        if (job.level == 1 && steps > 2) l.rings = 10;
-        if (k.blunt && !job.far()) l.profile = [](float t) { return 1 - 0.3f * std::pow(t, 3.0f); };
+        if (job.level == 1 && steps > 2) l.rings = 8;
+        // A blunt cut keeps its width to the ends, rounded off only at the last, so the hem reads
+        // as one soft line rather than a row of points or a box.
+        if (k.blunt && !job.far())
+            l.profile = [](float t) { return (1 - 0.4f * std::pow(t, 5.0f)) * (1 + 0.15f * t); };
         std::vector<Vec3> path = l.path;
         l.skinAlong = [&job, lon, path](float t) { return backSkin(job, lon, curvePoint(path, t)); };
         l.thickness = (k.wave > 0 ? 0.022f : 0.016f) * c.k;
@@ -97,6 +102,9 @@ void addSpikes(HairJob& job) {
         Vec3 centre = headCenter(c);
         l.facing = [centre](float, Vec3 at) { return normalized(at - centre); };
         l.paint = [&c](float, Vec3 at) { return hairAt(c, at); };
+        l.paintPoints = true;
+        l.shell = [&c](Vec3 at) { return hairShell(c, at); };
+        l.shellShare = 0.5f;
         l.width = 0.1f * c.k;
         l.thickness = 0.026f * c.k;
         l.profile = [](float t) { return 1 - t * 0.96f; };
@@ -118,11 +126,13 @@ Curtain curtainOf(Back back) {
         case Back::Short:
             return {.count = 7};
         case Back::Messy:
-            return {.fall = 0.03f, .spread = 0.02f, .count = 8, .ragged = 0.6f};
+            // Enough locks, long enough, to cover the nape under the tousled ends.
+            return {.fall = 0.05f, .spread = 0.02f, .count = 10, .ragged = 0.45f};
         case Back::Spiky:
             return {.count = 5};
         case Back::Bob:
-            return {.fall = 0.06f, .spread = 0.03f, .count = 9, .blunt = true, .curl = 0.012f};
+            // Rounded like a bell: flaring from the crown and curling under at the hem.
+            return {.fall = 0.065f, .spread = 0.045f, .count = 11, .blunt = true, .curl = 0.034f};
         case Back::Shoulder:
             return {.fall = 0.17f, .spread = 0.008f, .count = 9};
         case Back::Long:

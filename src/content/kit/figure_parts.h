@@ -120,13 +120,25 @@ struct Lock {
     float taper = 1;  ///< 1 narrows to a point; less leaves a blunt end
     std::function<Vec3(float t, Vec3 at)> facing;
     std::function<Color(float t, Vec3 at)> paint;
+    /// Paint each vertex where it lies rather than each section at its middle: a colour that
+    /// belongs to the head (the highlight band round it) then runs on across every lock as one
+    /// smooth line instead of breaking into the shapes of each lock's sections.
+    bool paintPoints = false;
     Skin skin;
     int rings = 8, around = 6;
     /// Width along the lock, 0..1 of `width`; the default swells a little then tapers.
     std::function<float(float t)> profile;
     /// Bones along the lock (a tail that swings), in place of `skin`.
     std::function<Skin(float t)> skinAlong;
+    /// The normal of the smooth mass of hair the lock belongs to, at a point (optional). The lock's
+    /// normals lean `shellShare` of the way to it, so that neighbouring locks shade as one sheet
+    /// and only their outlines and tips part them, as drawn hair does.
+    std::function<Vec3(Vec3 at)> shell;
+    float shellShare = 0.7f;
 };
+/// The smooth mass of hair round the head: out from its middle above the eyes, and below them
+/// mostly sideways, as hair hanging past the face and down the back does.
+Vec3 hairShell(const PartContext& c, Vec3 at);
 void addLock(FigureMeshBuilder& b, const Lock& lock);
 /// A lock lying on the head from (lon, lat) to (lon2, lat2) in degrees, `lift` metres off the
 /// skull, then falling straight down for `fall` metres; `width` metres wide at its root. Its flat

@@ -32,7 +32,8 @@ FigureMaterials makeMaterials(const FigureLook& look) {
     TexturePtr face = makeTexture(faceImage(look, 512), false, true);
     m.body = toonMaterial("Body " + look.name, face);
     m.face = toonMaterial("Face " + look.name, face);
-    m.hair = toonMaterial("Hair " + look.name, makeTexture(hairPicture(look.hairColor, look.hairHighlight)));
+    m.hair = toonMaterial("Hair " + look.name,
+                          makeTexture(hairPicture(look.hairColor, look.hairHighlight, look.hairTie)));
     // No rim on hair: the rim adds the sun's colour, which on dark hair reads as grey, and on the
     // inner faces of locks (turned away, so all rim) greys them through.
     m.hair->setFloat("rim", 0.0f);
@@ -46,7 +47,7 @@ FigureMaterials makeMaterials(const FigureLook& look) {
 
 std::string colours(const FigureLook& l) {
     std::string out = l.face;
-    for (Color c : {l.skin, l.blush, l.eyes, l.hairColor, l.hairHighlight, l.ribbon})
+    for (Color c : {l.skin, l.blush, l.eyes, l.hairColor, l.hairHighlight, l.hairTie, l.ribbon})
         out += fmt::format(" {:.3f},{:.3f},{:.3f}", c.r, c.g, c.b);
     return out;
 }

@@ -23,14 +23,16 @@ void desk(MeshBuilder& m, Vec3 at, float yaw) {
     p.box({-0.32f, 0.7f, -0.23f}, {0.32f, 0.74f, 0.23f}, top);
     p.box({-0.29f, 0.56f, -0.2f}, {0.29f, 0.59f, 0.2f}, frame);  // the shelf for books
     p.box({-0.29f, 0.42f, 0.18f}, {0.29f, 0.7f, 0.2f}, frame);   // the panel toward the board
+    // Legs too thin to show a darker foot are left even, which spares them the extra faces.
+    Face leg{metal, 1, 0};
     for (float x : {-0.28f, 0.28f})
         for (float z : {-0.19f, 0.19f})
-            p.box({x - 0.015f, 0, z - 0.015f}, {x + 0.015f, 0.7f, z + 0.015f}, frame);
+            p.box({x - 0.015f, 0, z - 0.015f}, {x + 0.015f, 0.7f, z + 0.015f}, leg);
 }
 
 void chair(MeshBuilder& m, Vec3 at, float yaw) {
     Placer p{m, at, yaw};
-    Face seat{lightWood, 1, 0}, frame{metal, 1, 0.1f};
+    Face seat{lightWood, 1, 0}, frame{metal, 1, 0};
     p.box({-0.2f, 0.42f, -0.19f}, {0.2f, 0.45f, 0.19f}, seat);
     p.box({-0.2f, 0.58f, -0.23f}, {0.2f, 0.82f, -0.2f}, seat);
     for (float x : {-0.18f, 0.18f}) {

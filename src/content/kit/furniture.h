@@ -48,6 +48,42 @@ void ceilingLight(Sitework& w, Vec3 at, float yaw, float length);
 /// A plant in a clay pot, `height` tall in all, standing at `at`.
 void pottedPlant(MeshBuilder& m, Vec3 at, float height, uint32_t seed);
 
+/// A table of four legs under a top, `size` wide (x), high and deep (z).
+void table(MeshBuilder& m, Vec3 at, float yaw, Vec3 size, Color top);
+/// A wooden bookcase against a wall (or, with `twoSided`, standing free with books both ways),
+/// `width` wide and `height` tall, its shelves full of books of many colours.
+void bookshelf(MeshBuilder& m, Vec3 at, float yaw, float width, float height, uint32_t seed,
+               bool twoSided = false);
+/// An upright piano, its keyboard toward +Z, and its stool.
+void piano(MeshBuilder& m, Vec3 at, float yaw);
+/// A music stand, its desk toward the player at +Z.
+void musicStand(MeshBuilder& m, Vec3 at, float yaw);
+/// A kitchen counter of cupboards under a worktop, its front toward +Z, `length` long; with a
+/// stove of four rings on it, or a sink with a tap let into it.
+void counter(Sitework& w, Vec3 at, float yaw, float length, bool stove, bool sink);
+/// A washbasin on a ledge with a tap, and a mirror on the wall above it; the user faces +Z.
+void basinWithMirror(Sitework& w, Vec3 at, float yaw);
+/// A toilet stall: two side panels and a door stood ajar, its open side toward +Z.
+void stall(MeshBuilder& m, Vec3 at, float yaw, float width, float depth);
+/// A padded sofa, the sitter facing +Z.
+void sofa(MeshBuilder& m, Vec3 at, float yaw, float length, Color color);
+/// Papers, a mug and a closed laptop on a desk top at `top` (the desk's middle at that height).
+void deskThings(MeshBuilder& m, Vec3 top, float yaw, uint32_t seed);
+/// A basketball hoop on a post, the board facing +Z.
+void basketballHoop(MeshBuilder& m, Vec3 at, float yaw);
+/// A vaulting box of stacked padded tiers.
+void vaultingBox(MeshBuilder& m, Vec3 at, float yaw);
+/// A gym mat lying on the floor, `size` across in x and z.
+void gymMat(MeshBuilder& m, Vec3 at, float yaw, Vec2 size, Color color);
+/// A rack of garden tools on a wall: rakes, a hoe and a watering can below.
+void toolRack(MeshBuilder& m, Vec3 at, float yaw, float width);
+/// A workbench against a wall, its front toward +Z.
+void workbench(MeshBuilder& m, Vec3 at, float yaw, float length);
+/// A stack of split logs and the chopping block beside it.
+void woodpile(MeshBuilder& m, Vec3 at, float yaw);
+/// A brick incinerator with its iron door and chimney, the door toward +Z.
+void incinerator(MeshBuilder& m, Vec3 at, float yaw);
+
 /// Colours the school uses for its fittings.
 namespace palette {
 inline const Color wood = Color::hex("#C9965F");

@@ -5,8 +5,11 @@
 namespace tov::kit {
 namespace {
 
-/// Full across the brow, narrowing only near the tip, so no skin shows between the locks.
-float fullLock(float t) { return (1 - std::pow(t, 2.2f)) * (0.9f + 0.3f * t * (1 - t)); }
+/// Full across the brow, narrowing only near the tip to a rounded point, so no skin shows
+/// between the locks and each reads as a soft clump rather than a shard.
+float fullLock(float t) {
+    return std::pow(1 - std::pow(t, 2.6f), 0.75f) * (0.5f + 0.5f * ramp(0, 0.3f, t) + 0.3f * t * (1 - t));
+}
 /// Cut straight across: hardly narrower at the tip than at the root.
 float bluntLock(float t) { return 1 - 0.35f * std::pow(t, 3.0f); }
 
@@ -22,7 +25,7 @@ void addRow(HairJob& job, const std::vector<FringeLock>& row, float lift, float 
         const FringeLock& f = row[i];
         Lock l = headLock(job.c, f.root, f.tip, lift, 0, f.width * (job.far() ? 2.6f : 1.0f));
         l.profile = profile;
-        job.detail(l, 5, 4);
+        job.detail(l, 7, 4);
         addLock(job.b, l);
     }
 }
@@ -68,9 +71,13 @@ std::vector<FringeLock> boyishRow(float tipLat, float jitter) {
 void addQuiff(HairJob& job) {
     for (int i = 0; i < 7; i += job.far() ? 2 : 1) {
         float lon = -54 + 18 * float(i);
-        Lock l = headLock(job.c, {lon, 34}, {lon * 0.5f, 84}, 0.022f, 0, 0.1f * (job.far() ? 1.8f : 1.0f));
-        l.profile = [](float t) { return (1 - std::pow(t, 2.0f)) * (0.9f + 0.4f * t); };
-        job.detail(l, 5, 4);
+        // The tips stop short of the crown, where converging locks would pile up and cross.
+        Lock l = headLock(job.c, {lon, 34}, {lon * 0.7f, 74}, 0.022f, 0, 0.1f * (job.far() ? 1.8f : 1.0f));
+        // Rounded at the hairline, so the front edge is a row of soft scallops, not a straight cut.
+        l.profile = [](float t) {
+            return (1 - std::pow(t, 2.0f)) * (0.9f + 0.4f * t) * (0.55f + 0.45f * ramp(0, 0.25f, t));
+        };
+        job.detail(l, 8, 4);
         addLock(job.b, l);
     }
 }
@@ -99,6 +106,8 @@ void addFringe(HairJob& job) {
 }
 
 void addSideLocks(HairJob& job) {
+    // Far off the face is a few pixels: the cap alone frames it.
+    if (job.level == 2) return;
     const PartContext& c = job.c;
     for (float s : {-1.0f, 1.0f}) {
         std::vector<Lock> locks;
@@ -110,8 +119,8 @@ void addSideLocks(HairJob& job) {
                 break;
             case SideLocks::Cheek:
                 // Cut straight at the jaw, hanging flat beside the cheeks.
-                locks = {headLock(c, {s * 68, 46}, {s * 80, -6}, 0.025f, 0.075f, 0.09f, {0, 0, 1.1f}),
-                         headLock(c, {s * 94, 38}, {s * 100, -16}, 0.02f, 0.06f, 0.1f, {0, 0, 0.8f})};
+                locks = {headLock(c, {s * 68, 46}, {s * 80, -6}, 0.03f, 0.075f, 0.09f, {0, 0, 1.1f}),
+                         headLock(c, {s * 94, 38}, {s * 100, -16}, 0.024f, 0.06f, 0.09f, {0, 0, 0.8f})};
                 // Far off a blunt end folds over on itself; a tapered one reads the same there.
                 for (Lock& l : locks) l.profile = job.far() ? nullptr : bluntLock;
                 break;
@@ -126,8 +135,8 @@ void addSideLocks(HairJob& job) {
             Lock& l = locks[i];
             if (!l.profile && job.style.sides != SideLocks::Cheek)
                 l.profile = [](float t) { return (1 - std::pow(t, 2.5f)) * (0.8f + 0.4f * t * (1 - t)); };
-            job.detail(l, 6, 4);
-            l.rings = job.pick(6, 4, 4);  // fewer would fold the lock's bend inside out
+            job.detail(l, 9, 4);
+            l.rings = job.pick(9, 4, 4);  // fewer would fold the lock's bend inside out
             if (job.far()) l.width *= 1.15f;
             addLock(job.b, l);
             if (job.far()) break;

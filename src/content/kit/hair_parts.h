@@ -24,7 +24,6 @@ struct Tail {
     float width = 0.13f;  ///< metres across near the tie
     bool braid = false;
     enum class Tie { Bow, Band, Ribbon } knot = Tie::Band;
-    Color tieColor = Color::hex("#D6283F");
     const char* bone = "Tail";  ///< its bones are named this, numbered from 1
 };
 
@@ -32,7 +31,6 @@ struct Tail {
 struct Bun {
     Vec2 at;
     float radius = 0.045f;
-    Color tieColor = Color::hex("#D6283F");
     bool band = true;
 };
 
@@ -89,8 +87,9 @@ void addSideLocks(HairJob& job);
 void addBack(HairJob& job);
 void addTails(HairJob& job);
 void addBuns(HairJob& job);
-/// A bow, band or ribbon of `color` round a tail tied at `at`, leaving the head along `out`.
-void addTie(HairJob& job, Vec3 at, Vec3 out, Tail::Tie kind, Color color, float size);
+/// A bow, band or ribbon round a tail tied at `at`, leaving the head along `out`. Ties are white
+/// in the mesh and take the look's tie colour from the hair picture.
+void addTie(HairJob& job, Vec3 at, Vec3 out, Tail::Tie kind, float size);
 
 /// The chains of a back long enough to swing, appended to `chains`, their bones from `first` on.
 void addBackChains(const HairStyle& style, const PartContext& c, int first, std::vector<HairChain>& chains);

@@ -7,16 +7,18 @@
 
 namespace tov::kit {
 
-ImagePtr hairPicture(Color base, Color highlight) {
+ImagePtr hairPicture(Color base, Color highlight, Color tie) {
     static std::mutex lock;
-    static std::map<std::array<float, 6>, ImagePtr> cache;
+    static std::map<std::array<float, 9>, ImagePtr> cache;
     std::lock_guard<std::mutex> hold(lock);
-    ImagePtr& picture = cache[{base.r, base.g, base.b, highlight.r, highlight.g, highlight.b}];
+    ImagePtr& picture =
+        cache[{base.r, base.g, base.b, highlight.r, highlight.g, highlight.b, tie.r, tie.g, tie.b}];
     if (picture) return picture;
     // Narrow, so that strands every few centimetres do not call for its smallest copies as soon
-    // as a figure steps back; the ripple across it is faint and needs few texels.
+    // as a figure steps back; the ripple across it is faint and needs few texels. Its first rows
+    // are the ties' colour: every tie, band and bow looks them up, so one mesh serves any colour.
     const int w = 32, h = kHairPictureRows;
-    picture = std::make_shared<Image>(w, h, Color{1, 1, 1, 1});
+    picture = std::make_shared<Image>(w, h, Color{tie.r, tie.g, tie.b, 1});
     for (int y = int(kHairPlainV * float(h)); y < h; ++y) {
         // The highlight only in the ramp's rows: past its top the rows fall back to the hair's
         // colour at once, which no vertex looks up but every average takes in.
@@ -78,7 +80,7 @@ std::unique_ptr<FigurePiece> makeHair(const HairStyle& style, Build build) {
     }
     addChains(*piece, style, context);
     // Grey, so that a material's colour tints it; the look's own colours come from hairPicture.
-    piece->texture = hairPicture(Color::hex("#B4B4B4"), Color::hex("#F4F4F4"));
+    piece->texture = hairPicture(Color::hex("#B4B4B4"), Color::hex("#F4F4F4"), Color{1, 1, 1, 1});
     piece->tint = "hair";
     piece->tintable = style.tintable;
     return piece;

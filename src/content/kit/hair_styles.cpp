@@ -7,10 +7,7 @@ namespace tov::kit {
 
 namespace {
 
-const Color kRed = Color::hex("#D6283F"), kBlue = Color::hex("#3E6FC4"), kPink = Color::hex("#F08AB0"),
-            kYellow = Color::hex("#F2C443"), kNavy = Color::hex("#2E3770"), kGreen = Color::hex("#4FA36A");
-
-Tail tail(Vec2 tie, Vec3 out, float length, float width, Tail::Tie knot, Color color, const char* bone,
+Tail tail(Vec2 tie, Vec3 out, float length, float width, Tail::Tie knot, const char* bone,
           bool braid = false) {
     Tail t;
     t.tie = tie;
@@ -18,7 +15,6 @@ Tail tail(Vec2 tie, Vec3 out, float length, float width, Tail::Tie knot, Color c
     t.length = length;
     t.width = width;
     t.knot = knot;
-    t.tieColor = color;
     t.bone = bone;
     t.braid = braid;
     return t;
@@ -36,18 +32,18 @@ std::vector<HairStyle> makeStyles() {
                  S::Long,
                  B::None,
                  1.0f,
-                 {tail({180, 32}, {0, 0.35f, -1}, 0.4f, 0.15f, K::Bow, kRed, "Ponytail")},
+                 {tail({180, 32}, {0, 0.35f, -1}, 0.4f, 0.15f, K::Bow, "Ponytail")},
                  {},
                  true});
-    s.push_back({"Bob", F::Blunt, S::Cheek, B::Bob, 1.15f, {}, {}, true});
+    s.push_back({"Bob", F::Blunt, S::Cheek, B::Bob, 1.3f, {}, {}, true});
     s.push_back({"Long", F::Parted, S::Long, B::Long, 1.0f, {}, {}, true});
     s.push_back({"TwinTails",
                  F::Blunt,
                  S::Long,
                  B::Nape,
                  1.0f,
-                 {tail({-128, 40}, {-0.3f, 0.5f, -0.9f}, 0.42f, 0.12f, K::Band, kBlue, "TailL"),
-                  tail({128, 40}, {0.3f, 0.5f, -0.9f}, 0.42f, 0.12f, K::Band, kBlue, "TailR")},
+                 {tail({-128, 40}, {-0.3f, 0.5f, -0.9f}, 0.42f, 0.12f, K::Band, "TailL"),
+                  tail({128, 40}, {0.3f, 0.5f, -0.9f}, 0.42f, 0.12f, K::Band, "TailR")},
                  {},
                  true});
     s.push_back({"Braid",
@@ -55,24 +51,18 @@ std::vector<HairStyle> makeStyles() {
                  S::Short,
                  B::Nape,
                  1.0f,
-                 {tail({180, -18}, {0, -0.3f, -1}, 0.4f, 0.075f, K::Band, kYellow, "Braid", true)},
+                 {tail({180, -18}, {0, -1, -0.2f}, 0.4f, 0.075f, K::Band, "Braid", true)},
                  {},
                  true});
-    s.push_back({"Buns",
-                 F::Parted,
-                 S::Short,
-                 B::Nape,
-                 1.0f,
-                 {},
-                 {{{-140, 58}, 0.05f, kPink}, {{140, 58}, 0.05f, kPink}},
-                 true});
+    s.push_back(
+        {"Buns", F::Parted, S::Short, B::Nape, 1.0f, {}, {{{-140, 58}, 0.05f}, {{140, 58}, 0.05f}}, true});
     s.push_back({"Pixie", F::Swept, S::Short, B::Pixie, 0.85f, {}, {}, true});
     s.push_back({"SideTail",
                  F::Swept,
                  S::Long,
                  B::Nape,
                  1.0f,
-                 {tail({132, 16}, {0.6f, 0.2f, -0.8f}, 0.36f, 0.11f, K::Ribbon, kGreen, "SideTail")},
+                 {tail({132, 16}, {0.6f, 0.2f, -0.8f}, 0.36f, 0.11f, K::Ribbon, "SideTail")},
                  {},
                  true});
     s.push_back({"Hime", F::Blunt, S::Cheek, B::Hime, 1.0f, {}, {}, true});
@@ -82,12 +72,11 @@ std::vector<HairStyle> makeStyles() {
                  S::Short,
                  B::Nape,
                  1.0f,
-                 {tail({-150, -14}, {-0.6f, -0.2f, -0.8f}, 0.3f, 0.1f, K::Band, kNavy, "LowTailL"),
-                  tail({150, -14}, {0.6f, -0.2f, -0.8f}, 0.3f, 0.1f, K::Band, kNavy, "LowTailR")},
+                 {tail({-150, -14}, {-0.6f, -0.2f, -0.8f}, 0.3f, 0.1f, K::Band, "LowTailL"),
+                  tail({150, -14}, {0.6f, -0.2f, -0.8f}, 0.3f, 0.1f, K::Band, "LowTailR")},
                  {},
                  true});
-    s.push_back(
-        {"HalfUp", F::Swept, S::Long, B::Shoulder, 1.05f, {}, {{{180, 50}, 0.035f, kRed, false}}, true});
+    s.push_back({"HalfUp", F::Swept, S::Long, B::Shoulder, 1.05f, {}, {{{180, 50}, 0.035f, false}}, true});
     // Boys.
     s.push_back({"Short", F::Boyish, S::None, B::Short, 1.0f, {}, {}, true});
     s.push_back({"Spiky", F::Spiky, S::None, B::Spiky, 1.1f, {}, {}, true});

@@ -17,6 +17,15 @@ std::vector<Vec3> tailAxis(const PartContext& c, const Tail& tail) {
     Vec3 out = normalized(tail.out), h = normalized(flat(out));
     // A tail tied high springs up and out before it falls; one tied low hangs close.
     float stand = std::clamp(0.55f + 1.3f * out.y, 0.2f, 1.0f), drop = tail.length / 0.4f;
+    // One tied at the nape and leaving downward hangs straight down the back of the neck and
+    // lies on the back, rather than standing out behind.
+    if (out.y < -0.5f) {
+        std::vector<Vec3> axis{
+            tie, tie + (h * 0.012f - kUp * 0.05f) * c.k, tie + (h * 0.02f - kUp * 0.13f * drop) * c.k,
+            tie + (h * 0.02f - kUp * 0.26f * drop) * c.k, tie + (h * 0.015f - kUp * 0.4f * drop) * c.k};
+        for (size_t i = 1; i < axis.size(); ++i) axis[i] = clearOfBody(c, axis[i], tail.width * 0.5f * c.k);
+        return axis;
+    }
     std::vector<Vec3> axis{tie,
                            tie + out * 0.053f * c.k,
                            tie + (h * 0.095f + kUp * 0.005f) * stand * c.k,
@@ -117,8 +126,7 @@ void addBraid(HairJob& job, const Tail& tail, const HairChain& chain) {
     }
     // The tuft below the band at its end.
     Vec3 end = curvePoint(axis, 0.93f);
-    if (job.level < 2)
-        addTie(job, end, normalized(curvePoint(axis, 1) - end), Tail::Tie::Band, tail.tieColor, w * 0.75f);
+    if (job.level < 2) addTie(job, end, normalized(curvePoint(axis, 1) - end), Tail::Tie::Band, w * 0.75f);
 }
 
 }  // namespace
@@ -132,7 +140,7 @@ void addTails(HairJob& job) {
         else
             addBundle(job, tail, chain);
         std::vector<Vec3> axis = tailAxis(job.c, tail);
-        addTie(job, axis[0], normalized(axis[1] - axis[0]), tail.knot, tail.tieColor,
+        addTie(job, axis[0], normalized(axis[1] - axis[0]), tail.knot,
                tail.width * (tail.knot == Tail::Tie::Bow ? 1.0f : 0.44f) * job.c.k);
     }
 }
@@ -155,8 +163,7 @@ void addBuns(HairJob& job) {
         ball.skin = rigid(Head);
         job.detail(ball, 7, 8);
         addLock(job.b, ball);
-        if (bun.band && job.level < 2)
-            addTie(job, base + n * r * 0.15f, n, Tail::Tie::Band, bun.tieColor, r * 1.5f);
+        if (bun.band && job.level < 2) addTie(job, base + n * r * 0.15f, n, Tail::Tie::Band, r * 1.5f);
     }
 }
 

@@ -31,6 +31,11 @@ inline constexpr float kChainsawKillDistance = 0.85f;
 /// Metres the chainsaw's bar reaches ahead of the front (left) hand, which its kills are made for.
 inline constexpr float kChainsawBar = 0.35f;
 
+/// A carried body's root is held where the carrier's stands, turned this many degrees from her
+/// facing: "Carried" and "Carry" are made for that, the body folded over her right shoulder, its
+/// legs down her front and its head and arms down her back.
+inline constexpr float kCarriedYaw = 180;
+
 /// Students walk their routes at 1 m/s and run at 3; their walk, run and sprint are made for these.
 inline constexpr float kStudentWalkSpeed = 1.0f, kStudentRunSpeed = 3.0f, kStudentSprintSpeed = 4.5f;
 

@@ -43,26 +43,22 @@ Motion laugh() {
 }
 
 /// The knock-out swing with a heavy weapon over the right shoulder: drawn further back, brought down
-/// across the front, carried through and lifted back to the shoulder. One second.
+/// across the front in both hands, carried through and lifted back to the shoulder. One second.
 Motion guitarAttack() {
-    Pose rest = stand()
-                    .reach(kRight, {0.2f, 1.24f, 0.13f}, {1, -1, 0.1f})
-                    .reach(kLeft, {0.03f, 1.02f, 0.3f})
-                    .curl(kRight, 90)
-                    .curl(kLeft, 90);
-    Pose back = rest.lean({-6, 28, -6})
-                    .look(-4, -20)
-                    .hipsAt({0.02f, -0.02f, -0.02f}, {0, 12, 0})
-                    .reach(kRight, {0.22f, 1.55f, -0.06f}, {1, 0, -0.4f})
-                    .reach(kLeft, {0.1f, 1.5f, 0.02f}, {-1, -0.5f, -0.2f});
-    Pose hit = rest.lean({24, -30, 0})
-                   .look(10, 20)
-                   .hipsAt({-0.03f, -0.07f, 0.06f}, {8, -14, 0})
-                   .feet({-0.1f, 0.075f, 0.24f}, {0.1f, 0.075f, -0.1f})
-                   .reach(kRight, {-0.02f, 0.8f, 0.5f}, {1, 0, -0.3f})
-                   .reach(kLeft, {-0.16f, 0.72f, 0.42f}, {-1, 0, -0.3f});
-    Pose through =
-        hit.lean({20, -40, 0}).reach(kRight, {-0.2f, 0.6f, 0.36f}).reach(kLeft, {-0.3f, 0.58f, 0.22f});
+    Pose rest = haftHeld(stand().arm(kLeft, {-6, 0, 8}, 24, {0, 0, 0}, 30), {0.15f, 1.12f, 0.18f},
+                         {-0.06f, 0.7f, -0.7f}, {1, 0, 0});
+    Pose back = haftHeld(stand().lean({-6, 28, -6}).look(-4, -20).hipsAt({0.02f, -0.02f, -0.02f}, {0, 12, 0}),
+                         {0.22f, 1.45f, -0.02f}, {-0.1f, 0.45f, -1}, {1, 0.3f, 0}, -0.12f);
+    back = back.reach(kLeft, {0.1f, 1.42f, 0.06f}, {-1, -0.5f, -0.2f})
+               .aim(kLeft, {-0.1f, 0.45f, -1}, {1, 0.3f, 0})
+               .curl(kLeft, 90);
+    Pose lunge = stand()
+                     .hipsAt({-0.03f, -0.07f, 0.06f}, {8, -14, 0})
+                     .feet({-0.1f, 0.075f, 0.24f}, {0.1f, 0.075f, -0.1f});
+    Pose hit = haftHeld(lunge.lean({24, -30, 0}).look(10, 20), {0.04f, 1.08f, 0.42f}, {-0.25f, 0.05f, 1},
+                        {0, -1, 0}, 0.13f);
+    Pose through = haftHeld(lunge.lean({20, -40, 0}).look(12, 24), {-0.18f, 0.82f, 0.34f},
+                            {-0.7f, -0.45f, 0.5f}, {0, -1, 0}, 0.13f);
     return {.name = "GuitarAttack",
             .length = 1,
             .keys = {{0, rest, Ease::Anticipate},

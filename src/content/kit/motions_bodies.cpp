@@ -40,33 +40,48 @@ Motion dead() {
                      {2.4f, lyingFaceDown()}}};
 }
 
-/// A body over someone's shoulder: folded at the hips, which stay where they were, the head and arms
-/// hanging down one side and the legs down the other.
+/// A body over the carrier's right shoulder (see kCarriedYaw): it faces the way she has come, so
+/// folding forward at the hips lays its belly on her shoulder, the trunk, head and arms hanging down
+/// her back and the legs down her front, knees bent round her arm.
 Pose limpOverShoulder() {
+    // The pelvis tips only partway, so the skirt stays round the thighs that hang down her front;
+    // the back bends the rest of the way over her shoulder, the trunk hanging almost plumb.
+    constexpr float tip = 68;  // degrees the pelvis is pitched from upright
+    // Her shoulder in her own space, a hand's width of belly above it; turned into the body's (which
+    // faces the other way) and made in the girl's size, whoever is carried.
+    const Vec3 onShoulder{-0.25f, 1.37f, -0.04f};
+    Vec3 hips = onShoulder / measureScale() - restAt(Hips);
     Pose p = stand()
-                 .freeLeg(kLeft, {-150, 0, 4}, 30, 30)
-                 .freeLeg(kRight, {-145, 0, -4}, 40, 30)
-                 .lean({20, 0, 0})
-                 .look(30)
-                 .arms({-140, 0, 10}, 15, {0, 0, 0}, 25);
-    return p.whole({150, 0, 0});
+                 .freeLeg(kLeft, {-6 - tip, 0, -3}, 24, 20)
+                 .freeLeg(kRight, {0 - tip, 0, 2}, 16, 20)
+                 .set(Spine, {50, 0, 0})
+                 .set(Chest, {40, 0, 0})
+                 .look(24, 0, 0)
+                 .arms({-145, 0, 8}, 18, {0, 0, 0}, 25)
+                 .curl(kLeft, 35)
+                 .curl(kRight, 35);
+    return p.whole({tip, 0, 0}, hips);
 }
 
 Motion carried() {
     Pose p = limpOverShoulder();
+    // The carrier's steps bounce it: the head and arms swing a little behind her.
     return {.name = "Carried",
             .length = 1.2f,
             .loop = true,
-            .keys = {{0, p}, {0.6f, p.look(34, 4, 4).lean({24, 0, 2})}, {1.2f, p}}};
+            .keys = {
+                {0, p}, {0.6f, p.look(40, 4, 4).add(Chest, {4, 0, 2}).add(LUpperArm, {8, 0, 0})}, {1.2f, p}}};
 }
 
-/// Thrown into the sea: limp, tumbling over as she goes.
+/// Thrown into the sea: limp, tumbling over in the air where the throw puts it, until it falls.
 Motion thrown() {
     Pose p = limpOverShoulder();
     return {.name = "Thrown",
             .length = 1.8f,
-            .keys = {
-                {0, p}, {0.8f, p.whole({-70, 0, 20}), Ease::In}, {1.8f, lyingFaceDown().whole({-20, 0, 0})}}};
+            .keys = {{0, p},
+                     {0.5f, p.whole({-70, 0, 20}), Ease::Linear},
+                     {1.0f, p.whole({-140, 0, 35}), Ease::Out},
+                     {1.8f, lyingFaceDown().whole({-20, 0, 0})}}};
 }
 
 /// The teacher down on one knee beside a body, reaching to it.

@@ -7,12 +7,18 @@ namespace {
 
 using namespace poses;
 
-/// Greeting: the right hand comes up and waves beside the face, the head tilts to it.
+/// Greeting: the right hand raised beside the head, well out from the hair, the palm to whoever
+/// she greets, waving from the elbow; the head tilts toward it.
 Motion hi() {
-    const Vec3 elbow{1, -0.9f, -0.1f};
-    Pose up = stand().look(-3, 8, -6).reach(kRight, {0.36f, 1.45f, 0.16f}, elbow).curl(kRight, 5);
-    Pose out = up.reach(kRight, {0.44f, 1.41f, 0.14f}, elbow).set(RHand, {0, 0, 12});
-    Pose in = up.reach(kRight, {0.31f, 1.47f, 0.17f}, elbow).set(RHand, {0, 0, -12});
+    const Vec3 elbow{1, -0.5f, 0};
+    Pose up = stand()
+                  .look(-3, 8, -6)
+                  .lean({0, 0, -2})
+                  .reach(kRight, {0.4f, 1.52f, 0.1f}, elbow)
+                  .set(RHand, {-10, 0, 0})
+                  .curl(kRight, 5);
+    Pose out = up.reach(kRight, {0.47f, 1.49f, 0.08f}, elbow).set(RHand, {-10, 0, 16});
+    Pose in = up.reach(kRight, {0.36f, 1.54f, 0.12f}, elbow).set(RHand, {-10, 0, -10});
     return {
         .name = "Hi",
         .length = 2.4f,
@@ -64,11 +70,13 @@ Motion shy() {
 
 /// Carrying a body over the right shoulder: the right arm wraps its legs, the back takes the load.
 Motion carry() {
+    // The body's thighs hang down her front on the right (see limpOverShoulder); her forearm lies
+    // across them and the hand grips the far side, her head tipped away from the hips on her shoulder.
     Pose p = stand()
                  .lean({9, 0, -4})
                  .set(RShoulder, {0, 0, 6})
-                 .look(-6, 0, 3)
-                 .reach(kRight, {0.17f, 1.37f, 0.22f}, {1, -1, 0.4f})
+                 .look(-4, -8, -10)
+                 .reach(kRight, {0.13f, 1.12f, 0.32f}, {1, -1, 0.3f})
                  .set(RHand, {0, 0, -20})
                  .curl(kRight, 70)
                  .arm(kLeft, {-6, 0, 10}, 25, {0, 0, 0}, 30);
@@ -135,17 +143,15 @@ Motion holdBall() {
 /// A chainsaw held before the right hip in both hands.
 Motion chainsaw() { return held("Chainsaw", twoHanded(), 1.4f, 2.4f); }
 
-/// A heavy weapon, the guitar, axe or shovel, over the right shoulder in both hands.
-Motion heavyWeapon() {
-    Pose p = stand()
-                 .reach(kRight, {0.2f, 1.24f, 0.13f}, {1, -1, 0.1f})
-                 .reach(kLeft, {0.03f, 1.02f, 0.3f}, {-1, -1, -0.3f})
-                 .set(RHand, {0, 0, -10})
-                 .curl(kRight, 90)
-                 .curl(kLeft, 90)
-                 .lean({4, 6, 0});
-    return held("HeavyWeapon", p, 1.4f, 2.4f);
+/// A heavy weapon, the guitar, axe or shovel, over the right shoulder: the fist before the chest,
+/// the haft rising past the cheek and over the shoulder, the head of it behind her; the left arm
+/// free.
+Pose onShoulder() {
+    return haftHeld(stand().lean({2, 6, 0}).look(0, -6, 4).arm(kLeft, {-6, 0, 8}, 24, {0, 0, 0}, 30),
+                    {0.15f, 1.12f, 0.18f}, {-0.06f, 0.7f, -0.7f}, {1, 0, 0});
 }
+
+Motion heavyWeapon() { return held("HeavyWeapon", onShoulder(), 1.4f, 2.4f); }
 
 /// The hand closing round a weapon's grip: only the fingers, on their own layer.
 Motion closeHand(Side s) {

@@ -118,7 +118,7 @@ Placed placeOf(const KeyPose& pose, int bone) {
     return {up.at + up.turn * offset, up.turn * pose.rotation[size_t(bone)]};
 }
 
-void reachArm(KeyPose& pose, int upper, Vec3 wrist, Vec3 elbow) {
+void reachArm(KeyPose& pose, int upper, Vec3 wrist, Vec3 elbow, float twist) {
     int lower = upper + 1, hand = upper + 2;
     Vec3 restUpper = restAt(Bone(lower)) - restAt(Bone(upper));
     Vec3 restFore = restAt(Bone(hand)) - restAt(Bone(lower));
@@ -137,7 +137,10 @@ void reachArm(KeyPose& pose, int upper, Vec3 wrist, Vec3 elbow) {
     Quat aimed = aim(upperDir, -side) * glm::inverse(aim(restUpper, kForward));
     Quat armTurn =
         shoulder.turn * limitTwist(glm::inverse(shoulder.turn) * aimed, normalized(restUpper), kMostArmTwist);
-    Quat foreTurn = hinged(armTurn, restFore, foreDir);
+    // The forearm rolls about its own length (the wrist stays where it is): how a held thing is
+    // turned without wringing the wrist.
+    Quat foreTurn =
+        hinged(armTurn, restFore, foreDir) * glm::angleAxis(glm::radians(twist), normalized(restFore));
     pose.rotation[size_t(upper)] = glm::inverse(shoulder.turn) * armTurn;
     pose.rotation[size_t(lower)] = glm::inverse(armTurn) * foreTurn;
 }

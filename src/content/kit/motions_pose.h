@@ -30,8 +30,8 @@ Vec3 ankleAt(const KeyPose& pose, int upper);
 
 /// Turns the arm (`upper` is LUpperArm or RUpperArm) so that its wrist reaches `wrist` (figure
 /// space), the elbow bending out toward `elbow` (a direction), from where the shoulder is in `pose`.
-/// The hand keeps its turn relative to the forearm.
-void reachArm(KeyPose& pose, int upper, Vec3 wrist, Vec3 elbow);
+/// The hand keeps its turn relative to the forearm, which turns `twist` degrees about its own length.
+void reachArm(KeyPose& pose, int upper, Vec3 wrist, Vec3 elbow, float twist = 0);
 
 /// Where a bone is and how it is turned, in the figure's space, for this pose.
 struct Placed {

@@ -1,5 +1,7 @@
 #include "content/kit/motions_poses.h"
 
+#include "content/kit/weapons.h"
+
 namespace tov::kit::poses {
 
 Pose seated() {
@@ -92,15 +94,37 @@ Pose lyingOnBack() {
     return p.whole({-86, 0, 0}, {0, 0.12f - restAt(Hips).y, -0.72f});
 }
 
-Pose twoHanded() {
-    return stand()
-        .lean({6, -8, 0})
-        .reach(kRight, {0.17f, 0.92f, 0.2f}, {1, -0.4f, -1})
-        .reach(kLeft, {0.04f, 0.98f, 0.42f}, {-1, -1, -0.2f})
-        .set(RHand, {0, 0, -10})
-        .set(LHand, {0, 0, 30})
+Pose sawHeld(const Pose& base, Vec3 rightWrist, Vec3 toward, Vec3 elbow) {
+    // The saw's frame is the right fist's (weapons.h): its bar ahead along +Z, its handle on top.
+    // The front handle arches over the engine, across the saw, a hand's length ahead of the rear
+    // one; the left fist closes round it from above, knuckles up, thumb inward.
+    Vec3 dir = normalized(toward);
+    Quat saw = lookRotation(dir, kUp);
+    Vec3 grip = rightWrist + saw * heldOffset(1.6f);
+    Vec3 front = grip + saw * Vec3{-0.005f, 0.09f, 0.25f};
+    Vec3 across = saw * Vec3{1, 0, 0}, over = saw * normalized(Vec3{0, -0.6f, 1});
+    Vec3 leftWrist = front - lookRotation(across, -over) * heldOffset(1.6f);
+    return base.reach(kRight, rightWrist, elbow)
+        .aim(kRight, dir, saw * Vec3{0, -1, 0})
+        .reach(kLeft, leftWrist, {-1, -1, -0.2f})
+        .aim(kLeft, across, over)
         .curl(kRight, 90)
         .curl(kLeft, 90);
+}
+
+Pose haftHeld(const Pose& base, Vec3 rightWrist, Vec3 along, Vec3 edge, float gap) {
+    Vec3 dir = normalized(along);
+    Vec3 side = normalized(edge - dir * glm::dot(edge, dir));
+    // Both fists turned alike round the one haft, so each wrist is as far from its grip.
+    Vec3 leftWrist = rightWrist + dir * gap;
+    Pose p = base.reach(kRight, rightWrist, {1, -0.6f, -0.6f}).aim(kRight, dir, side).curl(kRight, 90);
+    if (gap <= 0) return p;
+    return p.reach(kLeft, leftWrist, {-1, -0.6f, -0.6f}).aim(kLeft, dir, side).curl(kLeft, 90);
+}
+
+Pose twoHanded() {
+    // Before the right hip, the bar pointing ahead and a little across and down.
+    return sawHeld(stand().lean({6, -8, 0}), {0.17f, 0.92f, 0.16f}, {-0.35f, -0.12f, 1});
 }
 
 Pose handsClasped() {

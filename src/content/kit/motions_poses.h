@@ -26,6 +26,13 @@ Pose lyingFaceDown();
 Pose lyingOnBack();
 /// A weapon held before the right hip in both hands: the right hand on the grip, the left ahead.
 Pose twoHanded();
+/// The chainsaw in both hands: the right fist at `rightWrist` on the rear handle, the saw pointing
+/// `toward`, the left fist on the front handle wherever that puts it, the right elbow pointing
+/// along `elbow`. Written last, on `base`.
+Pose sawHeld(const Pose& base, Vec3 rightWrist, Vec3 toward, Vec3 elbow = Vec3{1, -0.4f, -1});
+/// A long haft (the axe, the shovel, the guitar's neck) in the right fist at `rightWrist`, running
+/// `along`, its edge toward `edge`; the left fist `gap` metres further up it (none when 0 or less).
+Pose haftHeld(const Pose& base, Vec3 rightWrist, Vec3 along, Vec3 edge, float gap = 0);
 /// The hands clasped before the skirt.
 Pose handsClasped();
 /// Startled: drawn back, hands up before the chest.

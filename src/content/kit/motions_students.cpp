@@ -138,16 +138,43 @@ Motion answerCompliment() {
                      {3, p.hipsAt({-0.02f, -0.01f, 0}, {0, 6, -4})}}};
 }
 
-/// Frightened: drawn back, hands up, trembling.
+/// Frightened: cowering away from what she saw. The weight goes back onto the rear foot, the knees
+/// give a little, the shoulders come up round the neck and the head ducks between them; the elbows
+/// are pinned to her sides and the fists held up before her mouth. All of her trembles, fast and small.
 Motion scared(const std::string& name) {
-    Pose p = startled();
-    Pose shiver = p.lean({-8, 2, 2}).look(-6, 4, 2);
-    return {
-        .name = name,
-        .length = 1.2f,
-        .loop = true,
-        .breath = 3,
-        .keys = {{0, p}, {0.15f, shiver}, {0.3f, p}, {0.45f, shiver}, {0.6f, p}, {0.9f, shiver}, {1.2f, p}}};
+    Pose cower = stand()
+                     .hipsAt({0, -0.06f, -0.07f}, {-6, 0, 0})
+                     .feet({-0.1f, 0.075f, 0.06f}, {0.12f, 0.075f, -0.16f}, 0, 0)
+                     .set(Spine, {-4, 0, 0})
+                     .set(Chest, {14, 0, 0})
+                     .set(LShoulder, {0, 0, 14})
+                     .set(RShoulder, {0, 0, 14})
+                     .look(10, -12, 4)
+                     .reach(kLeft, {-0.05f, 1.2f, 0.16f}, {-0.35f, -1, 0.1f})
+                     .reach(kRight, {0.04f, 1.23f, 0.17f}, {0.35f, -1, 0.1f})
+                     .set(LHand, {-30, 0, 0})
+                     .set(RHand, {-30, 0, 0})
+                     .curl(kLeft, 70)
+                     .curl(kRight, 70);
+    // The tremble: a shiver through the shoulders and head several times a second, and once in
+    // each cycle a flinch that draws her further in and glances aside.
+    auto shiver = [](const Pose& p, float side) {
+        return p.add(Chest, {0, 1.5f * side, -1.5f * side})
+            .add(Head, {side, -3 * side, 2 * side})
+            .add(side > 0 ? LShoulder : RShoulder, {0, 0, 2.5f});
+    };
+    Pose flinch = cower.hipsAt({0, -0.08f, -0.09f}, {-8, 0, 0})
+                      .add(Chest, {6, 0, 0})
+                      .add(LShoulder, {0, 0, 5})
+                      .add(RShoulder, {0, 0, 5})
+                      .look(16, 18, -6);
+    std::vector<Key> keys{{0, cower}};
+    for (int i = 1; i < 24; ++i) {
+        float t = 0.1f * float(i);
+        keys.push_back({t, shiver(t >= 1.0f && t < 1.5f ? flinch : cower, i % 2 ? 1.0f : -1.0f)});
+    }
+    keys.push_back({2.4f, cower});
+    return {.name = name, .length = 2.4f, .loop = true, .breath = 3, .keys = keys};
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "content/kit/motions_table.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tov::kit {
 namespace {
 
@@ -15,6 +18,13 @@ int other(int b) {
 Turn flip(Turn t) { return {t.x, -t.y, -t.z}; }
 Vec3 flipX(Vec3 v) { return {-v.x, v.y, v.z}; }
 int limb(Side s, Bone rightBone) { return s == kRight ? int(rightBone) : other(rightBone); }
+
+/// Degrees `q` turns about `axis`, signed.
+float twistOf(Quat q, Vec3 axis) {
+    float along = glm::dot(Vec3{q.x, q.y, q.z}, axis);
+    float a = glm::degrees(2 * std::atan2(along, q.w));
+    return a > 180 ? a - 360 : a < -180 ? a + 360 : a;
+}
 
 }  // namespace
 
@@ -42,6 +52,31 @@ Pose Pose::arms(Turn upper, float bend, Turn hand, float fingers) const {
 }
 
 Pose Pose::curl(Side s, float degrees) const { return set(Bone(limb(s, RFingers)), {0, 0, -degrees}); }
+
+Pose Pose::aim(Side s, Vec3 along, Vec3 edge) const {
+    // The grip frame's +Z runs along the held thing and its -Y toward the edge (weapons.h). The hand
+    // keeps its turn relative to the forearm, so the turn wanted is the forearm's undone; what of it
+    // rolls about the arm's length the forearm takes, and the wrist only what is left, each within
+    // what a joint bears without wringing.
+    constexpr float kMostRoll = 40;  // degrees
+    int lower = limb(s, RLowerArm), hand = limb(s, RHand);
+    Vec3 axis = normalized(restAt(Bone(hand)) - restAt(Bone(lower)));
+    Pose p = *this;
+    Quat want = lookRotation(normalized(along), -normalized(edge));
+    for (int pass = 0; pass < 2; ++pass) {
+        Quat fore = placeOf(solve(p), lower).turn;
+        Quat local = glm::normalize(glm::inverse(fore) * want);
+        float roll = twistOf(local, axis);
+        float before = p.foreTwist[size_t(s)];
+        p.foreTwist[size_t(s)] = std::clamp(before + roll, -kMostRoll, kMostRoll);
+        local = glm::normalize(glm::angleAxis(glm::radians(before - p.foreTwist[size_t(s)]), axis) * local);
+        float left = twistOf(local, axis);
+        float kept = std::clamp(left, -kMostRoll, kMostRoll);
+        local = glm::normalize(glm::angleAxis(glm::radians(kept - left), axis) * local);
+        p.turn[size_t(hand)] = eulerAngles(local);
+    }
+    return p;
+}
 
 Pose Pose::lean(Turn t) const { return set(Spine, t * 0.6f).set(Chest, t * 0.4f); }
 
@@ -90,6 +125,7 @@ Pose Pose::mirrored() const {
         p.planted[size_t(s)] = planted[o];
         p.wrist[size_t(s)] = wrist[o] ? std::optional<Vec3>(flipX(*wrist[o])) : std::nullopt;
         p.elbow[size_t(s)] = flipX(elbow[o]);
+        p.foreTwist[size_t(s)] = -foreTwist[o];
     }
     return p;
 }
@@ -119,11 +155,12 @@ void reachLegs(KeyPose& k, const std::array<Vec3, 2>& ankle, const std::array<fl
             reachLeg(k, s == 0 ? LUpperLeg : RUpperLeg, ankle[size_t(s)], pitch[size_t(s)]);
 }
 
-void reachArms(KeyPose& k, const std::array<std::optional<Vec3>, 2>& wrist,
-               const std::array<Vec3, 2>& elbow) {
+void reachArms(KeyPose& k, const std::array<std::optional<Vec3>, 2>& wrist, const std::array<Vec3, 2>& elbow,
+               const std::array<float, 2>& twist) {
     for (int s = 0; s < 2; ++s)
         if (wrist[size_t(s)])
-            reachArm(k, s == 0 ? LUpperArm : RUpperArm, *wrist[size_t(s)], elbow[size_t(s)]);
+            reachArm(k, s == 0 ? LUpperArm : RUpperArm, *wrist[size_t(s)], elbow[size_t(s)],
+                     twist[size_t(s)]);
 }
 
 }  // namespace
@@ -134,7 +171,7 @@ KeyPose solve(const Pose& p) {
         k.rotation[size_t(b)] = turn(p.turn[size_t(b)].x, p.turn[size_t(b)].y, p.turn[size_t(b)].z);
     k.hips = p.hips;
     reachLegs(k, p.ankle, p.footPitch, p.planted);
-    reachArms(k, p.wrist, p.elbow);
+    reachArms(k, p.wrist, p.elbow, p.foreTwist);
     return k;
 }
 
@@ -144,18 +181,31 @@ KeyPose between(const Pose& a, const Pose& b, float t) {
         k.rotation[size_t(i)] = glm::normalize(glm::slerp(ka.rotation[size_t(i)], kb.rotation[size_t(i)], t));
     k.hips = glm::mix(a.hips, b.hips, t);
     std::array<Vec3, 2> ankle, elbow;
-    std::array<float, 2> pitch;
+    std::array<float, 2> pitch, twist;
     std::array<bool, 2> planted;
     std::array<std::optional<Vec3>, 2> wrist;
     for (size_t s = 0; s < 2; ++s) {
+        planted[s] = a.planted[s] && b.planted[s];
         ankle[s] = glm::mix(a.ankle[s], b.ankle[s], t);
         pitch[s] = glm::mix(a.footPitch[s], b.footPitch[s], t);
-        planted[s] = a.planted[s] && b.planted[s];
+        // A foot planted in both poses but in two places steps there: it leaves the floor before
+        // it moves over it and is set down after, rather than skating.
+        Vec3 d = b.ankle[s] - a.ankle[s];
+        float over = glm::length(Vec2{d.x, d.z});
+        if (planted[s] && over > 0.02f) {
+            // Over the floor only once it is up, and down onto it from above.
+            float u = std::clamp(t, 0.0f, 1.0f), w = std::clamp((u - 0.12f) / 0.7f, 0.0f, 1.0f);
+            float across = w * w * (3 - 2 * w);
+            ankle[s] = a.ankle[s] + Vec3{d.x * across, d.y * u, d.z * across};
+            ankle[s].y += std::clamp(0.5f * over, 0.03f, 0.1f) * std::sin(kPi * u);
+            pitch[s] += 12 * std::sin(kPi * u);  // the toe hangs as the foot comes up
+        }
         if (a.wrist[s] && b.wrist[s]) wrist[s] = glm::mix(*a.wrist[s], *b.wrist[s], t);
         elbow[s] = glm::mix(a.elbow[s], b.elbow[s], t);
+        twist[s] = glm::mix(a.foreTwist[s], b.foreTwist[s], t);
     }
     reachLegs(k, ankle, pitch, planted);
-    reachArms(k, wrist, elbow);
+    reachArms(k, wrist, elbow, twist);
     return k;
 }
 

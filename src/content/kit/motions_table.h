@@ -35,6 +35,8 @@ struct Pose {
     /// Wrists in the figure's space that the arms reach for, and the way each elbow points.
     std::array<std::optional<Vec3>, 2> wrist;
     std::array<Vec3, 2> elbow{Vec3{-1, -1, -1}, Vec3{1, -1, -1}};
+    /// Degrees each reaching forearm rolls about its own length, as aim() sets it.
+    std::array<float, 2> foreTwist{0, 0};
 
     /// Sets a bone's turn; for a limb bone, `t` is written as for the right side.
     Pose set(Bone b, Turn t) const;
@@ -56,6 +58,9 @@ struct Pose {
     /// The hand reaches `at` (figure space); the elbow points along `elbow` (figure space; zero:
     /// out, down and back).
     Pose reach(Side s, Vec3 at, Vec3 elbow = Vec3{0}) const;
+    /// Turns a hand so that what its grip holds points `along` (figure space), its edge toward
+    /// `edge`, for the arm as this pose places it: written after the reach and the body's turns.
+    Pose aim(Side s, Vec3 along, Vec3 edge = Vec3{0, -1, 0}) const;
     /// Lets a leg hang on its own turns instead of reaching for its ankle.
     Pose freeLeg(Side s, Turn upper, float knee, float foot = 0) const;
     /// Left and right exchanged.

@@ -59,9 +59,10 @@ const std::vector<std::string>& girlHairStyles();
 const std::vector<std::string>& boyHairStyles();
 /// The hair of this style on a head of this build; an unknown style logs an error and gives null.
 const FigurePiece* hairPiece(std::string_view style, Build build);
-/// The strand picture of hair in these colours (the piece's `texture` is the same in grey).
-/// Made once per pair of colours.
-ImagePtr hairPicture(Color base, Color highlight);
+/// The strand picture of hair in these colours (the piece's `texture` is the same in grey, its
+/// ties white), with `tie` the colour of every ribbon, band and bow in the hair. Made once per
+/// set of colours.
+ImagePtr hairPicture(Color base, Color highlight, Color tie);
 
 // --- clothes ---------------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "content/kit/figure.h"
 #include "content/kit/weapons_draft.h"
 #include "platform/render/renderers.h"
 
@@ -102,6 +103,47 @@ Object& addWeapon(Scene& scene, Object* parent, WeaponKind kind, float figureHei
     r.mesh = model.mesh;
     r.materials = {weaponMaterial(model, stage)};
     return o;
+}
+
+const char* gripName(Hand hand) { return hand == Hand::Right ? "RightGrip" : "LeftGrip"; }
+
+Object& addGrip(Scene& scene, Object& handBone, Hand hand, Build build) {
+    // Bones keep the build's standard size; the armature above them scales the figure to its height.
+    Object& grip = scene.create(gripName(hand), &handBone);
+    grip.setLocalPosition(heldOffset(standardHeight(build)));
+    grip.setLocalRotation(heldRotation());
+    return grip;
+}
+
+namespace {
+const char* handBoneName(Hand hand) { return hand == Hand::Right ? "RightHand" : "LeftHand"; }
+}  // namespace
+
+Object* gripOf(Object& figure, Hand hand, Build build) {
+    Object* bone = figure.findDeep(handBoneName(hand));
+    if (!bone) return nullptr;
+    if (Object* grip = bone->find(gripName(hand))) return grip;
+    return &addGrip(figure.scene(), *bone, hand, build);
+}
+
+Object* heldIn(Object& figure, Hand hand) {
+    Object* bone = figure.findDeep(handBoneName(hand));
+    Object* grip = bone ? bone->find(gripName(hand)) : nullptr;
+    if (!grip) return nullptr;
+    for (Object* c : grip->children())
+        if (!c->destroying()) return c;
+    return nullptr;
+}
+
+void dropHeld(Object& figure, Hand hand) {
+    while (Object* held = heldIn(figure, hand)) held->destroy();
+}
+
+Object* holdWeapon(Object& figure, WeaponKind kind, Hand hand, int stage) {
+    Object* grip = gripOf(figure, hand);
+    if (!grip) return nullptr;
+    dropHeld(figure, hand);
+    return &addWeapon(figure.scene(), grip, kind, 0, stage);
 }
 
 }  // namespace tov::kit

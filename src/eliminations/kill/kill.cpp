@@ -258,7 +258,8 @@ Sequence KillScriptSolo::Stop(float sec) {
     goLimp();
     if (playerAnim) setBool(playerAnim, "Kill", false);
     state.ConfigGame.isKilling = false;
-    enable(player ? player->get<VynController>() : nullptr, true);
+    // A teacher's chase keeps her frozen to the end, kill or not: the teacher must reach her.
+    if (!state.ConfigGame.isGameOver) enable(player ? player->get<VynController>() : nullptr, true);
     state.ConfigGame.isInteracting = false;
     if (playerClips) {
         playerClips->stop();

@@ -1,6 +1,8 @@
 // A figure's children by index, as the game's rules find them, for students and teachers; the
-// worn hair and outfit the only active ones; and the meshes shared between figures of a build.
+// worn hair and outfit the only active ones; and the meshes shared between figures of a build, their
+// colours (hair, ties, ribbons) in their materials.
 #include "content/kit/face.h"
+#include "content/kit/figure_parts.h"
 #include "content/kit/wardrobe.h"
 #include "figure_fixture.h"
 
@@ -172,6 +174,38 @@ TEST_F(FigureHierarchy, FiguresOfABuildShareTheirMeshes) {
     // The hair's colour is in its material, not its mesh.
     EXPECT_NE(fa.hairs[0]->get<SkinnedMeshRenderer>()->materials[0],
               fb.hairs[0]->get<SkinnedMeshRenderer>()->materials[0]);
+}
+
+TEST_F(FigureHierarchy, HairTiesTakeTheLooksColourOnASharedMesh) {
+    // Two looks alike but for the colour of the bow in the hair.
+    kit::FigureLook a = kit::kyokoLook(), b = a;
+    b.name = "Twin";
+    b.hairTie = Color::hex("#2F6FD0");
+    auto figures = build({{a, {}}, {b, {}}});
+    const kit::FigureLook* looks[] = {&a, &b};
+    const Mesh& shared = *figures[0].hairs[0]->get<SkinnedMeshRenderer>()->mesh;
+    EXPECT_EQ(&shared, figures[1].hairs[0]->get<SkinnedMeshRenderer>()->mesh.get());
+    for (int i = 0; i < 2; ++i) {
+        const Material& m = *figures[size_t(i)].hairs[0]->get<SkinnedMeshRenderer>()->materials[0];
+        ASSERT_TRUE(m.texture && m.texture->image);
+        const Image& picture = *m.texture->image;
+        Color tie = picture.at(int(kit::kHairPlainUv.x * float(picture.width)),
+                               int(kit::kHairPlainUv.y * float(picture.height)));
+        Color want = looks[i]->hairTie;
+        EXPECT_NEAR(tie.r, want.r, 0.01f) << looks[i]->name;
+        EXPECT_NEAR(tie.g, want.g, 0.01f) << looks[i]->name;
+        EXPECT_NEAR(tie.b, want.b, 0.01f) << looks[i]->name;
+    }
+    // The bow's vertices look that colour up and carry none of their own, only light and shade.
+    int tieVertices = 0;
+    for (size_t v = 0; v < shared.positions.size(); ++v) {
+        if (shared.uvs[v] != kit::kHairPlainUv) continue;
+        ++tieVertices;
+        Color c = shared.colors[v];
+        ASSERT_NEAR(c.r, c.g, 1e-3f) << "a tie's vertex is tinted";
+        ASSERT_NEAR(c.g, c.b, 1e-3f) << "a tie's vertex is tinted";
+    }
+    EXPECT_GT(tieVertices, 50) << "the ponytail's bow";
 }
 
 TEST_F(FigureHierarchy, UnknownNamesAreLoud) {

@@ -14,7 +14,10 @@ namespace tov::test {
 namespace {
 
 constexpr kit::Build kBuilds[] = {kit::Build::Girl, kit::Build::Boy, kit::Build::Adult};
-constexpr size_t kBudget[kit::kFigureLevels] = {1500, 400, 120};  ///< triangles, by level
+/// Triangles, by level: close up the hair is a third of the face's picture and takes the
+/// segments that keep its outline and crown smooth; further off it must be light, and far off
+/// little more than a shell with its tails.
+constexpr size_t kBudget[kit::kFigureLevels] = {2000, 400, 100};
 
 std::vector<std::string> allStyles() {
     std::vector<std::string> out = kit::girlHairStyles();
@@ -214,17 +217,19 @@ TEST(HairStyles, AnUnknownStyleIsReported) {
 
 TEST(HairStyles, PicturesTakeAnyColour) {
     Color base = Color::hex("#3A5A8A"), highlight = Color::hex("#90B8E8");
-    ImagePtr picture = kit::hairPicture(base, highlight);
-    EXPECT_EQ(picture, kit::hairPicture(base, highlight)) << "made once per pair of colours";
-    EXPECT_NE(picture, kit::hairPicture(highlight, base));
+    Color tie = Color::hex("#F08AB0");
+    ImagePtr picture = kit::hairPicture(base, highlight, tie);
+    EXPECT_EQ(picture, kit::hairPicture(base, highlight, tie)) << "made once per set of colours";
+    EXPECT_NE(picture, kit::hairPicture(highlight, base, tie));
+    EXPECT_NE(picture, kit::hairPicture(base, highlight, Color{1, 1, 1, 1}))
+        << "another tie, another picture";
     auto at = [](const Image& img, Vec2 uv) {
         return img.at(int(uv.x * float(img.width)) % img.width, int(uv.y * float(img.height)));
     };
     auto near = [](Color a, Color b, float by) {
         return std::abs(a.r - b.r) < by && std::abs(a.g - b.g) < by && std::abs(a.b - b.b) < by;
     };
-    EXPECT_TRUE(near(at(*picture, kit::kHairPlainUv), Color{1, 1, 1, 1}, 0.01f))
-        << "ties keep their own colour";
+    EXPECT_TRUE(near(at(*picture, kit::kHairPlainUv), tie, 0.01f)) << "ties take the tie colour";
     EXPECT_TRUE(near(at(*picture, kit::hairUv(0.3f, 0)), base, 0.05f));
     EXPECT_TRUE(near(at(*picture, kit::hairUv(0.3f, 1)), highlight, 0.05f));
     // A tintable style's own picture is grey, light enough that the tint shows its colour, with

@@ -56,10 +56,12 @@ struct Pair {
 };
 
 TEST(HairTone, EverySmallerCopyKeepsTheHairsOwnColour) {
-    // Dark indigo with a violet band, near-black, and a light blonde whose white is close by.
+    // Dark indigo with a violet band, near-black, and a light blonde whose white is close by; the
+    // ties' rows in a strong red, which must not show in the hair seen from further off.
+    const Color tie = Color::hex("#D6283F");
     for (Pair p : {Pair{"#3A2C4A", "#86719F"}, Pair{"#1E1A22", "#5A5266"}, Pair{"#E8D08A", "#FFF4C8"}}) {
         Color base = Color::hex(p.base);
-        Image level = *kit::hairPicture(base, Color::hex(p.highlight));
+        Image level = *kit::hairPicture(base, Color::hex(p.highlight), tie);
         for (int n = 0;; ++n) {
             for (float strand : {0.0f, 0.37f, 0.81f}) {
                 Color got = filtered(level, kit::hairUv(strand, 0));
@@ -74,7 +76,7 @@ TEST(HairTone, EverySmallerCopyKeepsTheHairsOwnColour) {
 
 TEST(HairTone, ThePictureAsAWholeIsTheHairsColourWithTheBandStillLighter) {
     Color base = Color::hex("#3A2C4A"), highlight = Color::hex("#86719F");
-    Image picture = *kit::hairPicture(base, highlight);
+    Image picture = *kit::hairPicture(base, highlight, Color::hex("#D6283F"));
     Image mean = picture;
     while (mean.width > 1 || mean.height > 1) mean = halved(mean);
     // Seen from far off, where the whole picture falls in one pixel, it is still dark indigo.

@@ -127,6 +127,7 @@ TEST_F(SchoolPost, TheYardSaneAndDrainedAndATalksCloseFraming) {
     ImagePtr plain = shoot("talk_no_post", kQualityMedium);
     volume->setEnabled(true);
     ImagePtr talk = shoot("talk_focus_1_f15", kQualityMedium);
+    shoot("talk_focus_1_f15_high", kQualityHigh);
     // The face fills the middle; the corners show the yard beyond it.
     float faceKept = detail(*talk, 560, 260, 720, 420) / std::max(detail(*plain, 560, 260, 720, 420), 1e-6f);
     float backKept = detail(*talk, 0, 0, 200, 160) / std::max(detail(*plain, 0, 0, 200, 160), 1e-6f);

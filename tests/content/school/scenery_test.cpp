@@ -1,6 +1,8 @@
 // The school's scenery as the game needs it: within the software driver's triangle budget, with
-// a walkable way from the gate up both flights onto the roof, the roof fence's gap and the stair
-// head's door open, and the corridors 3 m clear of the things along their walls.
+// a walkable way from the gate up both flights onto the roof and to every room and place of the
+// plan, ceilings and roofs that block sight, door leaves under their markers and stood open, the
+// roof fence's gap and the stair head's door open, and the corridors 3 m clear of the things along
+// their walls.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +12,7 @@
 #include "content/scenes/school/layout.h"
 #include "platform/log/log.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
 #include "platform/render/renderers.h"
 #include "platform/scene/engine.h"
@@ -55,7 +58,9 @@ TEST_F(SchoolScenery, StaysWithinTheTriangleBudget) {
         for (Object* c : o.children()) count(*c);
     };
     count(*scenery);
-    EXPECT_LT(triangles, 150000u);
+    // The whole school: both blocks, the west wing, the gym, the track, the garden and the quay,
+    // furnished, with the town beyond its walls.
+    EXPECT_LT(triangles, 165000u);
 }
 
 TEST_F(SchoolScenery, TheWayFromTheGateLeadsUpBothFlightsOntoTheRoof) {
@@ -68,6 +73,97 @@ TEST_F(SchoolScenery, TheWayFromTheGateLeadsUpBothFlightsOntoTheRoof) {
         ASSERT_FALSE(way.corners.empty()) << name;
         EXPECT_LT(glm::length(way.corners.back() - spot->position()), 0.5f) << name;
     }
+}
+
+/// Whether a way leads on the walkable ground from the gate end of the avenue to `to`, arriving
+/// within half a metre of it.
+::testing::AssertionResult reachable(Navigation& nav, Vec3 to) {
+    NavPath way = nav.findPath(school::kPlayerStart, to);
+    if (!way.complete || way.corners.empty()) return ::testing::AssertionFailure() << "no way";
+    float off = glm::length(way.corners.back() - to);
+    if (off > 0.5f) return ::testing::AssertionFailure() << "the way ends " << off << " m short";
+    return ::testing::AssertionSuccess();
+}
+
+TEST_F(SchoolScenery, EveryRoomAndPlaceOfThePlanCanBeWalkedTo) {
+    using namespace school;
+    auto& nav = scene().system<Navigation>();
+    for (const char* name :
+         {"Main doors", "Player locker", "Washroom",   "Staff room",   "Courtyard", "Class 1-A", "Class 1-B",
+          "Class 2-A",  "Class 2-B",     "Music room", "Cooking room", "Library",   "Gym",       "Gym store",
+          "Track",      "Garden",        "Shed",       "Incinerator",  "Quay",      "Jetty",     "Gate"}) {
+        Object* spot = scene().find(name);
+        ASSERT_NE(spot, nullptr) << name;
+        EXPECT_TRUE(reachable(nav, spot->position())) << name;
+    }
+    // The places routes and rules send people to stand: none may lie inside furniture or a wall.
+    struct Place {
+        const char* what;
+        const Vec3* points;
+        size_t count;
+    };
+    const Vec3 single[] = {kPlayerLocker, kRackSpot,     kCookingSink, kSeaEdge,
+                           kExit,         kRoofPushSpot, kRoofFallTo,  kBasketball};
+    const Place places[] = {{"single", single, std::size(single)},
+                            {"sink", kSinks, std::size(kSinks)},
+                            {"chat spot", kChatSpots, std::size(kChatSpots)},
+                            {"calm spot", kCalmSpots, std::size(kCalmSpots)},
+                            {"gym point", kGymPoints, std::size(kGymPoints)},
+                            {"burial spot", kBurialSpots, std::size(kBurialSpots)},
+                            {"hiding spot", kHidingSpots, std::size(kHidingSpots)},
+                            {"front patrol", kPatrolFront, std::size(kPatrolFront)},
+                            {"block patrol", kPatrolBlock, std::size(kPatrolBlock)},
+                            {"grounds patrol", kPatrolGrounds, std::size(kPatrolGrounds)}};
+    for (const Place& p : places)
+        for (size_t i = 0; i < p.count; ++i) EXPECT_TRUE(reachable(nav, p.points[i])) << p.what << " " << i;
+    // Where the player stands at her desk and Senpai at his: beside the chair, in the aisle.
+    for (Vec3 desk : {kPlayerDesk, kSenpaiDesk})
+        EXPECT_TRUE(reachable(nav, desk + Vec3(kChairBehind, 0, -kDeskColumnPitch / 2)))
+            << desk.x << " " << desk.z;
+}
+
+TEST_F(SchoolScenery, RoofsAndFloorsBlockSightBetweenStoreys) {
+    using namespace school;
+    // Straight up from each room's middle, chest high: a ceiling stops the look within its storey.
+    struct Room {
+        const char* name;
+        Area area;
+        float ceiling;
+    };
+    const Room rooms[] = {
+        {"1-A", kClassA, kStorey},          {"2-A", kClass2A, kStorey},     {"hall", kEntranceHall, kStorey},
+        {"washroom", kWashroom, kStorey},   {"staff", kStaffRoom, kStorey}, {"music", kMusicRoom, kStorey},
+        {"cooking", kCookingRoom, kStorey}, {"library", kLibrary, kStorey}, {"gym", kGym, kGymHeight}};
+    for (const Room& r : rooms) {
+        Vec3 at = r.area.middle() + Vec3(0.3f, 1.5f, 0.3f);
+        float up = clear(at, {0, 1, 0}, 20);
+        EXPECT_LT(up, r.ceiling) << r.name;
+        // And from the sky down onto the room: stopped by its roof, well above the floor.
+        Vec3 sky = r.area.middle() + Vec3(0.3f, 30, 0.3f);
+        EXPECT_LT(clear(sky, {0, -1, 0}, 40), 30 - (r.ceiling - r.area.y) + 0.5f) << r.name;
+    }
+}
+
+TEST_F(SchoolScenery, EachDoorMarkerHoldsItsLeafStoodOpen) {
+    int markers = 0;
+    std::function<void(Object&)> visit = [&](Object& o) {
+        if (o.name().rfind("Door.", 0) == 0) {
+            ++markers;
+            ASSERT_FALSE(o.children().empty()) << o.name();
+            for (Object* leaf : o.children()) {
+                EXPECT_NE(leaf->get<MeshRenderer>(), nullptr) << o.name();
+                EXPECT_NE(leaf->get<BoxCollider>(), nullptr) << o.name();
+                // Open: the leaf is turned away from its closed place, or slid clear of it.
+                float turned = std::abs(std::remainder(leaf->eulerAngles().y - o.eulerAngles().y, 360.0f));
+                float slid = glm::length(leaf->position() - o.position());
+                EXPECT_TRUE(turned > 45 || slid > 1.0f)
+                    << o.name() << " turned " << turned << " slid " << slid;
+            }
+        }
+        for (Object* c : o.children()) visit(*c);
+    };
+    visit(*scene().find("Scenery"));
+    EXPECT_GE(markers, 20);
 }
 
 TEST_F(SchoolScenery, TheRoofFenceHasItsGapAndTheStairHeadItsDoor) {

@@ -128,6 +128,11 @@ float sharpness(const Image& img, int x0, int x1, int y0, int y1) {
 class Post : public RenderTest {
 public:
     Post() : RenderTest({640, 360}) {}
+    /// Two frames: the second draws with what the first made on the card, as play goes on.
+    void settle() {
+        frame();
+        frame();
+    }
     PostProcessVolume& volume(Scene& s) { return Camera::main(s)->object().add<PostProcessVolume>(); }
 };
 
@@ -154,12 +159,12 @@ TEST_F(Post, TheGradeMatchesTheMathsAtEveryQualityAndResolution) {
         display().setQuality(c.quality);
         display().setResolution(c.resolution);
         v.setEnabled(false);
-        frame();
+        settle();
         Color plain = picture()->at(320, 180);
         v.setEnabled(true);
         for (float amount : {15.0f, -15.0f, -55.0f, -100.0f}) {
             v.colorGrading.saturation = amount;
-            frame();
+            settle();
             Color got = picture()->at(320, 180), want = saturate(plain, amount);
             EXPECT_NEAR(got.r, want.r, 2.5f / 255) << "q" << c.quality << " at " << amount;
             EXPECT_NEAR(got.g, want.g, 2.5f / 255) << "q" << c.quality << " at " << amount;
@@ -174,30 +179,50 @@ TEST_F(Post, AVolumeSwitchedOffOrDoingNothingLeavesThePictureAsItIs) {
     Object& cam = Camera::main(s)->object();
     for (int q : {kQualityLow, kQualityMedium, kQualityHigh}) {
         display().setQuality(q);
-        frame();
+        settle();
         ImagePtr none = picture();
         auto& v = cam.add<PostProcessVolume>();
         v.depthOfField = {true, 1, 1.4f, 50};
         v.colorGrading.saturation = -55;
-        frame();
+        settle();
         EXPECT_NE(picture()->pixels, none->pixels) << "q" << q << ": graded";
         v.setEnabled(false);
-        frame();
+        settle();
         EXPECT_EQ(picture()->pixels, none->pixels) << "q" << q << ": switched off";
         v.setEnabled(true);
         v.colorGrading.saturation = 0;
         v.depthOfField.active = false;
-        frame();
+        settle();
         EXPECT_EQ(picture()->pixels, none->pixels) << "q" << q << ": nothing to do";
         v.depthOfField.active = true;
-        frame();
+        settle();
         if (q == kQualityLow)
             EXPECT_EQ(picture()->pixels, none->pixels) << "no depth of field at Low";
         else
             EXPECT_NE(picture()->pixels, none->pixels) << "q" << q << ": depth of field";
         cam.destroy(v);
-        frame();
+        settle();
     }
+}
+
+TEST_F(Post, ABlendedSurfaceBlendsByItsOwnAlphaUnderADepthOfField) {
+    Scene& s = flatColour(*this, Color::hex("#8CC66D"));
+    auto glass = std::make_shared<Material>("glass", Color{0.1f, 0.1f, 0.4f, 0.3f});
+    glass->unlit = glass->transparent = glass->doubleSided = true;
+    addMesh(s, "Glass", planeMesh(4), glass, {0, 0, 4.9f}).object().setEuler({90, 0, 0});
+    auto& v = volume(s);
+    v.depthOfField = {true, 5, 1.4f, 50};  // both in focus: nothing to blur
+    v.colorGrading.active = false;
+    display().setQuality(kQualityMedium);
+    v.setEnabled(false);
+    settle();
+    Color plain = picture()->at(320, 180);
+    v.setEnabled(true);
+    settle();
+    Color focused = picture()->at(320, 180);
+    EXPECT_NEAR(focused.r, plain.r, 3.0f / 255);
+    EXPECT_NEAR(focused.g, plain.g, 3.0f / 255);
+    EXPECT_NEAR(focused.b, plain.b, 3.0f / 255);
 }
 
 // Stripes on a wall at the focus (left) in front of a striped wall far behind (everywhere).
@@ -221,7 +246,7 @@ TEST_F(Post, DepthOfFieldSoftensWhatLiesBeyondTheFocusAndKeepsWhatLiesAtIt) {
     auto measure = [&](bool on, int quality) {
         display().setQuality(quality);
         v.setEnabled(on);
-        frame();
+        settle();
         ImagePtr img = picture();
         // Rows from the top: the near wall covers x 40..240, the far one shows right of it.
         return std::pair{sharpness(*img, 60, 220, 150, 210), sharpness(*img, 420, 600, 150, 210)};
@@ -263,7 +288,7 @@ TEST_F(Post, ASharpThingInFrontSpreadsNoHaloOverTheSoftBackground) {
     v.colorGrading.active = false;
     v.depthOfField = {true, 2, 1.4f, 50};
     display().setQuality(kQualityMedium);
-    frame();
+    settle();
     ImagePtr img = picture();
     Camera& cam = *Camera::main(s);
     Vec3 edge = cam.worldToScreen({0.5f, 0, 2});  // the card's right edge, half a metre from its middle
@@ -275,28 +300,24 @@ TEST_F(Post, ASharpThingInFrontSpreadsNoHaloOverTheSoftBackground) {
     EXPECT_LT(sharpness(*img, 420, 600, 150, 210), 0.1f) << "the background is soft";
 }
 
-TEST_F(Post, ASoftThingNearerThanTheFocusBlursItsOwnEdge) {
+TEST_F(Post, ASoftThingNearerThanTheFocusFadesAtItsEdge) {
     Scene& s = card(*this, 0.6f, 3);
     auto& v = *Camera::main(s)->object().get<PostProcessVolume>();
     v.colorGrading.active = false;
     v.depthOfField = {true, 3, 1.4f, 50};  // the stripes behind are sharp
     display().setQuality(kQualityMedium);
     Camera& cam = *Camera::main(s);
-    Vec3 edge = cam.worldToScreen({0.15f, 0, 0.6f});
-    auto redBeside = [&](bool on) {
+    Vec3 edge = cam.worldToScreen({0.15f, 0, 0.6f});  // the card's right edge
+    auto redAt = [&](bool on, float dx) {
         v.setEnabled(on);
-        frame();
-        ImagePtr img = picture();
-        float red = 0;
-        for (int dx = 1; dx <= 3; ++dx) {
-            Color c = at(*img, {edge.x + float(dx), edge.y});
-            red += c.r - c.g;
-        }
-        return red / 3;
+        settle();
+        Color c = at(*picture(), {edge.x + dx, edge.y});
+        return c.r - c.g;
     };
-    // Half size leaves the blur's edge a few pixels to spread over: a soft fringe, not a hard line.
-    EXPECT_LT(redBeside(false), 0.01f) << "a hard edge without the blur";
-    EXPECT_GT(redBeside(true), 0.06f) << "its red spreads over the sharp stripes behind it";
+    EXPECT_GT(redAt(false, -1), 0.95f) << "a hard edge without the blur";
+    EXPECT_LT(redAt(true, -1), 0.85f) << "the stripes behind show through its soft edge";
+    EXPECT_GT(redAt(true, -12), 0.95f) << "well inside it stays its own colour";
+    EXPECT_LT(std::abs(redAt(true, 3)), 0.05f) << "the sharp stripes beside it stay sharp";
 }
 
 }  // namespace

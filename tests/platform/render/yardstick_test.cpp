@@ -39,14 +39,14 @@ struct Cost {
     double frameMs, drawMs;  ///< medians: the whole frame, and its drawing to glFinish
 };
 
-Cost medianCost(FrameCost& t, int quality, int frames = 130) {
+Cost medianCost(FrameCost& t, int quality, int frames = 130, int skip = 10) {
     t.display().setQuality(quality);
     t.display().setMeasuring(true);
     std::vector<double> frame, draw;
     for (int i = 0; i < frames; ++i) {
         auto start = std::chrono::steady_clock::now();
         t.frame();
-        if (i < 10) continue;
+        if (i < skip) continue;
         frame.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         draw.push_back(t.display().stats().drawMs);
@@ -67,9 +67,10 @@ TEST_F(FrameCost, DISABLED_YardstickScene) {
     const Look looks[] = {{"no post-processing", false, 3, 6},
                           {"walking (focus 3 m, f/6, saturation 15)", true, 3, 6},
                           {"talking (focus 1 m, f/15, saturation 15)", true, 1, 15}};
-    // A shared machine's load comes and goes: the looks take turns in short runs, and each keeps
-    // its cheapest run, so that they are compared under the same load.
-    constexpr int kRounds = 5;
+    // A shared machine's load comes and goes: the looks take turns in short runs (the first frames
+    // of each, which may make pictures on the card, left out), and each keeps its cheapest run, so
+    // that they are compared under the same load.
+    constexpr int kRounds = 16;
     for (int q : {kQualityLow, kQualityMedium}) {
         Cost best[3] = {{1e9, 1e9}, {1e9, 1e9}, {1e9, 1e9}};
         for (int round = 0; round < kRounds; ++round)
@@ -78,7 +79,7 @@ TEST_F(FrameCost, DISABLED_YardstickScene) {
                 volume.depthOfField.focusDistance = looks[i].focus;
                 volume.depthOfField.aperture = looks[i].aperture;
                 volume.colorGrading.saturation = 15;
-                Cost c = medianCost(*this, q, 40);
+                Cost c = medianCost(*this, q, 14, 4);
                 if (c.drawMs < best[i].drawMs) best[i] = c;
             }
         for (int i = 0; i < 3; ++i) {

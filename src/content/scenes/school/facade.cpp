@@ -88,7 +88,7 @@ void entrance(Sitework& w) {
     w.painted.box({-2.95f, 2.78f, z0 - 0.05f}, {2.95f, 2.84f, z1}, edge);
     for (float x : {-2.55f, 2.55f})
         w.painted.cylinder({x, 0.04f, z0 + 0.25f}, 0.1f, 0.1f, 2.78f, 8, Color::hex("#E0D6C8"));
-    nameBoard(w, {0, 3.28f, z0 + 0.1f}, 180, 3.4f, 0.42f, "Tovrin High School");
+    nameBoard(w, {0, 3.28f, z0 + 0.1f}, 180, 2.6f, 0.42f, "Classrooms");
     ceilingLight(w, {0, 2.8f, z0 + 1.2f}, 0, 1.2f);
     // A metal frame round the doorway, and its glass doors slid open to either side.
     Face frame{Color::hex("#8E9AAF"), 1, 0};

@@ -13,10 +13,9 @@ using namespace kit;
 
 namespace {
 
-constexpr float kGroundWest = -36, kGroundEast = 36, kGroundSouth = -30, kGroundNorth = 50;
 // The seafront: the quay's face east of the grounds, the bay's south bank, and the shore beyond
 // the town's last houses; and the stretch of the east wall that opens into railings.
-constexpr float kQuay = 40, kBaySouth = 14, kTownShore = 56;
+constexpr float kBaySouth = 14, kTownShore = 56;
 constexpr float kSeaRailSouth = 14, kSeaRailNorth = 46, kSeaRailFoot = 0.7f;
 
 void lawn(Sitework& w, Sitework& beyond) {
@@ -49,16 +48,17 @@ void seafront(Sitework& w, Sitework& beyond) {
     beyond.water.push_back({{kQuay, kBaySouth}, {kTownShore, 400}, shore});
     beyond.water.push_back({{kTownShore, south}, {700, 400}, shore});
     // The grounds' east wall opens into railings along the bay, so the water shows from the yard.
-    railing(w, {kGroundEast, kSeaRailFoot, kSeaRailSouth}, {kGroundEast, kSeaRailFoot, kSeaRailNorth},
+    // A gap in it leads from the garden out onto the quay.
+    railing(w, {kGroundEast, kSeaRailFoot, kSeaRailSouth}, {kGroundEast, kSeaRailFoot, kQuayGateSouth},
+            1.8f - kSeaRailFoot, palette::iron, 0.14f);
+    railing(w, {kGroundEast, kSeaRailFoot, kQuayGateNorth}, {kGroundEast, kSeaRailFoot, kSeaRailNorth},
             1.8f - kSeaRailFoot, palette::iron, 0.14f);
 }
 
 void paving(Sitework& w) {
     Face stone{Color(1, 1, 1, 1), surfaceTiling(Surface::Paving), 0};
     auto& m = w.on(Surface::Paving);
-    m.box({-16, 0, 1}, {16, 0.04f, kSouth}, stone);            // courtyard before the entrance
-    m.box({-2.5f, 0, kGroundSouth}, {2.5f, 0.04f, 1}, stone);  // the avenue from the gate
-    m.box({-16, 0, kNorth}, {16, 0.04f, kNorth + 3}, stone);   // the path behind the block
+    for (const PavedArea& a : kPaved) m.box({a.x0, 0, a.z0}, {a.x1, 0.04f, a.z1}, stone);
 }
 
 void boundary(Sitework& w) {
@@ -69,7 +69,9 @@ void boundary(Sitework& w) {
          {{-kGroundWest - 2.6f, -kGroundWest + 2.6f, 0, h, false}});
     wall(w, {kGroundWest, 0, kGroundSouth}, {kGroundWest, 0, kGroundNorth}, h, st);
     wall(w, {kGroundEast, 0, kGroundSouth}, {kGroundEast, 0, kGroundNorth}, h, st,
-         {{kSeaRailSouth - kGroundSouth, kSeaRailNorth - kGroundSouth, kSeaRailFoot, h, false}});
+         {{kSeaRailSouth - kGroundSouth, kQuayGateSouth - kGroundSouth, kSeaRailFoot, h, false},
+          {kQuayGateSouth - kGroundSouth, kQuayGateNorth - kGroundSouth, 0, h, false},
+          {kQuayGateNorth - kGroundSouth, kSeaRailNorth - kGroundSouth, kSeaRailFoot, h, false}});
     wall(w, {kGroundWest, 0, kGroundNorth}, {kGroundEast, 0, kGroundNorth}, h, st);
     // A coping along the wall's top.
     Face cap{Color::hex("#D6C9B7"), 1, 0};
@@ -80,8 +82,8 @@ void boundary(Sitework& w) {
                   cap);
     w.painted.box({kGroundWest - t, h, kGroundSouth + t}, {kGroundWest + t, h + 0.08f, kGroundNorth - t},
                   cap);
-    w.painted.box({kGroundEast - t, h, kGroundSouth + t}, {kGroundEast + t, h + 0.08f, kGroundNorth - t},
-                  cap);
+    w.painted.box({kGroundEast - t, h, kQuayGateNorth}, {kGroundEast + t, h + 0.08f, kGroundNorth - t}, cap);
+    w.painted.box({kGroundEast - t, h, kGroundSouth + t}, {kGroundEast + t, h + 0.08f, kQuayGateSouth}, cap);
 }
 
 }  // namespace
@@ -130,7 +132,8 @@ std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
     buildTown(beyond);
     seafront(w, beyond);
     std::vector<TreeSpot> trees;
-    for (int i = 0; i < 5; ++i) {
+    // The avenue stops short of the forecourt before the front block.
+    for (int i = 0; i < 3; ++i) {
         float z = kGroundSouth + 4 + float(i) * 6;
         trees.push_back({{-5.0f, 0, z}, 5.2f + float(i % 2) * 0.6f, true});
         trees.push_back({{5.0f, 0, z + 3}, 5.0f + float((i + 1) % 2) * 0.7f, true});
@@ -138,9 +141,16 @@ std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
         groundShadow(w, Vec3(-3.6f, 0.05f, z + 2) + kShadowLean * 0.4f, {0.5f, 1.0f}, 0.8f);
     }
     // The courtyard's own cherry tree, and greener trees along the walls.
-    trees.push_back({{-10, 0, 4}, 6.5f, true});
-    for (int i = 0; i < 6; ++i) trees.push_back({{-32.0f, 0, -24.0f + float(i) * 12}, 6.0f, false});
-    for (int i = 0; i < 6; ++i) trees.push_back({{32.0f, 0, -24.0f + float(i) * 12}, 6.0f, false});
+    trees.push_back({kCherryTree, 6.5f, true});
+    for (int i = 0; i < 4; ++i) trees.push_back({{-32.5f, 0, -24.0f + float(i) * 12}, 6.0f, false});
+    for (int i = 0; i < 4; ++i) trees.push_back({{32.0f, 0, -24.0f + float(i) * 12}, 6.0f, false});
+    // Cherries by the track and the garden, and a green tree shading the incinerator's corner.
+    trees.push_back({{-12.0f, 0, 24.0f}, 5.5f, true});
+    trees.push_back({{23.0f, 0, 46.0f}, 5.2f, true});
+    trees.push_back({{23.5f, 0, 17.0f}, 6.0f, false});
+    // Two more cherries on the forecourt either side of the main doors.
+    trees.push_back({{-12.5f, 0, -11.0f}, 5.4f, true});
+    trees.push_back({{13.0f, 0, -11.5f}, 5.0f, true});
     return trees;
 }
 

@@ -9,6 +9,8 @@
 
 namespace tov::school {
 
+struct Ground;
+
 /// How far a thing's shadow falls along the ground per metre of its height, in the morning sun.
 inline const Vec3 kShadowLean = [] {
     Vec3 light = forwardOf(euler(kMorningSun));
@@ -35,13 +37,28 @@ void buildFacade(kit::Sitework& w);
 void furnishBlock(kit::Sitework& w);
 /// The roof's fence, benches and tank, and the housing over the stair's head.
 void buildRoof(kit::Sitework& w);
+/// The front block (entrance hall and lockers, washroom, staff room) and the west wing (music
+/// room, cooking room, library), built and furnished.
+void buildFrontBlock(kit::Sitework& w);
+void buildWestWing(kit::Sitework& w);
+/// The gym and its store; the track, the garden with its shed, the incinerator and the quay.
+void buildGym(kit::Sitework& w);
+void buildNorthGrounds(kit::Sitework& w, kit::Sitework& beyond);
+/// The library's free-standing racks, each an object of its own (they can fall), added to the
+/// walkable ground so that ways go round them.
+void addBookRacks(Scene& s, Object& parent, Ground& ground);
+/// Door leaves, each under a marker "Door.<Room>" standing on its hinge (or, for a sliding door, at
+/// the leaf's closed place), turned as the closed leaf reaches; the leaves are left open, and the
+/// ways are baked round them.
+void addDoors(Scene& s, Object& parent, Ground& ground);
 /// The block's windows, measured from the west (or south) end of each outer wall.
 std::vector<kit::Opening> southWindows(bool ground);
 std::vector<kit::Opening> northWindows(bool ground = true);
 std::vector<kit::Opening> westWindows();
 std::vector<kit::Opening> eastWindows();
-/// Named empty places on the way from the entrance up to the roof.
+/// Named empty places: the way from the entrance up to the roof, and a place in every room.
 void addMarkers(Scene& s, Object& parent);
+void addRoomMarkers(Scene& s, Object& parent);
 /// The yard: ground, paving, the avenue and the walls round the grounds, and the fields beyond them
 /// (which nobody walks on). Returns where trees go.
 std::vector<TreeSpot> buildGrounds(kit::Sitework& w, kit::Sitework& beyond);
@@ -49,6 +66,22 @@ std::vector<TreeSpot> buildGrounds(kit::Sitework& w, kit::Sitework& beyond);
 void buildYard(kit::Sitework& w, float gateZ);
 /// Houses beyond the walls.
 void buildTown(kit::Sitework& beyond);
+/// The yard's paving: the forecourt and avenue, the courtyard and the passage by the west wing,
+/// the path behind the block, and the short ways to the gym's doors and the garden's gate.
+struct PavedArea {
+    float x0, x1, z0, z1;
+};
+inline constexpr PavedArea kPaved[] = {
+    {-2.5f, 2.5f, kGroundSouth, -13},  // the avenue from the gate
+    {-18, 16, -13, kFrontSouth},       // the forecourt before the front block
+    {-18, 16, kFrontNorth, kSouth},    // the courtyard
+    {-18, -14, kFrontSouth, kFrontNorth},
+    {-18, -14, kSouth, kNorth},     // the passage by the wing
+    {-22, 24, kNorth, kNorth + 3},  // the path behind the block
+    {-21.5f, -18.5f, kNorth + 3, kGym.z0},
+    {-14, -10, kGymEastDoorZ - 1.6f, kGymEastDoorZ + 1.6f},
+    {24, 31, kNorth, kGarden.z0},
+    {18, 20.5f, kFrontSouth - 5, kNorth}};  // the path east of the blocks, forecourt to garden
 /// Whether a point of the yard is paved (things lying there sit on the paving, not the lawn).
 bool onPaving(float x, float z);
 /// Fallen petals on the ground round `at`, out to `reach` metres.

@@ -51,11 +51,7 @@ void stairHead(Sitework& w) {
         w.painted.box({kHeadWest - 0.13f, r, z}, {kHeadWest + 0.13f, r + 2.45f, z + 0.06f}, frame);
     w.painted.box({kHeadWest - 0.13f, r + 2.45f, z0 - 0.06f}, {kHeadWest + 0.13f, r + 2.52f, z1 + 0.06f},
                   frame);
-    // The steel door stands open, swung out square to the wall on the doorway's north side.
-    Face leaf{Color::hex("#A9B5CC"), 1, 0.12f};
-    float out = kHeadWest - 0.1f;
-    w.painted.box({out - 1.5f, r + 0.02f, z1 + 0.02f}, {out, r + 2.4f, z1 + 0.07f}, leaf);
-    w.painted.box({out - 1.4f, r + 1.0f, z1 - 0.04f}, {out - 1.28f, r + 1.08f, z1 + 0.13f}, frame);
+    // The steel door's leaf is an object of its own (see the doors), standing open.
     w.glow.box({kHeadWest - 0.22f, r + 2.62f, mid - 0.15f}, {kHeadWest - 0.1f, r + 2.74f, mid + 0.15f},
                {Color::hex("#FFF4D6"), 1, 0});
     ceilingLight(w, {(kHeadWest + kHeadEast) / 2, r + h, mid}, 90, 1.2f);

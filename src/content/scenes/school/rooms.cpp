@@ -13,18 +13,16 @@ using namespace kit;
 
 namespace {
 
-constexpr float kRoomSouth = kCorridorNorth + 0.075f;  // the classrooms' inner faces
-constexpr float kRoomNorth = kNorth - kWallT / 2;
 constexpr float kCeiling = kStorey - 0.3f;  // a storey's ceiling over its floor
 
-void desks(Sitework& w, float x0, float x1, float y) {
-    // Pupils face the board on the west wall: rows run back toward the east wall.
-    // Aisles wide enough to walk between the rows and along the columns.
-    for (float x = x0 + 2.6f; x < x1 - 1.5f; x += 1.5f)
-        for (int col = 0; col < 5; ++col) {
-            float z = kRoomSouth + 1.4f + float(col) * 1.35f;
-            desk(w.painted, {x, y, z}, -90);
-            chair(w.painted, {x + 0.42f, y, z}, -90);
+void desks(Sitework& w, const Area& room) {
+    // Pupils face the board on the west wall: rows run back toward the east wall, with aisles
+    // wide enough to walk between the columns to each seat.
+    for (int row = 0; room.x0 + kDeskFirstRow + kDeskRowPitch * float(row) < room.x1 - 1.5f; ++row)
+        for (int col = 0; col < kDeskColumns; ++col) {
+            Vec3 at = classDesk(room, row, col);
+            desk(w.painted, at, -90);
+            chair(w.painted, at + Vec3(kChairBehind, 0, 0), -90);
         }
 }
 
@@ -80,8 +78,9 @@ void sideWalls(Sitework& w, float x0, float x1, float y, uint32_t seed) {
     pottedPlant(w.painted, {x1 - 0.45f, y, kRoomNorth - 0.45f}, 1.1f, seed);
 }
 
-void classroom(Sitework& w, float x0, float x1, float y, uint32_t seed) {
-    desks(w, x0, x1, y);
+void classroom(Sitework& w, const Area& room, uint32_t seed) {
+    float x0 = room.x0, x1 = room.x1, y = room.y;
+    desks(w, room);
     sideWalls(w, x0, x1, y, seed + 5);
     frontOfRoom(w, x0, y, seed);
     backOfRoom(w, x1, y, seed + 3);
@@ -101,9 +100,15 @@ void corridor(Sitework& w, float y, bool ground) {
         Color grey = Color::hex("#C3CAD8");
         for (float x : {-11.0f, 9.2f}) lockers(w.painted, {x, y, south}, 0, 3.0f, 0.95f, 6, 2, grey);
     }
-    // Plants at the corridor's closed ends, where nobody needs to pass.
+    // Plants at the corridor's closed ends, where nobody needs to pass, and downstairs the tall
+    // cleaning cupboard where the brooms are kept.
     for (float x : {kWest + 0.55f, kEast - 0.55f})
         pottedPlant(w.painted, {x, y, south + 0.5f}, 1.2f, uint32_t(x + 40));
+    if (ground) {
+        Vec3 c = kBroomCupboard;
+        lockers(w.painted, {c.x, y, c.z}, 90, 1.0f, 1.9f, 2, 1, Color::hex("#C9D3C0"));
+        nameBoard(w, {c.x + 0.36f, y + 2.15f, c.z}, 90, 0.6f, 0.16f, "Cleaning");
+    }
     // Notice boards between the classroom doors on the corridor's north wall, with benches under
     // them wherever the lockers across the way leave the corridor 3 m clear.
     uint32_t seed = ground ? 11 : 23;
@@ -145,11 +150,11 @@ void stairwell(Sitework& w) {
 
 void furnishBlock(Sitework& w) {
     stairwell(w);
-    for (float y : {0.05f, kStorey}) {
-        classroom(w, kWest + kWallT / 2, -0.175f, y, y > 1 ? 41 : 7);
-        classroom(w, -0.025f, kStairwellWest - 0.075f, y, y > 1 ? 53 : 19);
-        corridor(w, y, y < 1);
-    }
+    classroom(w, kClassA, 7);
+    classroom(w, kClassB, 19);
+    classroom(w, kClass2A, 41);
+    classroom(w, kClass2B, 53);
+    for (float y : {kFloor, kStorey}) corridor(w, y, y < 1);
 }
 
 }  // namespace tov::school

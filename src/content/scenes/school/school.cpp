@@ -33,6 +33,10 @@ LoadTask build(Scene& s) {
     co_await progress(0.1f);
     kit::Sitework work, beyond;
     buildBlock(work);
+    buildFrontBlock(work);
+    buildWestWing(work);
+    buildGym(work);
+    buildNorthGrounds(work, beyond);
     auto trees = buildGrounds(work, beyond);
     uint32_t seed = 1;
     for (const TreeSpot& t : trees) buildTree(work, t, seed++);
@@ -42,6 +46,9 @@ LoadTask build(Scene& s) {
     emitScenery(s, scenery, work, &ground);
     emitScenery(s, scenery, beyond, nullptr);
     addMarkers(s, scenery);
+    addRoomMarkers(s, scenery);
+    addDoors(s, scenery, ground);
+    addBookRacks(s, scenery, ground);
     co_await progress(0.6f);
     NavBuildInput walkable{ground.vertices, ground.indices, {}};
     // No higher than the player's capsule steps, so no way leads where she cannot follow it.

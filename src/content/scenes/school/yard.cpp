@@ -1,5 +1,6 @@
-// Things in the yard: planters of bushes along the block's front, a low hedge round the courtyard,
-// the flagpole, lamp posts along the avenue, the gate's posts and name plate, and fallen petals.
+// Things in the yard: planters of bushes along the block's front, benches round the courtyard's
+// cherry, a low hedge along the forecourt, the flagpole, lamp posts along the avenue, the gate's
+// posts and name plate, and fallen petals.
 #include <cmath>
 
 #include "content/kit/furniture.h"
@@ -22,13 +23,13 @@ void planters(Sitework& w) {
         float x0 = std::min(a, b), x1 = std::max(a, b);
         w.painted.box({x0, 0.04f, z0}, {x1, 0.55f, z1}, box);
         w.painted.box({x0 + 0.08f, 0.45f, z0 + 0.08f}, {x1 - 0.08f, 0.56f, z1 - 0.08f}, soil);
-        int n = int((x1 - x0) / 0.95f);
+        int n = int((x1 - x0) / 1.25f);
         for (int i = 0; i < n; ++i) {
             float x = x0 + 0.5f + (x1 - x0 - 1) * (float(i) + 0.5f) / float(n);
             Color c = i % 3 == 1 ? kLeafDark : kLeaf;
             bool azalea = i % 4 == 2;  // azaleas in flower among the green
             if (azalea) c = Color::hex("#F2A7C3");
-            bush(w.painted, {x, 0.5f, (z0 + z1) / 2}, {1.0f, 0.75f, 0.85f}, c, uint32_t(i + 40 * (side > 0)),
+            bush(w.painted, {x, 0.5f, (z0 + z1) / 2}, {1.25f, 0.75f, 0.85f}, c, uint32_t(i + 40 * (side > 0)),
                  azalea);
         }
     }
@@ -50,6 +51,23 @@ void flagpole(Sitework& w, Vec3 at) {
                            Color::hex("#FFFDF7"));
         }
         w.painted.disc(mid + n * 0.002f, n, 0.07f, 10, Color::hex("#F6C85F"));
+    }
+}
+
+void courtyardSeats(Sitework& w) {
+    // Benches round the courtyard's cherry, where pupils eat their lunch in its shade.
+    const Vec3 t = kCherryTree;
+    struct Seat {
+        Vec3 at;
+        float yaw;
+    };
+    const Seat seats[] = {{t + Vec3(-3.4f, 0, -0.4f), 90},
+                          {t + Vec3(3.4f, 0, 0.4f), -90},
+                          {t + Vec3(0.4f, 0, -3.4f), 0},
+                          {t + Vec3(-0.4f, 0, 2.6f), 180}};
+    for (const Seat& s : seats) {
+        bench(w.painted, s.at, s.yaw);
+        groundShadow(w, s.at + kShadowLean * 0.4f, {0.9f, 0.9f}, 0.6f);
     }
 }
 
@@ -75,13 +93,9 @@ void gate(Sitework& w, float south) {
                    {Color::hex("#FFF3D1"), 1, 0});
     }
     nameBoard(w, {-2.9f, 1.25f, south - 0.41f}, 180, 0.34f, 1.3f);
-    // The sliding gate stands open, pushed back along the wall's inside.
-    Face bar{Color::hex("#8E9AAF"), 1, 0};
-    float x0 = 3.3f, x1 = 8.4f, z = south + 0.45f;
-    w.painted.box({x0, 0.05f, z - 0.03f}, {x1, 0.12f, z + 0.03f}, bar);
-    w.painted.box({x0, 1.4f, z - 0.03f}, {x1, 1.47f, z + 0.03f}, bar);
-    for (float x = x0; x <= x1; x += 0.25f)
-        w.painted.box({x, 0.05f, z - 0.02f}, {x + 0.03f, 1.47f, z + 0.02f}, bar);
+    // The sliding gate is a leaf of its own (see the doors), pushed back along the wall's inside;
+    // here, the rail it runs on.
+    w.painted.box({-2.6f, 0, south + 0.4f}, {8.5f, 0.02f, south + 0.5f}, {Color::hex("#8E9AAF"), 1, 0});
 }
 
 void washTrough(Sitework& w, Vec3 at, float length) {
@@ -122,34 +136,30 @@ void bikeShelter(Sitework& w, Vec3 at, float length) {
 }  // namespace
 
 bool onPaving(float x, float z) {
-    bool avenue = std::abs(x) < 2.5f && z < 1, courtyard = std::abs(x) < 16 && z >= 1 && z < kSouth;
-    return avenue || courtyard || (std::abs(x) < 16 && z > kNorth && z < kNorth + 3);
+    for (const PavedArea& a : kPaved)
+        if (x >= a.x0 && x <= a.x1 && z >= a.z0 && z <= a.z1) return true;
+    return false;
 }
 
 void buildYard(Sitework& w, float gateZ) {
     planters(w);
-    // A low clipped hedge round the courtyard, open where the avenue comes in.
-    hedgeRow(w.painted, {-15.5f, 0, 0.6f}, {-3.3f, 0, 0.6f}, 0.75f, 0.6f, 1);
-    hedgeRow(w.painted, {6.3f, 0, 0.6f}, {15.5f, 0, 0.6f}, 0.75f, 0.6f, 2);
-    flagpole(w, {7.5f, 0.04f, 4.5f});
-    for (int i = 0; i < 4; ++i) {
-        float z = gateZ + 9 + float(i) * 7.5f;
+    // Low clipped hedges along the forecourt's edge, open where the avenue comes in.
+    hedgeRow(w.painted, {-15.5f, 0, -15.2f}, {-3.3f, 0, -15.2f}, 0.75f, 0.6f, 1);
+    hedgeRow(w.painted, {3.3f, 0, -15.2f}, {15.5f, 0, -15.2f}, 0.75f, 0.6f, 2);
+    flagpole(w, {8.5f, 0.04f, -11.0f});
+    courtyardSeats(w);
+    for (int i = 0; i < 2; ++i) {
+        float z = gateZ + 8 + float(i) * 7.5f;
         lampPost(w, {-3.1f, 0, z}, 1);
         lampPost(w, {3.1f, 0, z + 3.5f}, -1);
     }
     gate(w, gateZ);
-    flowerBed(w.painted, {-9.5f, 0, -15}, 1.4f, 1);
-    flowerBed(w.painted, {9.5f, 0, -9}, 1.4f, 2);
-    flowerBed(w.painted, {-11, 0, -3}, 1.2f, 3);
-    flowerBed(w.painted, {12, 0, -2.5f}, 1.2f, 4);
+    flowerBed(w.painted, {-9.5f, 0, -18}, 1.2f, 1);
+    flowerBed(w.painted, {9.5f, 0, -19}, 1.2f, 2);
+    flowerBed(w.painted, {-12, 0, -24}, 1.0f, 3);
+    flowerBed(w.painted, {12, 0, -25}, 1.0f, 4);
     washTrough(w, {-15.3f, 0.04f, 5.5f}, 4.0f);
-    bikeShelter(w, {-9.0f, 0, kNorth + 4.5f}, 7.0f);
-    // Shrubs along the lawn's edge behind the block.
-    for (int i = 0; i < 9; ++i) {
-        float x = 2.0f + float(i) * 1.5f;
-        bush(w.painted, {x, 0, kNorth + 3.7f}, {1.5f, 1.1f, 1.2f}, i % 2 ? kLeaf : kLeafDark,
-             uint32_t(i + 90));
-    }
+    bikeShelter(w, {-24.0f, 0, gateZ + 1.8f}, 7.0f);
 }
 
 void scatterPetals(Sitework& w, Vec3 at, float reach, uint32_t seed) {

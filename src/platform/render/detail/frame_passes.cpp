@@ -107,7 +107,11 @@ Mat4 FrameRenderer::beginView(const Camera& camera, Rect px, float outlineScale,
     const PostProcessVolume* volume = PostProcessVolume::of(camera);
     float saturation = volume && volume->colorGrading.active ? volume->colorGrading.saturation : 0;
     Color bg = saturate(camera.clear == Camera::Clear::Color ? camera.clearColor : env.fogColor, saturation);
-    glClearColor(bg.r, bg.g, bg.b, 1);
+    // Under a depth of field alpha holds the blur: what is cleared lies far beyond everything.
+    pass_.focus = focusFor(camera);
+    float farAlpha =
+        pass_.focus.w == 0 ? 1 : std::clamp(pass_.focus.y / pass_.focus.z, -1.0f, 1.0f) * 0.5f + 0.5f;
+    glClearColor(bg.r, bg.g, bg.b, farAlpha);
     if (camera.clear == Camera::Clear::Sky || camera.clear == Camera::Clear::Color)
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     else if (camera.clear == Camera::Clear::DepthOnly)
@@ -129,6 +133,7 @@ Mat4 FrameRenderer::beginView(const Camera& camera, Rect px, float outlineScale,
     pass_.viewport = {px.w, px.h};
     pass_.outlineScale = outlineScale;
     pass_.saturation = 1 + std::clamp(saturation, -100.0f, 100.0f) / 100;
+    pass_.clip = {camera.nearClip, far};
     pass_.shadowVP = shadow_.viewProj();
     pass_.shadowMap = shadow_.texture();
     pass_.serial++;
@@ -205,16 +210,26 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
     drawItems(opaque, kHull, true, q.outline);
     glCullFace(GL_BACK);
     gl::check("outlines");
-    // The sky last of the opaque things, at the far plane: only where nothing stands in front.
+    // The sky last of the opaque things, at the far plane: only where nothing stands in front. It,
+    // and what is blended, leave alpha as it is: the blur of what lies behind, cleared or drawn.
+    bool keepAlpha = pass_.focus.w != 0;
+    if (keepAlpha) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     if (camera.clear == Camera::Clear::Sky)
         sky_.draw(env, proj * Mat4(Mat3(camera.view())), Vec3{0}, scene_.time().now, pass_.saturation);
     drawEffects(camera, env, q);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
+    if (keepAlpha) {
+        // Blended surfaces blend by their own alpha, not a blur.
+        pass_.focus.w = 0;
+        pass_.serial++;
+        painter_.beginPass(pass_);
+    }
     drawItems(clear, lit | kTransparentPass, false, 0);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    if (keepAlpha) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     gl::check("transparent surfaces");
 }
 

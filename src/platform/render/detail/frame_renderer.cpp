@@ -137,17 +137,17 @@ GLuint FrameRenderer::vaoFor(MeshRenderer& r, const Mesh* mesh) {
     return 0;
 }
 
-bool FrameRenderer::postSettings(const Camera* main, const QualityRanges& q, IVec2 picture,
-                                 PostPasses::Settings& out) const {
+const DepthOfField* FrameRenderer::depthOfField(const Camera* main, IVec2 picture) const {
     // Low quality leaves out the blur; the colour grading is drawn with the surfaces at every level.
     const PostProcessVolume* v = main && main->targetTexture < 0 ? PostProcessVolume::of(*main) : nullptr;
     if (quality_ < kQualityMedium || !v || !PostPasses::blursAnything(v->depthOfField, picture.y))
-        return false;
-    out.lens = v->depthOfField;
-    // The depth buffer was written with the range drawCamera() draws at.
-    out.nearClip = main->nearClip;
-    out.farClip = std::min(main->farClip, q.draw);
-    return true;
+        return nullptr;
+    return &v->depthOfField;
+}
+
+Vec4 FrameRenderer::focusFor(const Camera& camera) const {
+    if (!focusCamera_ || camera.targetTexture >= 0) return Vec4{0};
+    return &camera == focusCamera_ ? focus_ : Vec4{1, 0, focus_.z, 1};
 }
 
 void FrameRenderer::draw(Display& display, const Environment& env, float staticCell,
@@ -188,14 +188,15 @@ void FrameRenderer::draw(Display& display, const Environment& env, float staticC
     if (shadowsOn_) shadowPass(*main, *light_, q, stats);
 
     IVec2 window = display.windowSize(), picture = display.pictureSize();
-    PostPasses::Settings post;
-    bool postOn = postSettings(main, q, picture, post);
+    const DepthOfField* lens = depthOfField(main, picture);
+    focusCamera_ = lens ? main : nullptr;
+    focus_ = lens ? PostPasses::focusOf(*lens, picture.y) : Vec4{0};
     for (Camera* c : cameras) {
         if (c->targetTexture < 0) continue;
         glBindFramebuffer(GL_FRAMEBUFFER, gpu_.renderTarget(c->targetTexture, c->targetSize));
         drawCamera(*c, c->pixelRect(), 1, env, q, stats);
     }
-    gpu_.beginPicture(picture, window, q.samples, postOn);
+    gpu_.beginPicture(picture, window, q.samples, lens != nullptr);
     float scale = float(picture.y) / float(std::max(window.y, 1));
     for (Camera* c : cameras) {
         if (c->targetTexture >= 0) continue;
@@ -204,10 +205,11 @@ void FrameRenderer::draw(Display& display, const Environment& env, float staticC
                    stats);
     }
     painter_.reset();
-    if (postOn)
-        post_.apply(gpu_.resolvePicture(), window, post);
+    if (lens)
+        post_.apply(gpu_.resolvePicture(), window, *lens);
     else
         gpu_.endPicture(window);
+    focusCamera_ = nullptr;
     display.markPictureDrawn();
     gl::check("scene");
 }

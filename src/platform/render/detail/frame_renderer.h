@@ -67,10 +67,11 @@ private:
                     const QualityRanges& q, RenderSystem::Stats& stats);
     void drawItems(const std::vector<Visible>& list, int variant, bool outlineOnly, float outlineRange);
     void drawEffects(const Camera& camera, const Environment& env, const QualityRanges& q);
-    /// The depth of field the main camera's post-processing volume asks of this frame; false for
+    /// The depth of field the main camera's post-processing volume asks of this frame, or null for
     /// none (the colour grading needs no pass of its own).
-    bool postSettings(const Camera* main, const QualityRanges& q, IVec2 picture,
-                      PostPasses::Settings& out) const;
+    const DepthOfField* depthOfField(const Camera* main, IVec2 picture) const;
+    /// The lens the surfaces of a camera's pass write their blur with (w 0: they do not).
+    Vec4 focusFor(const Camera& camera) const;
 
     Scene& scene_;
     GpuContext& gpu_;
@@ -86,6 +87,10 @@ private:
     bool shadowsOn_ = false;
     PassState pass_;
     int quality_ = 0;
+    /// This frame's depth of field: for the camera `focusCamera_`; other cameras drawn into the
+    /// same picture write "sharp".
+    const Camera* focusCamera_ = nullptr;
+    Vec4 focus_{0};
 };
 
 }  // namespace tov

@@ -57,13 +57,13 @@ public:
     /// endPicture() scales to the window.
     void beginPicture(IVec2 size, IVec2 window, int samples, bool sampled = false);
     void endPicture(IVec2 window);
-    /// The colour and depth of a picture begun `sampled`, as textures a later pass reads; a
-    /// multisampled one is resolved first.
-    struct PictureTextures {
-        GLuint color = 0, depth = 0;
+    /// The colour of a picture begun `sampled`, as a texture a later pass reads; a multisampled one
+    /// is resolved first.
+    struct PictureTexture {
+        GLuint color = 0;
         IVec2 size{0};
     };
-    PictureTextures resolvePicture();
+    PictureTexture resolvePicture();
     /// The framebuffer of a camera's picture for the interface, made or resized on demand.
     GLuint renderTarget(int id, IVec2 size);
     /// Its colour, for the overlay; 0 when the target was never drawn.
@@ -81,10 +81,9 @@ private:
         GLuint fbo = 0, color = 0, depth = 0;
         IVec2 size{0};
         int samples = 0;
-        bool texture = false;       ///< colour is a texture the overlay can sample, else a renderbuffer
-        bool depthTexture = false;  ///< depth is a texture a later pass can read
+        bool texture = false;  ///< colour is a texture the overlay can sample, else a renderbuffer
     };
-    void fit(Target& t, IVec2 size, int samples, bool texture, bool depthTexture = false);
+    void fit(Target& t, IVec2 size, int samples, bool texture);
     void release(Target& t);
     void upload(GpuMesh& g, const Mesh& m);
 

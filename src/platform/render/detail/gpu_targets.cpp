@@ -1,6 +1,6 @@
 // The pictures drawn off screen: the 3D view at its own resolution (multisampled at High quality),
-// kept as textures when a camera's post-processing reads it, and the pictures of second cameras
-// that the interface shows.
+// kept as a texture when the depth of field reads it, and the pictures of second cameras that the
+// interface shows.
 #include "platform/log/log.h"
 #include "platform/render/detail/gpu.h"
 
@@ -10,19 +10,15 @@ void GpuContext::release(Target& t) {
     if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
     if (t.color && t.texture) glDeleteTextures(1, &t.color);
     if (t.color && !t.texture) glDeleteRenderbuffers(1, &t.color);
-    if (t.depth && t.depthTexture) glDeleteTextures(1, &t.depth);
-    if (t.depth && !t.depthTexture) glDeleteRenderbuffers(1, &t.depth);
+    if (t.depth) glDeleteRenderbuffers(1, &t.depth);
     t = {};
 }
 
-void GpuContext::fit(Target& t, IVec2 size, int samples, bool texture, bool depthTexture) {
+void GpuContext::fit(Target& t, IVec2 size, int samples, bool texture) {
     texture = texture && samples == 0;
-    depthTexture = depthTexture && samples == 0;
-    if (t.fbo && t.size == size && t.samples == samples && t.texture == texture &&
-        t.depthTexture == depthTexture)
-        return;
+    if (t.fbo && t.size == size && t.samples == samples && t.texture == texture) return;
     release(t);
-    t.size = size, t.samples = samples, t.texture = texture, t.depthTexture = depthTexture;
+    t.size = size, t.samples = samples, t.texture = texture;
     glGenFramebuffers(1, &t.fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     if (!texture) {
@@ -40,23 +36,11 @@ void GpuContext::fit(Target& t, IVec2 size, int samples, bool texture, bool dept
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
     }
-    if (depthTexture) {
-        // Sampled nearest: depth is not filterable in ES 3.
-        glGenTextures(1, &t.depth);
-        glBindTexture(GL_TEXTURE_2D, t.depth);
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size.x, size.y);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, t.depth, 0);
-    } else {
-        glGenRenderbuffers(1, &t.depth);
-        glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::max(samples, 0), GL_DEPTH_COMPONENT24, size.x,
-                                         size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
-    }
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, std::max(samples, 0), GL_DEPTH_COMPONENT24, size.x,
+                                     size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         log::error("an off-screen picture of {}x{} ({} samples) cannot be drawn into", size.x, size.y,
                    samples);
@@ -68,21 +52,20 @@ void GpuContext::beginPicture(IVec2 size, IVec2 window, int samples, bool sample
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    fit(picture_, size, samples, sampled, sampled);
+    fit(picture_, size, samples, sampled);
     glBindFramebuffer(GL_FRAMEBUFFER, picture_.fbo);
 }
 
-GpuContext::PictureTextures GpuContext::resolvePicture() {
+GpuContext::PictureTexture GpuContext::resolvePicture() {
     if (direct_) return {};
     IVec2 s = picture_.size;
-    if (picture_.samples == 0) return {picture_.texture ? picture_.color : 0, picture_.depth, s};
-    fit(sampled_, s, 0, true, true);
+    if (picture_.samples == 0) return {picture_.texture ? picture_.color : 0, s};
+    fit(sampled_, s, 0, true);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture_.fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, sampled_.fbo);
-    // A depth blit must be nearest and cover the whole picture; both sides hold the same format.
-    glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, s.x, s.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, s.x, s.y, 0, 0, s.x, s.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return {sampled_.color, sampled_.depth, s};
+    return {sampled_.color, s};
 }
 
 void GpuContext::endPicture(IVec2 window) {

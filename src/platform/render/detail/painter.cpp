@@ -51,6 +51,7 @@ Painter::Program& Painter::program(int variant) {
     p.emission = at("uEmission"), p.camPos = at("uCamPos"), p.fogColor = at("uFogColor");
     p.outline = at("uOutline"), p.fog = at("uFog"), p.rim = at("uRim"), p.softness = at("uSoftness");
     p.alphaCutoff = at("uAlphaCutoff"), p.saturation = at("uSaturation");
+    p.focus = at("uFocus"), p.clip = at("uClip");
     return programs_.emplace(variant, p).first->second;
 }
 
@@ -67,6 +68,8 @@ void Painter::setPass(Program& p) {
     set3(p.fogColor, pass_.fogColor);
     set3(p.fog, pass_.fog);
     glUniform1f(p.saturation, pass_.saturation);
+    glUniform4f(p.focus, pass_.focus.x, pass_.focus.y, pass_.focus.z, pass_.focus.w);
+    glUniform2f(p.clip, pass_.clip.x, pass_.clip.y);
     glUniform1i(p.tex, 0);
     glUniform1i(p.shadowMap, 1);
 }

@@ -26,7 +26,11 @@ struct PassState {
     GLuint shadowMap = 0;
     float outlineScale = 1;  ///< pixels of outline per pixel asked for: the picture's scale
     float saturation = 1;    ///< the camera's colour grading: 1 leaves colours, 0 grey
-    int serial = 0;          ///< raised for each pass, so programs notice a new one
+    /// A depth of field's lens, when on (w 1): focus distance (metres), the blur far beyond it and
+    /// the largest drawn (pixels); opaque surfaces then write their blur into alpha.
+    Vec4 focus{0};
+    Vec2 clip{0.1f, 400};  ///< near and far planes, metres
+    int serial = 0;        ///< raised for each pass, so programs notice a new one
 };
 
 /// One thing to draw: a range of a mesh's triangles with a material.
@@ -57,7 +61,7 @@ private:
         int serial = -1;
         GLint viewProj, model, normalMat, shadowVP, viewport, outlinePx, bones, tex, shadowMap, base, shade,
             sunDir, sunColor, ambient, emission, camPos, fogColor, outline, fog, rim, softness, alphaCutoff,
-            saturation;
+            saturation, focus, clip;
     };
     Program& program(int variant);
     void setPass(Program& p);

@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <string>
 
 #include "platform/render/detail/shaders.h"
 
 namespace tov {
 
 namespace {
-constexpr int kDiscSamples = 12;
+constexpr int kDiscSamples = 8;
 
 // Points spread evenly over the unit disc, each turned by the golden angle from the last.
 std::array<float, kDiscSamples * 2> discPoints() {
@@ -22,128 +21,69 @@ std::array<float, kDiscSamples * 2> discPoints() {
     }
     return out;
 }
-
-void bindTexture(int unit, GLuint texture, GLint location) {
-    glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform1i(location, unit);
-}
 }  // namespace
 
 PostPasses::~PostPasses() {
-    for (Program* p : {&halve_, &blur_, &mix_, &mixSameSize_})
+    for (Program* p : {&scaled_, &sameSize_})
         if (p->id) glDeleteProgram(p->id);
     if (vao_) glDeleteVertexArrays(1, &vao_);
-    release(half_);
-    release(blurred_);
 }
 
-float PostPasses::gatherRadius(const DepthOfField& lens, int height) {
+float PostPasses::largestRadius(const DepthOfField& lens, int height) {
     return std::min(3 * blurRadiusPixels(lens, 1e6f, height), kMaxBlurRadius720 * float(height) / 720);
 }
 
 bool PostPasses::blursAnything(const DepthOfField& lens, int height) {
-    return lens.active && gatherRadius(lens, height) >= 0.5f;
+    return lens.active && largestRadius(lens, height) >= 0.5f;
 }
 
-PostPasses::Program PostPasses::link(const char* fragment, const char* defines, const char* name) {
-    std::string body = std::string(shaders::kPostLens) + fragment;
+Vec4 PostPasses::focusOf(const DepthOfField& lens, int height) {
+    return {lens.focusDistance, blurRadiusPixels(lens, 1e6f, height),
+            std::max(largestRadius(lens, height), 0.5f), 1};
+}
+
+PostPasses::Program PostPasses::link(const char* defines) {
     Program p;
-    p.id = gl::program(defines, shaders::kPostVertex, body.c_str(), name);
-    for (auto [slot, uniform] : {std::pair{&p.color, "uColor"},
-                                 {&p.depth, "uDepth"},
-                                 {&p.clip, "uClip"},
-                                 {&p.lens, "uLens"},
-                                 {&p.half, "uHalf"},
-                                 {&p.texel, "uTexel"},
-                                 {&p.radius, "uRadius"},
-                                 {&p.disc, "uDisc"},
-                                 {&p.blurred, "uBlurred"}})
-        *slot = p.id ? gl::uniform(p.id, uniform) : -1;
+    p.id = gl::program(defines, shaders::kPostVertex, shaders::kPostFocusFragment, "depth of field");
+    if (!p.id) return p;
+    p.color = gl::uniform(p.id, "uColor");
+    p.texel = gl::uniform(p.id, "uTexel");
+    p.radius = gl::uniform(p.id, "uRadius");
+    auto disc = discPoints();
+    glUseProgram(p.id);
+    glUniform2fv(gl::uniform(p.id, "uDisc"), kDiscSamples, disc.data());
+    glUniform1i(p.color, 0);
     return p;
 }
 
 void PostPasses::build() {
     built_ = true;
-    halve_ = link(shaders::kPostHalfFragment, "", "depth of field's half-size");
-    blur_ = link(shaders::kPostBlurFragment, "", "depth of field's blur");
-    mix_ = link(shaders::kPostFinalFragment, "", "depth of field's mix");
-    mixSameSize_ = link(shaders::kPostFinalFragment, "#define SAME_SIZE", "depth of field's mix");
+    scaled_ = link("");
+    sameSize_ = link("#define SAME_SIZE");
     glGenVertexArrays(1, &vao_);
-    if (blur_.id) {
-        auto disc = discPoints();
-        glUseProgram(blur_.id);
-        glUniform2fv(blur_.disc, kDiscSamples, disc.data());
-    }
 }
 
-void PostPasses::release(Half& h) {
-    if (h.fbo) glDeleteFramebuffers(1, &h.fbo);
-    if (h.color) glDeleteTextures(1, &h.color);
-    h = {};
-}
-
-void PostPasses::fit(Half& h, IVec2 size) {
-    if (h.fbo && h.size == size) return;
-    release(h);
-    h.size = size;
-    glGenTextures(1, &h.color);
-    glBindTexture(GL_TEXTURE_2D, h.color);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glGenFramebuffers(1, &h.fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, h.fbo);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, h.color, 0);
-}
-
-void PostPasses::bindLens(const Program& p, GLuint depth, const Settings& s, float radius, float far) {
-    bindTexture(1, depth, p.depth);
-    glUniform2f(p.clip, s.nearClip, s.farClip);
-    glUniform3f(p.lens, s.lens.focusDistance, far, radius);
-}
-
-void PostPasses::apply(const GpuContext::PictureTextures& picture, IVec2 window, const Settings& s) {
+void PostPasses::apply(const GpuContext::PictureTexture& picture, IVec2 window, const DepthOfField& lens) {
     if (!built_) build();
+    const Program& p = picture.size == window ? sameSize_ : scaled_;
+    if (!p.id) return;  // the compiler's words are logged
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, window.x, window.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_FALSE);
     glBindVertexArray(vao_);
-    int height = picture.size.y;
-    float radius = std::max(gatherRadius(s.lens, height), 0.5f);
-    float farBlur = blurRadiusPixels(s.lens, 1e6f, height);
-    IVec2 halfSize = glm::max((picture.size + 1) / 2, IVec2{1});
-    fit(half_, halfSize);
-    fit(blurred_, halfSize);
-    glViewport(0, 0, halfSize.x, halfSize.y);
-    glBindFramebuffer(GL_FRAMEBUFFER, half_.fbo);
-    glUseProgram(halve_.id);
-    bindTexture(0, picture.color, halve_.color);
-    bindLens(halve_, picture.depth, s, radius, farBlur);
+    glUseProgram(p.id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, picture.color);
+    glUniform2f(p.texel, 1.0f / float(picture.size.x), 1.0f / float(picture.size.y));
+    glUniform1f(p.radius, focusOf(lens, picture.size.y).z);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, blurred_.fbo);
-    glUseProgram(blur_.id);
-    bindTexture(0, half_.color, blur_.half);
-    glUniform2f(blur_.texel, 1.0f / float(halfSize.x), 1.0f / float(halfSize.y));
-    glUniform1f(blur_.radius, radius * 0.5f);  // in the half-size picture's pixels
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, window.x, window.y);
-    const Program& last = picture.size == window ? mixSameSize_ : mix_;
-    glUseProgram(last.id);
-    bindTexture(0, picture.color, last.color);
-    bindTexture(2, blurred_.color, last.blurred);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    gpu_.drawCalls += 3;
+    gpu_.drawCalls++;
     glBindVertexArray(0);
     glUseProgram(0);
-    glActiveTexture(GL_TEXTURE0);
     glDepthMask(GL_TRUE);
     gl::check("depth of field");
 }

@@ -12,6 +12,8 @@
 // Every shader of the 3D picture ends with the camera's colour grading (uSaturation: 1 leaves the
 // colour, 0 keeps its luminance only). Saturation is linear in the colour, so grading each layer
 // as it is drawn and blended gives what grading the finished picture would, without another pass.
+// Under a depth of field (uFocus.w 1) opaque surfaces write their thin-lens blur into alpha, which
+// the blur then reads beside the colour: no depth picture to keep, no pass to work it out.
 
 namespace tov::shaders {
 
@@ -67,13 +69,21 @@ in vec3 vNormal; in vec4 vColor; in vec2 vUv; in vec3 vView; in float vFog; in v
 uniform sampler2D uTex; uniform sampler2DShadow uShadowMap;
 uniform vec4 uBase; uniform vec3 uShade, uSunDir, uSunColor, uAmbient, uEmission, uFogColor;
 uniform vec4 uOutline; uniform float uRim, uSoftness, uAlphaCutoff, uSaturation;
+uniform vec4 uFocus; uniform vec2 uClip;
 out vec4 outColor;
 vec3 graded(vec3 c) { return mix(vec3(dot(c, vec3(0.2126, 0.7152, 0.0722))), c, uSaturation); }
+// uFocus: focus distance (metres), the blur far beyond it and the largest drawn (pixels), on.
+float focusAlpha(float alpha) {
+    if (uFocus.w == 0.0) return alpha;
+    float z = gl_FragCoord.z * 2.0 - 1.0;
+    float d = 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - z * (uClip.y - uClip.x));
+    return clamp(uFocus.y * (d - uFocus.x) / d, -uFocus.z, uFocus.z) / uFocus.z * 0.5 + 0.5;
+}
 void main() {
 #ifdef DEPTH
     outColor = vec4(1.0);
 #elif defined(HULL)
-    outColor = vec4(graded(mix(uOutline.rgb, uFogColor, vFog)), uBase.a);
+    outColor = vec4(graded(mix(uOutline.rgb, uFogColor, vFog)), focusAlpha(uBase.a));
 #else
     vec4 c = uBase * vColor * texture(uTex, vUv);
 #ifdef CUTOUT
@@ -96,7 +106,7 @@ void main() {
 #endif
 #endif
     c.rgb = graded(mix(c.rgb + uEmission, uFogColor, vFog));
-    outColor = c;
+    outColor = vec4(c.rgb, focusAlpha(c.a));
 #endif
 })";
 
@@ -143,9 +153,9 @@ void main() {
     outColor = c;
 })";
 
-// The depth of field's passes over the finished picture, each over one triangle that covers the
-// screen. A blur's radius is in pixels of the full picture: negative nearer than the focus,
-// positive beyond it.
+// The depth of field, one pass over the finished picture as it goes to the window, over one
+// triangle that covers the screen. The picture's alpha holds each pixel's blur radius as -1..1 of
+// the largest drawn (uRadius, pixels): negative nearer than the focus, positive beyond it.
 inline const char* kPostVertex = R"(
 out vec2 vUv;
 void main() {
@@ -154,66 +164,36 @@ void main() {
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// Shared by the passes that read depth: the thin lens's blur from the depth buffer.
-//   uClip: near, far (metres); uLens: focus distance (metres), the blur radius far beyond the focus,
-//   the largest radius drawn.
-inline const char* kPostLens = R"(
-uniform sampler2D uDepth; uniform vec2 uClip; uniform vec3 uLens;
-float blurAt(vec2 uv) {
-    float z = texture(uDepth, uv).r * 2.0 - 1.0;
-    float d = 2.0 * uClip.x * uClip.y / (uClip.y + uClip.x - z * (uClip.y - uClip.x));
-    return clamp(uLens.y * (d - uLens.x) / d, -uLens.z, uLens.z);
-})";
-
-// Half size: the colour of four pixels (one filtered read between them) and the blur at them,
-// stored in alpha as -1..1 of the largest radius.
-inline const char* kPostHalfFragment = R"(
-in vec2 vUv; uniform sampler2D uColor; out vec4 outColor;
-void main() {
-    outColor = vec4(texture(uColor, vUv).rgb, blurAt(vUv) / uLens.z * 0.5 + 0.5);
-})";
-
-// The blur, at half size: a disc of samples, each counted where its own blur reaches this pixel.
-// What lies behind spreads no farther than this pixel's own blur, so a sharp face keeps no halo of
-// the soft background behind it. A sharp pixel counts itself only a little, so that where a near,
-// soft thing spreads over it the colour is that thing's. Alpha: how much of the blur the last pass
-// mixes in — by this pixel's own blur, or by how much of the disc a near, soft thing covers, so that
-// a near blur's edge is soft too.
-inline const char* kPostBlurFragment = R"(
-in vec2 vUv; uniform sampler2D uHalf; uniform vec2 uTexel; uniform float uRadius;
-uniform vec2 uDisc[12]; out vec4 outColor;
-void main() {
-    vec4 centre = texture(uHalf, vUv);
-    float own = (centre.a * 2.0 - 1.0) * uRadius;
-    float weight = clamp(abs(own), 0.01, 1.0), nearSoft = 0.0;
-    vec3 sum = centre.rgb * weight;
-    for (int i = 0; i < 12; ++i) {
-        vec2 offset = uDisc[i] * uRadius;
-        vec4 s = texture(uHalf, vUv + offset * uTexel);
-        float blur = (s.a * 2.0 - 1.0) * uRadius;
-        float spread = blur < own ? abs(blur) : min(abs(blur), abs(own));
-        float w = clamp(spread - length(offset) + 1.0, 0.0, 1.0);
-        sum += s.rgb * w; weight += w;
-        if (blur < -0.5) nearSoft += w;
-    }
-    // own is in half-size pixels: a blur of about a full-size pixel begins to show.
-    float mixBy = max(smoothstep(0.2, 0.8, abs(own)), clamp(nearSoft / 8.0, 0.0, 1.0));
-    outColor = vec4(sum / weight, mixBy);
-})";
-
-// The last pass, drawn to the window: the sharp picture with the blur mixed in. Where the picture
-// is the window's size it is read pixel for pixel, which a software driver does fastest.
+// A sharp pixel is copied. A soft one gathers a disc of its own blur's size. What lies nearer and
+// sharper counts only where its own blur reaches this pixel, so a sharp face keeps no halo over
+// the soft background behind it; what lies behind counts in full, so a near, soft thing's edge
+// fades into what is behind it, and a near thing's own blur spreads over a soft background.
+// Where the picture is the window's size it is read pixel for pixel, which a software driver does
+// fastest.
 //   SAME_SIZE  the picture and the window have the same size
-inline const char* kPostFinalFragment = R"(
-in vec2 vUv; uniform sampler2D uColor, uBlurred; out vec4 outColor;
+inline const char* kPostFocusFragment = R"(
+in vec2 vUv; uniform sampler2D uColor; uniform vec2 uTexel; uniform float uRadius;
+uniform vec2 uDisc[8]; out vec4 outColor;
 void main() {
-    vec4 soft = texture(uBlurred, vUv);
 #ifdef SAME_SIZE
-    vec3 sharp = texelFetch(uColor, ivec2(gl_FragCoord.xy), 0).rgb;
+    vec4 sharp = texelFetch(uColor, ivec2(gl_FragCoord.xy), 0);
 #else
-    vec3 sharp = texture(uColor, vUv).rgb;
+    vec4 sharp = texture(uColor, vUv);
 #endif
-    outColor = vec4(mix(sharp, soft.rgb, soft.a), 1.0);
+    float own = (sharp.a * 2.0 - 1.0) * uRadius;
+    if (abs(own) < 0.4) {
+        outColor = vec4(sharp.rgb, 1.0);
+        return;
+    }
+    vec3 sum = sharp.rgb; float weight = 1.0;
+    for (int i = 0; i < 8; ++i) {
+        vec2 offset = uDisc[i] * abs(own);
+        vec4 s = texture(uColor, vUv + offset * uTexel);
+        float blur = (s.a * 2.0 - 1.0) * uRadius;
+        float w = blur < own ? clamp(abs(blur) - length(offset) + 1.0, 0.0, 1.0) : 1.0;
+        sum += s.rgb * w; weight += w;
+    }
+    outColor = vec4(sum / weight, 1.0);
 })";
 
 }  // namespace tov::shaders
