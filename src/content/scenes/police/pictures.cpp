@@ -271,13 +271,15 @@ std::string fingerprint() {
     b += fmt::format(R"s(<circle cx="540" cy="270" r="150" fill="#F7FBFF" stroke="{}" stroke-width="14"/>)s",
                      kInk);
     b += R"s(<circle cx="540" cy="270" r="150" fill="none" stroke="#B9C3CF" stroke-width="6"/>)s";
+    // The print: ridges round a core, each broken here and there as a real one is.
     std::string whorl;
     for (int i = 0; i < 9; ++i) {
-        float r = 14 + i * 12;
-        whorl += fmt::format(
-            R"s(<path d="M{} 270 A{} {} 0 1 1 {} {}" fill="none" stroke="#B0243C" stroke-width="5" )s"
-            R"s(stroke-linecap="round"/>)s",
-            540 - r, r, r * 1.2f, 540 + r * 0.6f, 270 + r * 0.9f);
+        const float rx = 10 + i * 11.5f, ry = rx * 1.22f;
+        const float round = 6.2832f * std::sqrt((rx * rx + ry * ry) / 2);
+        whorl += fmt::format(R"s(<ellipse cx="540" cy="{}" rx="{}" ry="{}" fill="none" stroke="#B0243C" )s"
+                             R"s(stroke-width="5" stroke-dasharray="{} 9" stroke-dashoffset="{}" )s"
+                             R"s(stroke-linecap="round"/>)s",
+                             270 + i * 1.5f, rx, ry, round / (2 + i % 3) - 9, i * 23);
     }
     b += R"s(<g opacity="0.9">)s" + whorl + "</g>";
     b += R"s(<circle cx="540" cy="270" r="150" fill="url(#lens)"/>)s";
