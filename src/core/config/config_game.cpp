@@ -1,5 +1,7 @@
 #include "core/config/config_game.h"
 
+#include "core/clock/day_cycle.h"
+
 #include "core/names.h"
 #include "core/state.h"
 #include "platform/app/application.h"
@@ -46,7 +48,7 @@ void ConfigGame::onCreate() {
 
 void ConfigGame::onFirstFrame() {
     findTagged();
-    // The day's phase is set to "Before Class" by the day controller once the school has one.
+    if (_dayCycle) _dayCycle->ChangeTime(names::kBeforeClass);
     state.ConfigGame.isNpcTalking = false;
 }
 

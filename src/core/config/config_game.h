@@ -14,10 +14,12 @@
 namespace tov {
 
 class OrbitRig;
+class DayCycle;
 
 class ConfigGame : public Component {
 public:
     Ref<OrbitRig> _freeLook;              ///< the player's camera rig
+    Ref<DayCycle> _dayCycle;              ///< the school's day, set to "Before Class" at the start
     std::vector<Ref<Object>> _mobileObj;  ///< the touch-control layer
     bool TestMobile = false;              ///< in the development editor: behave as on a phone
 

@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "core/clock/day_cycle.h"
 #include "core/config/config_game.h"
 #include "core/names.h"
 #include "fixture.h"
@@ -44,6 +45,7 @@ struct ConfigFixture : GameFixture {
                     s.create(choice, talk).add<UiImage>();
                 s.create("Text", talk->child(2)).add<Label>();
                 config->_talkUI = talk;
+                config->_dayCycle = &s.create("Day").add<DayCycle>();
                 for (int i = 0; i < studentCount; ++i) {
                     Object& st = s.create("Student" + std::to_string(i));
                     st.setTag(names::kStudent);

@@ -91,3 +91,10 @@ TEST_F(ConfigFixture, AnAnimatedObjectKeepsInStepWithTheTimeScale) {
         EXPECT_EQ(animator->speed, scale);
     }
 }
+
+TEST_F(ConfigFixture, EverySchoolDayStartsBeforeClass) {
+    // Whatever the last scene left, a school scene opens on the morning.
+    state.DayCycle.CurrentTime = "After School";
+    build("School", 2);
+    EXPECT_EQ(state.DayCycle.CurrentTime, "Before Class");
+}
