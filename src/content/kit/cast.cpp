@@ -3,6 +3,7 @@
 // people apart, so rivals take the strongest of those and no two students share all three.
 #include "content/kit/cast.h"
 
+#include "content/kit/face.h"
 #include "content/kit/wardrobe.h"
 #include "platform/log/log.h"
 
@@ -136,6 +137,12 @@ std::vector<const CastMember*> castOf(CastPart part) {
     for (const CastMember& m : cast())
         if (m.part == part) out.push_back(&m);
     return out;
+}
+
+void prepareCastFaces() {
+    std::vector<const FigureLook*> looks;
+    for (const CastMember& m : cast()) looks.push_back(&m.look);
+    prepareFaces(looks);
 }
 
 }  // namespace tov::kit

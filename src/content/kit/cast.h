@@ -27,6 +27,9 @@ const std::vector<CastMember>& cast();
 const CastMember* castMember(std::string_view name);
 /// Everyone of one part, in the cast's order.
 std::vector<const CastMember*> castOf(CastPart part);
+/// Draws the face pictures of everyone in the cast at once, side by side, so that a scene that
+/// then builds many of them finds every picture ready.
+void prepareCastFaces();
 /// The male Senpai and the one the custom mode may put in his place.
 inline constexpr const char* kSenpai = "Haruto";
 inline constexpr const char* kFemaleSenpai = "Mio";

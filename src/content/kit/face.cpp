@@ -2,8 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
+#include <thread>
 
 #include "content/kit/face_eyes.h"
 #include "content/kit/face_parts.h"
@@ -80,17 +84,53 @@ std::string faceSvg(const FigureLook& l, int blood) {
     return svg + "</svg>";
 }
 
+namespace {
+
+std::mutex faceLock;
+std::map<std::string, ImagePtr> faceCache;
+
+std::string faceKey(const FigureLook& look, int pixels, int blood) {
+    return fmt::format("{} {} {} {} {} {} {} {}", svgHex(look.skin), svgHex(look.blush), svgHex(look.eyes),
+                       svgHex(look.hairColor), look.face, int(look.build), pixels, std::min(blood, 1));
+}
+
+}  // namespace
+
 ImagePtr faceImage(const FigureLook& look, int pixels, int blood) {
-    // Figures with the same face colours and style share one picture.
-    static std::mutex lock;
-    static std::map<std::string, ImagePtr> cache;
-    std::string key =
-        fmt::format("{} {} {} {} {} {} {} {}", svgHex(look.skin), svgHex(look.blush), svgHex(look.eyes),
-                    svgHex(look.hairColor), look.face, int(look.build), pixels, std::min(blood, 1));
-    std::lock_guard<std::mutex> hold(lock);
-    ImagePtr& image = cache[key];
-    if (!image) image = svgImage(faceSvg(look, blood), pixels);
+    // Figures with the same face colours and style share one picture. It is drawn outside the
+    // lock, so pictures for several looks can be drawn at once.
+    std::string key = faceKey(look, pixels, blood);
+    {
+        std::lock_guard<std::mutex> hold(faceLock);
+        if (auto it = faceCache.find(key); it != faceCache.end()) return it->second;
+    }
+    ImagePtr drawn = svgImage(faceSvg(look, blood), pixels);
+    std::lock_guard<std::mutex> hold(faceLock);
+    ImagePtr& image = faceCache[key];
+    if (!image) image = drawn;
     return image;
+}
+
+void prepareFaces(const std::vector<const FigureLook*>& looks, int pixels) {
+    // The pictures not drawn yet, one each.
+    std::vector<const FigureLook*> todo;
+    {
+        std::set<std::string> seen;
+        std::lock_guard<std::mutex> hold(faceLock);
+        for (const FigureLook* look : looks) {
+            std::string key = faceKey(*look, pixels, 0);
+            if (!faceCache.count(key) && seen.insert(key).second) todo.push_back(look);
+        }
+    }
+    unsigned workers = std::max(1u, std::min(std::thread::hardware_concurrency(), unsigned(todo.size())));
+    std::atomic<size_t> next{0};
+    std::vector<std::thread> threads;
+    for (unsigned w = 1; w < workers; ++w)
+        threads.emplace_back([&] {
+            for (size_t i; (i = next++) < todo.size();) faceImage(*todo[i], pixels);
+        });
+    for (size_t i; (i = next++) < todo.size();) faceImage(*todo[i], pixels);
+    for (std::thread& t : threads) t.join();
 }
 
 }  // namespace tov::kit

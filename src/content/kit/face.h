@@ -5,6 +5,7 @@
 // everything that is not face takes its colour, so one texture serves the whole figure.
 
 #include <string>
+#include <vector>
 
 #include "content/kit/skeleton.h"
 #include "platform/image/image.h"
@@ -26,6 +27,9 @@ inline const Vec2 kPlainUv{6 / kFaceSize, 6 / kFaceSize};
 std::string faceSvg(const FigureLook& look, int blood = 0);
 /// The face drawn `pixels` square. Made once per look's face colours, style and build, and shared.
 ImagePtr faceImage(const FigureLook& look, int pixels = 512, int blood = 0);
+/// Draws the clean face pictures of many looks at once, side by side on the processor's cores, so
+/// that building them as figures afterwards finds every picture ready. Before a crowd is built.
+void prepareFaces(const std::vector<const FigureLook*>& looks, int pixels = 512);
 
 /// The expressions, by the index of their blend shape on the "Face" mesh; weights 0..1 mix.
 /// The blink follows them.

@@ -27,6 +27,7 @@ protected:
     std::vector<kit::Figure> buildAll(const std::string& scene = "Cast") {
         std::vector<kit::Figure> out;
         engine.addScene(scene, [&](Scene& s) -> LoadTask {
+            kit::prepareCastFaces();
             float x = 0;
             for (const kit::CastMember& m : kit::cast()) {
                 kit::FigureOptions o;
