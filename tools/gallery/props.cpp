@@ -198,7 +198,7 @@ std::vector<Prop> allProps() {
     all.push_back(held(kit::WeaponKind::Axe, "Axe on the shoulder", {"HeavyWeapon", "CloseHand"}, 1.9f, 1.1f,
                        {1, 0.2f, 0.8f}));
     all.push_back(held(kit::WeaponKind::GuitarCase, "Guitar case in the hand", {"CloseHand"}, 1.8f, 0.75f,
-                       {1, 0.2f, 0.6f}));
+                       {0.7f, 0.2f, 1}));
     // The sea, moving, off a quay.
     all.push_back({"Quay and sea",
                    6.0f,
