@@ -1,4 +1,5 @@
 // cast.png: the whole cast front, back and face, and the marked ones from behind at 15 m.
+#include <algorithm>
 #include <cmath>
 
 #include "content/kit/cast.h"
@@ -39,6 +40,29 @@ Image enlarged(const Image& img, int by) {
     return out;
 }
 
+/// The height of the top of a figure's worn hair and hat as they stand now: each vertex carried
+/// by the bone that weighs most on it.
+float headTop(Object& root) {
+    float top = 0;
+    std::vector<Mat4> skin;
+    for (const char* part : {"Hairs", "Hats"})
+        if (Object* o = root.find(part))
+            for (SkinnedMeshRenderer* r : o->getAllInChildren<SkinnedMeshRenderer>()) {
+                if (!r->object().active() || !r->mesh) continue;
+                r->skinMatrices(skin);
+                const Mesh& m = *r->mesh;
+                for (size_t v = 0; v < m.positions.size(); ++v) {
+                    size_t bone = 0;
+                    if (v < m.boneWeights.size())
+                        for (int i = 1; i < 4; ++i)
+                            if (m.boneWeights[v][i] > m.boneWeights[v][int(bone)]) bone = size_t(i);
+                    size_t index = v < m.boneIndices.size() ? m.boneIndices[v][bone] : 0;
+                    if (index < skin.size()) top = std::max(top, (skin[index] * Vec4(m.positions[v], 1)).y);
+                }
+            }
+    return top;
+}
+
 /// Every member of the cast, built once at the origin and shown one at a time: front, back and
 /// face, turned on the spot so that both sides face the one sun.
 bool castTiles(Studio& studio, Sheet& sheet, const std::vector<kit::Figure>& figures, int perRow) {
@@ -53,8 +77,13 @@ bool castTiles(Studio& studio, Sheet& sheet, const std::vector<kit::Figure>& fig
             root.setRotation(euler(0, view == 1 ? 180.f : 0.f, 0));
             settleSprings(studio.scene());
             Vec3 head{0, headHeight(look), 0};
+            // The face from the chin to the top of whatever is worn on the head: a hat, a bow or
+            // buns stand well above the skull.
+            float chin = head.y - 0.13f, top = std::max(head.y + 0.14f, headTop(root));
+            float span = top - chin, distance = std::max(0.8f, span / 2 / std::tan(14 * kDeg2Rad) * 1.5f);
+            Vec3 face{0, (top + chin) / 2 + 0.02f, 0};
             auto img = view < 2 ? studio.shoot({0, mid + 0.2f, look.height * 2.0f}, {0, mid, 0}, 30)
-                                : studio.shoot(head + Vec3{0, 0.02f, 0.8f}, head, 28);
+                                : studio.shoot(face + Vec3{0, 0.02f, distance}, face, 28);
             if (!img) return false;
             const char* what[] = {"", " - back", " - face"};
             sheet.put(col + view, row, *img, look.name + what[view]);

@@ -10,6 +10,7 @@
 #include "content/kit/builder.h"
 #include "content/kit/figure.h"
 #include "content/kit/furniture.h"
+#include "content/kit/held_things.h"
 #include "content/kit/motions.h"
 #include "content/kit/weapons.h"
 #include "looks.h"
@@ -43,10 +44,18 @@ struct Strip {
     std::optional<kit::WeaponKind> weapon = std::nullopt;
     /// The partner's yaw about her own root (degrees); a victim faces the player.
     float partnerYaw = 180;
+    /// What the strip's first picture is captioned: the clip's name when empty.
+    std::string caption = "";
+    /// What else the gesture holds in her right hand: a tray, her phone, a ball.
+    std::optional<kit::HeldThing> thing = std::nullopt;
 };
 
 Strip holding(Strip s, kit::WeaponKind kind) {
     s.weapon = kind;
+    return s;
+}
+Strip holding(Strip s, kit::HeldThing thing) {
+    s.thing = thing;
     return s;
 }
 
@@ -109,6 +118,7 @@ struct Cast {
         Object& shown = player(s, strip.look).object();
         shown.setActive(true);
         if (strip.weapon) kit::holdWeapon(shown, *strip.weapon);
+        if (strip.thing) kit::holdThing(shown, *strip.thing, strip.clip);
         if (strip.partner.empty()) return;
         if (!victim) victim = &stage(s, galleryLooks()[1], Vec3{0}, 180);
         victim->object().setActive(true);
@@ -134,6 +144,53 @@ Vec3 cameraOffset(const Strip& strip) {
     return {};
 }
 
+/// Every point of a figure's rig, bones and their children, relative to `from`.
+void rigPoints(const Object& o, Vec3 from, std::vector<Vec3>& out) {
+    out.push_back(o.position() - from);
+    for (const Object* c : o.children()) rigPoints(*c, from, out);
+}
+
+/// Where the camera looks and how far back it stands for a strip: its view's own place, unless
+/// some moment of the motion would leave a part of a body outside the picture; then the view is
+/// moved across to the middle of all the motion reaches and, if it must, stood back until all of
+/// it fits. `points` are what the bodies reach over the motion, relative to the figure's root.
+struct Framing {
+    Vec3 target;
+    Vec3 offset;  ///< camera from target
+};
+Framing frameFor(const Strip& strip, const std::vector<Vec3>& points, float fov) {
+    Vec3 mid{0, 0, strip.apart / 2};
+    Framing f{mid + Vec3{0, strip.view == View::Side ? 0.75f : 0.85f, 0}, mid + cameraOffset(strip)};
+    f.offset -= f.target;
+    Vec3 ahead = -normalized(f.offset), right = normalized(glm::cross(ahead, kUp)),
+         up = glm::cross(right, ahead);
+    // A tenth of the picture kept clear at each side.
+    float tanV = std::tan(fov / 2 * kDeg2Rad) * 0.9f, tanH = tanV * float(kTileW) / float(kTileH);
+    float base = glm::length(f.offset);
+    auto needed = [&](Vec3 target) {
+        float d = 0;
+        for (Vec3 p : points) {
+            Vec3 rel = p - target;
+            float depth = glm::dot(rel, ahead);
+            // The joints are inside the body: its surface, a head or a shoe, stands a little beyond.
+            const float flesh = 0.12f;
+            d = std::max({d, (std::abs(glm::dot(rel, right)) + flesh) / tanH - depth,
+                          (std::abs(glm::dot(rel, up)) + flesh) / tanV - depth});
+        }
+        return d;
+    };
+    if (points.empty() || needed(f.target) <= base) return f;
+    float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
+    for (Vec3 p : points) {
+        Vec3 rel = p - f.target;
+        float across[2] = {glm::dot(rel, right), glm::dot(rel, up)};
+        for (int i = 0; i < 2; ++i) lo[i] = std::min(lo[i], across[i]), hi[i] = std::max(hi[i], across[i]);
+    }
+    f.target += right * ((lo[0] + hi[0]) / 2) + up * ((lo[1] + hi[1]) / 2);
+    f.offset = -ahead * std::max(base, needed(f.target));
+    return f;
+}
+
 bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int row, const Strip& strip,
                 bool full) {
     cast.cast(studio.scene(), strip);
@@ -141,6 +198,24 @@ bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int ro
     ClipPlayer* victim = strip.partner.empty() ? nullptr : cast.victim;
     ClipRef clip = kit::motion(strip.clip);
     if (!clip) return false;
+    Object& root = player->object();
+    Camera* camera = studio.scene().findAll<Camera>().front();
+    double now = 0, fine = 1 / 60.0;
+    const float fov = strip.view == View::Side ? 32.0f : 29.0f;
+    // First the whole motion is run through undrawn, to learn all that the bodies reach.
+    std::vector<Vec3> reach;
+    camera->setEnabled(false);
+    player->play(strip.clip);
+    if (victim) victim->play(strip.partner);
+    player->speed = 4;
+    if (victim) victim->speed = 4;
+    for (double t = 0; t <= clip->length() + 0.5; t += 4 * fine) {
+        root.setPosition({0, 0, strip.speed * float(t)});
+        engine.frame(fine);
+        for (ClipPlayer* p : {player, victim})
+            if (p) rigPoints(p->object(), root.position(), reach);
+    }
+    const Framing framing = frameFor(strip, reach, fov);
     player->play(strip.clip);
     if (victim) victim->play(strip.partner);
     // A strip starts afresh, as a figure put down in the game does: hair and skirt from the new
@@ -152,9 +227,6 @@ bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int ro
     // half a second before each picture; before that the clip is run in larger steps, undrawn:
     // the camera is off. A loop is shown over one cycle after a settling half
     // second, a motion that ends from its start to its end.
-    Object& root = player->object();
-    Camera* camera = studio.scene().findAll<Camera>().front();
-    double now = 0, fine = 1 / 60.0;
     for (int shot = 0; shot < kFrames; ++shot) {
         double due = clip->loop() ? 0.5 + shot * clip->length() / kFrames
                                   : fine + shot * (clip->length() - fine) / (kFrames - 1);
@@ -167,9 +239,7 @@ bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int ro
             if (victim) victim->speed = player->speed;
             Vec3 at{0, 0, strip.speed * float(now)};
             root.setPosition(at);
-            Vec3 mid = at + Vec3{0, 0, strip.apart / 2};
-            studio.aim(mid + cameraOffset(strip), mid + Vec3{0, strip.view == View::Side ? 0.75f : 0.85f, 0},
-                       strip.view == View::Side ? 32.0f : 29.0f);
+            studio.aim(at + framing.target + framing.offset, at + framing.target, fov);
             camera->setEnabled(last);
             engine.frame(fine);
         }
@@ -178,7 +248,8 @@ bool shootStrip(Engine& engine, Studio& studio, Cast& cast, Sheet& sheet, int ro
         char caption[96];
         double shown = clip->loop() ? std::fmod(now, double(clip->length())) : now;
         if (shot == 0)
-            std::snprintf(caption, sizeof caption, "%s", strip.clip.c_str());
+            std::snprintf(caption, sizeof caption, "%s",
+                          strip.caption.empty() ? strip.clip.c_str() : strip.caption.c_str());
         else
             std::snprintf(caption, sizeof caption, "%.2f s", shown);
         sheet.put(shot, row, full ? *img : half(*img), caption);
@@ -245,10 +316,10 @@ bool motionsSheet(Engine& engine, const std::string& dir) {
         front("Shy"),
         {"Carry", 0, View::Front, 0, "Carried", 0, std::nullopt, kCarriedYaw},
         {"Carry", 0, View::BackQuarter, 0, "Carried", 0, std::nullopt, kCarriedYaw},
-        front("Tray"),
-        front("Phone"),
-        front("Selfie"),
-        front("Hold"),
+        holding(front("Tray"), HeldThing::Tray),
+        holding(front("Phone"), HeldThing::Phone),
+        holding(front("Selfie"), HeldThing::Phone),
+        holding(front("Hold"), HeldThing::Basketball),
         holding(front("Chainsaw"), WeaponKind::Chainsaw),
         holding(front("HeavyWeapon"), WeaponKind::Axe),
         holding(front("HeavyWeapon"), WeaponKind::Guitar),
@@ -279,16 +350,32 @@ bool motionsSheet(Engine& engine, const std::string& dir) {
         front("AnswerCompliment", 2), front("Scared", 1),          side("Sit", 0, 4),
         front("KneelByBody", 5),      side("Walk", kWalkSpeed, 4), side("Walk", kWalkSpeed, 5),
     };
-    const std::vector<Strip> pairs{
-        {kKnifeKillClip, 0, View::Side, 0, kKnifeDeathClip, kKnifeKillDistance, WeaponKind::Knife},
-        {"ChainsawKill1", 0, View::Side, 0, "ChainsawKill1Victim", kChainsawKillDistance,
-         WeaponKind::Chainsaw},
-        {"ChainsawKill2", 0, View::Side, 0, "ChainsawKill2Victim", kChainsawKillDistance,
-         WeaponKind::Chainsaw},
-        {"ChainsawKill3", 0, View::Side, 0, "ChainsawKill3Victim", kChainsawKillDistance,
-         WeaponKind::Chainsaw},
-        {kKnifeKillClip, 0, View::Front, 0, kKnifeDeathClip, kKnifeKillDistance, WeaponKind::Knife},
+    // Each kill with both figures in every picture, its strip captioned in words.
+    std::vector<Strip> pairs;
+    struct Kill {
+        const char* words;
+        const char* clip;
+        const char* victim;
+        float apart;
+        WeaponKind weapon;
+        View view;
     };
+    const Kill kills[] = {
+        {"Knife kill", kKnifeKillClip, kKnifeDeathClip, kKnifeKillDistance, WeaponKind::Knife, View::Side},
+        {"Chainsaw kill 1", "ChainsawKill1", "ChainsawKill1Victim", kChainsawKillDistance,
+         WeaponKind::Chainsaw, View::Side},
+        {"Chainsaw kill 2", "ChainsawKill2", "ChainsawKill2Victim", kChainsawKillDistance,
+         WeaponKind::Chainsaw, View::Side},
+        {"Chainsaw kill 3", "ChainsawKill3", "ChainsawKill3Victim", kChainsawKillDistance,
+         WeaponKind::Chainsaw, View::Side},
+        {"Knife kill, front", kKnifeKillClip, kKnifeDeathClip, kKnifeKillDistance, WeaponKind::Knife,
+         View::Front},
+    };
+    for (const Kill& k : kills) {
+        Strip s{k.clip, 0, k.view, 0, k.victim, k.apart, k.weapon};
+        s.caption = k.words;
+        pairs.push_back(s);
+    }
     return sheetOf(engine, dir + "/motions.png",
                    "Walks and runs: one cycle, from the side (floor ruled every 0.25 m)", gaits) &&
            sheetOf(engine, dir + "/motions-gestures.png", "The player's gestures and held things",
@@ -300,7 +387,7 @@ bool motionsSheet(Engine& engine, const std::string& dir) {
                    "The player's walk, run and sneak from behind, behind right, before and before left",
                    playerViews(), true) &&
            sheetOf(engine, dir + "/motions-pairs.png",
-                   "Two-person kills: the player and the victim about one origin", pairs);
+                   "Two-person kills: Kyoko (left) and the victim about one origin", pairs);
 }
 
 }  // namespace tov::gallery

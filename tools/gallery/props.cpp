@@ -6,11 +6,13 @@
 #include "content/kit/effects.h"
 #include "content/kit/figure.h"
 #include "content/kit/furniture.h"
+#include "content/kit/motions.h"
 #include "content/kit/nature.h"
 #include "content/kit/sea.h"
 #include "content/kit/skeleton.h"
 #include "content/kit/weapons.h"
 #include "content/scenes/school/scenery.h"
+#include "platform/animation/animator.h"
 #include "platform/scene/object.h"
 #include "sheet.h"
 #include "sheets.h"
@@ -19,7 +21,7 @@
 namespace tov::gallery {
 
 namespace {
-constexpr float kSpacing = 16;  ///< metres between pieces
+constexpr float kSpacing = 30;  ///< metres between pieces: no other stands in the back of a picture
 
 struct Prop {
     std::string name;
@@ -114,15 +116,21 @@ std::vector<Prop> weapons() {
             weapon(K::Axe, 1.1f, 0.24f),    weapon(K::Shovel, 1.1f, 0.32f)};
 }
 
-// The player holding a weapon in her right hand, as the inventory shows it.
-Prop held(kit::WeaponKind kind, const char* name) {
+// The player holding a weapon in her right hand, as the game has her hold it: her own animator
+// with the parameters set that the weapon sets, played until the held pose has blended in.
+Prop held(kit::WeaponKind kind, const char* name, std::vector<const char*> holding, float size, float mid,
+          Vec3 view) {
     auto live = [=](Scene& s, Vec3 at) {
         Object& root = s.create("Holder");
         root.setPosition(at);
         kit::buildFigure(root, kit::kyokoLook());
+        auto& animator = root.add<Animator>();
+        animator.setController(kit::playerController());
+        animator.bindEvent("Walk", [] {});  // a footfall: nothing to hear in a picture
+        for (const char* p : holding) animator.setBool(p, true);
         kit::holdWeapon(root, kind, kit::Hand::Right, 1);
     };
-    return {name, 1.1f, 0.8f, {}, live, 2, {1, 0.25f, 0.35f}};
+    return {name, size, mid, {}, live, 60, view};
 }
 
 std::vector<Prop> effects() {
@@ -185,9 +193,12 @@ std::vector<Prop> allProps() {
     std::vector<Prop> all;
     for (auto* list : {&scenery, &weapons, &effects})
         for (Prop& p : (*list)()) all.push_back(std::move(p));
-    all.push_back(held(kit::WeaponKind::Knife, "Knife in the hand"));
-    all.push_back(held(kit::WeaponKind::Axe, "Axe in the hand"));
-    all.push_back(held(kit::WeaponKind::GuitarCase, "Guitar case in the hand"));
+    all.push_back(
+        held(kit::WeaponKind::Knife, "Knife in the hand", {"CloseHand"}, 1.1f, 0.8f, {1, 0.25f, 0.35f}));
+    all.push_back(held(kit::WeaponKind::Axe, "Axe on the shoulder", {"HeavyWeapon", "CloseHand"}, 1.9f, 1.1f,
+                       {1, 0.2f, 0.8f}));
+    all.push_back(held(kit::WeaponKind::GuitarCase, "Guitar case in the hand", {"CloseHand"}, 1.8f, 0.75f,
+                       {0.7f, 0.2f, 1}));
     // The sea, moving, off a quay.
     all.push_back({"Quay and sea",
                    6.0f,

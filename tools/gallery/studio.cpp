@@ -1,5 +1,7 @@
 #include "studio.h"
 
+#include <cmath>
+
 #include "content/kit/builder.h"
 #include "platform/render/display.h"
 #include "platform/render/light.h"
@@ -32,6 +34,7 @@ MeshPtr floorMesh() {
 void Studio::open(const std::string& name, const std::function<void(Scene&)>& fill) {
     engine_.addScene(name, [this, fill](Scene& s) -> LoadTask {
         Object& floor = s.create("Floor");
+        floor_ = &floor;
         auto& r = floor.add<MeshRenderer>();
         r.mesh = floorMesh();
         r.materials = {std::make_shared<Material>("Floor")};
@@ -54,6 +57,10 @@ void Studio::open(const std::string& name, const std::function<void(Scene&)>& fi
 }
 
 void Studio::aim(Vec3 at, Vec3 target, float fov) {
+    // The floor goes where the camera looks, so that however far along the row a piece stands it
+    // is on the floor and casts its shadow there; moved by whole metres, its rules stay where they
+    // were on the ground and a sliding foot still shows against them.
+    if (floor_) floor_->setPosition({std::round(target.x), 0, std::round(target.z)});
     camera_->object().setPosition(at);
     camera_->object().lookAt(target);
     camera_->fieldOfView = fov;

@@ -1,6 +1,7 @@
 #pragma once
 // The room the gallery's pictures are taken in: a pale pastel floor ruled every quarter metre (so
-// that a sliding foot shows), a soft sun from the front left, a plain backdrop and one camera.
+// that a sliding foot shows), kept under whatever the camera looks at, a soft sun from the front left, a
+// plain backdrop and one camera.
 
 #include <functional>
 
@@ -33,6 +34,7 @@ public:
 private:
     Engine& engine_;
     Camera* camera_ = nullptr;
+    Object* floor_ = nullptr;
 };
 
 }  // namespace tov::gallery

@@ -73,13 +73,13 @@ void addHairclip(FigureMeshBuilder& b, const PartContext& c) {
     auto over = [&](float lon, float lat) {
         return headPoint(c, lon, lat) + normalized(headPoint(c, lon, lat) - centre) * 0.03f * c.k;
     };
-    Lock bar = headThing(c, {over(-52, 40), over(-44, 32), over(-36, 26)}, 0.013f, 0.006f, hex("#F28CB1"));
+    // Large enough to read at arm's length: a bar over the right temple with a star on it.
+    Lock bar = headThing(c, {over(58, 44), over(46, 33), over(34, 24)}, 0.02f, 0.008f, hex("#F28CB1"));
     bar.profile = [](float) { return 1.0f; };
     bar.rings = 4;
     addLock(b, bar);
-    Lock star =
-        headThing(c, {over(-44, 32), over(-44, 32) + normalized(over(-44, 32) - centre) * 0.008f * c.k},
-                  0.022f, 0.022f, hex("#F8D86A"));
+    Lock star = headThing(c, {over(46, 33), over(46, 33) + normalized(over(46, 33) - centre) * 0.012f * c.k},
+                          0.036f, 0.036f, hex("#F8D86A"));
     star.facing = [](float, Vec3) { return kUp; };
     star.rings = 3;
     star.around = 5;
@@ -88,11 +88,13 @@ void addHairclip(FigureMeshBuilder& b, const PartContext& c) {
 
 void addHeadband(FigureMeshBuilder& b, const PartContext& c) {
     Vec3 centre = headCenter(c);
-    Lock band = headThing(c, {}, 0.028f, 0.008f, hex("#7FA8E6"));
-    for (float lon : {-95.0f, -65.0f, -35.0f, 0.0f, 35.0f, 65.0f, 95.0f}) {
-        float lat = 62 - 0.5f * std::abs(lon);
+    // Over the crown from behind one ear to behind the other, pressed onto the hair: it stands
+    // off the skull by as much as the hair's cap does there, no more.
+    Lock band = headThing(c, {}, 0.03f, 0.009f, hex("#7FA8E6"));
+    for (float lon : {-100.0f, -80.0f, -60.0f, -40.0f, -20.0f, 0.0f, 20.0f, 40.0f, 60.0f, 80.0f, 100.0f}) {
+        float lat = 64 - 0.46f * std::abs(lon);
         band.path.push_back(headPoint(c, lon, lat) +
-                            normalized(headPoint(c, lon, lat) - centre) * 0.028f * c.k);
+                            normalized(headPoint(c, lon, lat) - centre) * 0.019f * c.k);
     }
     band.profile = [](float) { return 1.0f; };
     band.facing = [](float, Vec3) { return kForward; };
@@ -124,10 +126,12 @@ void addEarrings(FigureMeshBuilder& b, const PartContext& c) {
 }
 
 void addMole(FigureMeshBuilder& b, const PartContext& c) {
-    Vec3 at = onFace(c, -24, -34, 0.0005f), out = headNormal(c, -15, -20);
-    Lock dot = headThing(c, {at, at + out * 0.0015f * c.k}, 0.0045f, 0.0045f, hex("#5A3A36"));
+    // A beauty mark below the outer corner of the left eye, clear of the lids and blush, large
+    // enough to see from a talk's camera.
+    Vec3 at = onFace(c, -30, -38, 0.0015f), out = headNormal(c, -18, -22);
+    Lock dot = headThing(c, {at, at + out * 0.002f * c.k}, 0.0075f, 0.0075f, hex("#4A2A2A"));
     dot.facing = [](float, Vec3) { return kUp; };
-    dot.rings = 2;
+    dot.rings = 3;
     dot.around = 5;
     addLock(b, dot);
 }

@@ -9,7 +9,8 @@
 //                   the game-over camera stands, in front of the face
 //   4 "Clothes"     one child per outfit (uniforms first); only the worn one is active
 //   5 "CameraPlace" where a student's reaction camera stands, in front of the face
-//   6 "Hairs"       one child per hair style the figure can wear; only the worn one is active
+//   6 "Hairs"       one child per hair style the figure can wear; only the worn one is active.
+//                   A style tied up has a child "Ties" (its bows and bands), hidden under a hat
 //   7 "Hats"        one child per hat; none, or the worn one, is active
 //   8 "FootRay"     where a walker's footstep ray starts (between the feet, at the knees)
 //
@@ -126,6 +127,10 @@ struct Figure {
 /// Builds the figure under `root` (which stands on the ground facing its forward). The bones
 /// stand in the idle's first pose; an Animator on `root` moves them from there.
 Figure buildFigure(Object& root, const FigureLook& look, const FigureOptions& options = {});
+/// The child of a hair style that holds the ties at its head (bows, bands), hidden under a hat.
+inline constexpr const char* kHairTiesName = "Ties";
+/// Puts on one of the figure's hats by name ("" for none), showing the hair's ties only bare-headed.
+void wearHat(Figure& f, const std::string& hat);
 
 /// The skeleton's bones for this build at its standard height (see standardHeight).
 std::vector<BoneSpec> figureBones(Build build);

@@ -125,6 +125,13 @@ std::vector<Object*> addHairs(Object& hairs, Figure& f, const FigureLook& look, 
         std::vector<Object*> own = addOwnBones(f, look.build, *piece);
         addSkinned(o, piece->levels, material, f, look.height, own);
         addSprings(o, f, *piece, own, look);
+        if (piece->ties[0]) {
+            // The ties on their own child, hidden under a hat: a bow's loops stand out past any
+            // crown or brim.
+            Object& ties = f.root->scene().create(kHairTiesName, &o);
+            addSkinned(ties, piece->ties, material, f, look.height, own);
+            ties.setActive(look.hat.empty());
+        }
         o.setActive(style == look.hair);
         out.push_back(&o);
     }
@@ -162,6 +169,12 @@ std::vector<Object*> addOutfits(Object& clothes, Figure& f, const FigureLook& lo
         out.push_back(&o);
     }
     return out;
+}
+
+void wearHat(Figure& f, const std::string& hat) {
+    for (Object* o : f.hats) o->setActive(hat.empty() ? o->name() == "No hat" : o->name() == hat);
+    for (Object* style : f.hairs)
+        if (Object* ties = style->find(kHairTiesName)) ties->setActive(hat.empty());
 }
 
 std::vector<Object*> addHats(Object& hats, Figure& f, const FigureLook& look, const FigureOptions& options,

@@ -64,6 +64,11 @@ struct HairJob {
     int level = 0;
     /// The chains in the order of `hairChains`: tails first, then the back's.
     std::vector<HairChain> chains;
+    /// Which of the ties at the head (a tail's bow or band, a bun's band) the job lofts: the hair
+    /// is made without them and they alone are made apart, so that a hat can hide them.
+    enum class HeadTies { With, Without, Only } headTies = HeadTies::With;
+    bool tiesOnly() const { return headTies == HeadTies::Only; }
+    bool withHeadTies() const { return headTies != HeadTies::Without; }
     bool far() const { return level > 0; }
     /// A count for this level: `fine` close up, `mid` at a few metres, `least` far off.
     int pick(int fine, int mid, int least) const { return level == 0 ? fine : level == 1 ? mid : least; }

@@ -1,4 +1,5 @@
 // The hair styles as pieces of the wardrobe, and the strand pictures that colour them.
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -68,11 +69,22 @@ std::unique_ptr<FigurePiece> makeHair(const HairStyle& style, Build build) {
     for (int level = 0; level < kFigureLevels; ++level) {
         piece->levels[size_t(level)] =
             loftPiece(style.name, build, level, [&](FigureMeshBuilder& b, const PartContext& c) {
-                HairJob job{b, c, style, level, chains};
+                HairJob job{b, c, style, level, chains, HairJob::HeadTies::Without};
                 addCap(job);
                 addFringe(job);
                 addSideLocks(job);
                 addBack(job);
+                addTails(job);
+                addBuns(job);
+                finishHair(b.mesh());
+            });
+    }
+    bool headTies = !style.tails.empty() ||
+                    std::any_of(style.buns.begin(), style.buns.end(), [](const Bun& b) { return b.band; });
+    for (int level = 0; headTies && level < kFigureLevels; ++level) {
+        piece->ties[size_t(level)] = loftPiece(
+            std::string(style.name) + " ties", build, level, [&](FigureMeshBuilder& b, const PartContext& c) {
+                HairJob job{b, c, style, level, chains, HairJob::HeadTies::Only};
                 addTails(job);
                 addBuns(job);
                 finishHair(b.mesh());

@@ -135,10 +135,13 @@ void addTails(HairJob& job) {
     for (size_t i = 0; i < job.style.tails.size(); ++i) {
         const Tail& tail = job.style.tails[i];
         const HairChain& chain = job.chains[i];
-        if (tail.braid)
-            addBraid(job, tail, chain);
-        else
-            addBundle(job, tail, chain);
+        if (!job.tiesOnly()) {
+            if (tail.braid)
+                addBraid(job, tail, chain);
+            else
+                addBundle(job, tail, chain);
+        }
+        if (!job.withHeadTies()) continue;
         std::vector<Vec3> axis = tailAxis(job.c, tail);
         addTie(job, axis[0], normalized(axis[1] - axis[0]), tail.knot,
                tail.width * (tail.knot == Tail::Tie::Bow ? 1.0f : 0.44f) * job.c.k);
@@ -162,8 +165,9 @@ void addBuns(HairJob& job) {
         };
         ball.skin = rigid(Head);
         job.detail(ball, 7, 8);
-        addLock(job.b, ball);
-        if (bun.band && job.level < 2) addTie(job, base + n * r * 0.15f, n, Tail::Tie::Band, r * 1.5f);
+        if (!job.tiesOnly()) addLock(job.b, ball);
+        if (bun.band && job.level < 2 && job.withHeadTies())
+            addTie(job, base + n * r * 0.15f, n, Tail::Tie::Band, r * 1.5f);
     }
 }
 

@@ -74,15 +74,16 @@ Stance idleStance() {
 Stance crouchStance() {
     Stance s;
     s.name = "CrouchIdle";
-    // Ready to move off: feet apart, one ahead, bent forward from the hips with the head up to see,
-    // the weight over the front foot; not sitting down on her heels.
+    // Ready to move off: feet wide apart, one ahead, the hips low on deeply bent knees that show
+    // below the skirt from behind, bent forward from the hips with the head up to see, the weight
+    // over the front foot; not sitting down on her heels.
     s.period = 3;
-    s.drop = 0.21f;
-    s.lean = 26;
-    s.hipPitch = 24;
-    s.headPitch = -38;
-    s.leftFoot = {-0.12f, 0.075f, 0.15f};
-    s.rightFoot = {0.12f, 0.075f, -0.15f};
+    s.drop = 0.28f;
+    s.lean = 32;
+    s.hipPitch = 26;
+    s.headPitch = -42;
+    s.leftFoot = {-0.16f, 0.075f, 0.16f};
+    s.rightFoot = {0.16f, 0.075f, -0.16f};
     s.shift = 0.012f;
     s.breath = 1.2f;
     s.armForward = 30;

@@ -174,7 +174,8 @@ Gait sneakGait() {
     g.contact = 0.55f;
     g.roll = 0.68f;
     g.ahead = 0.30f;
-    // Bent forward from the hips, the head up to see ahead: a sneak, not a squat.
+    // Bent forward from the hips and well over the knees, the head up to see ahead: a sneak, not a
+    // squat. The skirt over the raised thighs allows no lower hips nor wider knees than these.
     g.hipPitch = 22;
     g.width = 0.10f;
     g.drop = 0.21f;
@@ -183,8 +184,8 @@ Gait sneakGait() {
     g.sway = 0.025f;
     g.hipRoll = 2;
     g.hipTwist = 5;
-    g.lean = 28;
-    g.headPitch = -36;
+    g.lean = 34;
+    g.headPitch = -42;
     g.armSwing = 9;
     g.armOut = 10;
     g.armForward = 28;

@@ -129,11 +129,11 @@ Motion selfie() {
             .keys = {{0, p}, {1.5f, p.look(-6, 12, -16)}, {3, p}}};
 }
 
-/// The basketball before her belly between both palms.
+/// The basketball before her belly between both palms, held as wide apart as the ball is.
 Motion holdBall() {
     Pose p = stand()
-                 .reach(kLeft, {-0.13f, 1.0f, 0.23f}, {-1, -1, -0.5f})
-                 .reach(kRight, {0.13f, 1.0f, 0.23f}, {1, -1, -0.5f})
+                 .reach(kLeft, {-0.19f, 1.0f, 0.23f}, {-1, -1, -0.5f})
+                 .reach(kRight, {0.19f, 1.0f, 0.23f}, {1, -1, -0.5f})
                  .curl(kLeft, 15)
                  .curl(kRight, 15)
                  .look(8);

@@ -32,6 +32,9 @@ struct FigurePiece {
     std::string name;
     /// Level 0 close up (a few thousand triangles for the whole figure), 1 at a few metres, 2 far.
     std::array<MeshPtr, kFigureLevels> levels;
+    /// Hair only: the ties at the head (a tail's bow or band, a bun's band) by level, drawn apart
+    /// from the hair so that a hat worn over them can hide them. Null where the style has none.
+    std::array<MeshPtr, kFigureLevels> ties;
     /// Bones of its own, after the skeleton's: a parent below BoneCount is a skeleton bone, at or
     /// above it the piece's own bone (parent - BoneCount). Positions at the standard height.
     std::vector<BoneSpec> bones;

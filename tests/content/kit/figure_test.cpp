@@ -1,6 +1,8 @@
 // A figure's children by index, as the game's rules find them, for students and teachers; the
 // worn hair and outfit the only active ones; and the meshes shared between figures of a build, their
 // colours (hair, ties, ribbons) in their materials.
+#include <optional>
+
 #include "content/kit/face.h"
 #include "content/kit/figure_parts.h"
 #include "content/kit/wardrobe.h"
@@ -131,6 +133,37 @@ TEST_F(FigureHierarchy, TheHatsStartWithNone) {
     }
 }
 
+/// A bow stands out past any crown or brim: a hat hides the hair's ties, and putting a hat on or
+/// taking it off later shows or hides them with it.
+TEST_F(FigureHierarchy, AHatHidesTheTiesInTheHair) {
+    kit::FigureOptions o;
+    o.hats = {"Beret", "Cap"};
+    o.hairs = {"Ponytail", "Bob"};
+    kit::FigureLook bare = kit::kyokoLook(), capped = kit::kyokoLook();
+    capped.hat = "Cap";
+    auto figures = build({{bare, o}, {capped, o}});
+    auto tiesShown = [](const kit::Figure& f, const char* style) {
+        for (Object* h : f.hairs)
+            if (h->name() == style) {
+                Object* ties = h->find(kit::kHairTiesName);
+                return ties ? std::optional<bool>(ties->activeSelf()) : std::nullopt;
+            }
+        return std::optional<bool>();
+    };
+    ASSERT_TRUE(tiesShown(figures[0], "Ponytail").has_value()) << "a ponytail's bow is its own child";
+    EXPECT_FALSE(tiesShown(figures[0], "Bob").has_value()) << "a bob has nothing tied";
+    EXPECT_TRUE(*tiesShown(figures[0], "Ponytail"));
+    EXPECT_FALSE(*tiesShown(figures[1], "Ponytail"));
+    kit::wearHat(figures[0], "Beret");
+    EXPECT_FALSE(*tiesShown(figures[0], "Ponytail"));
+    EXPECT_TRUE(figures[0].hats[1]->activeSelf());
+    EXPECT_FALSE(figures[0].hats[0]->activeSelf());
+    kit::wearHat(figures[1], "");
+    EXPECT_TRUE(*tiesShown(figures[1], "Ponytail"));
+    EXPECT_TRUE(figures[1].hats[0]->activeSelf()) << "no hat is the choice 0";
+    EXPECT_FALSE(figures[1].hats[2]->activeSelf());
+}
+
 TEST_F(FigureHierarchy, TallerFiguresStandOnTheGroundWithTheirHeadHigher) {
     kit::FigureLook tall = kit::kyokoLook(), small = kit::kyokoLook();
     tall.height = 1.75f;
@@ -196,15 +229,22 @@ TEST_F(FigureHierarchy, HairTiesTakeTheLooksColourOnASharedMesh) {
         EXPECT_NEAR(tie.g, want.g, 0.01f) << looks[i]->name;
         EXPECT_NEAR(tie.b, want.b, 0.01f) << looks[i]->name;
     }
-    // The bow's vertices look that colour up and carry none of their own, only light and shade.
+    // The bow's vertices look that colour up and carry none of their own, only light and shade;
+    // the bow is drawn apart from the hair, with the same material.
+    Object* ties = figures[0].hairs[0]->find(kit::kHairTiesName);
+    ASSERT_TRUE(ties && ties->get<SkinnedMeshRenderer>());
+    EXPECT_EQ(ties->get<SkinnedMeshRenderer>()->materials[0],
+              figures[0].hairs[0]->get<SkinnedMeshRenderer>()->materials[0]);
+    const Mesh& bow = *ties->get<SkinnedMeshRenderer>()->mesh;
     int tieVertices = 0;
-    for (size_t v = 0; v < shared.positions.size(); ++v) {
-        if (shared.uvs[v] != kit::kHairPlainUv) continue;
-        ++tieVertices;
-        Color c = shared.colors[v];
-        ASSERT_NEAR(c.r, c.g, 1e-3f) << "a tie's vertex is tinted";
-        ASSERT_NEAR(c.g, c.b, 1e-3f) << "a tie's vertex is tinted";
-    }
+    for (const Mesh* mesh : {&shared, &bow})
+        for (size_t v = 0; v < mesh->positions.size(); ++v) {
+            if (mesh->uvs[v] != kit::kHairPlainUv) continue;
+            tieVertices += mesh == &bow;
+            Color c = mesh->colors[v];
+            ASSERT_NEAR(c.r, c.g, 1e-3f) << "a tie's vertex is tinted";
+            ASSERT_NEAR(c.g, c.b, 1e-3f) << "a tie's vertex is tinted";
+        }
     EXPECT_GT(tieVertices, 50) << "the ponytail's bow";
 }
 

@@ -2,6 +2,7 @@
 // its working end ahead; a hand holds one thing at a time. And the motions that show a body carried,
 // a greeting and fright say what they are: the body lies over the carrier's shoulder, the waving
 // hand stays clear of the head, the frightened student cowers and trembles.
+#include "content/kit/held_things.h"
 #include "content/kit/weapons.h"
 #include "figure_fixture.h"
 #include "platform/animation/clip_player.h"
@@ -115,6 +116,58 @@ float distanceToSpine(Object& root, Vec3 p) {
 
 // A carried body lies over the carrier's right shoulder: hips on it, head and arms down her back,
 // feet down her front, nothing of it inside her. Not standing on its head on the floor.
+/// The tray, the phone and the ball in the gestures that hold them: each where its gesture's hands
+/// are and the right way up, so that a change to a key pose that leaves the thing in the air, or
+/// tips the cupcakes off, shows here.
+TEST_F(Held, TheTrayPhoneAndBallLieInTheGesturesHands) {
+    struct Case {
+        const char* gesture;
+        kit::HeldThing thing;
+        Vec3 up;          ///< which way the thing's +Y should point, figure frame
+        float upWithin;   ///< degrees
+        float leftReach;  ///< metres from its middle to the left hand's grip at most
+    };
+    const Case cases[] = {
+        {"Tray", kit::HeldThing::Tray, kUp, 10, 0.2f},
+        {"Phone", kit::HeldThing::Phone, normalized(Vec3{0, 1, 0.9f}), 25, 0.12f},
+        {"Selfie", kit::HeldThing::Phone, kUp, 25, 1},
+        {"Hold", kit::HeldThing::Basketball, kUp, 10, 0.16f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gesture);
+        ClipPlayer* p = nullptr;
+        Object* thing = nullptr;
+        open(c.gesture, [&](Scene& s) {
+            p = &stage(s, kit::kyokoLook(), "Holder");
+            thing = kit::holdThing(p->object(), c.thing, c.gesture);
+        });
+        ASSERT_NE(thing, nullptr);
+        EXPECT_EQ(kit::heldIn(p->object()), thing);
+        p->play(c.gesture);
+        frames(30);
+        Bounds b = kit::heldThingMesh(c.thing)->bounds;
+        Vec3 middle = thing->transformPoint(b.center());
+        Vec3 right = kit::gripOf(p->object())->position(),
+             left = kit::gripOf(p->object(), kit::Hand::Left)->position();
+        float angle = std::acos(std::clamp(glm::dot(thing->up(), c.up), -1.0f, 1.0f)) / kDeg2Rad;
+        EXPECT_LT(angle, c.upWithin) << "the right way up";
+        // In the hand: the right fist within the thing's own reach of its middle, the left at it
+        // too where both hands hold it.
+        float reach = glm::length(b.size()) / 2 + 0.03f;
+        EXPECT_LT(distance(middle, right), reach) << "by the right hand";
+        EXPECT_LT(distance(middle, left), c.leftReach) << "by the left hand";
+        EXPECT_GT(middle.y, 0.9f) << "before her, not hanging at her side";
+    }
+    // A gesture that holds no such thing is an error, not a thing in the air.
+    Object* none = nullptr;
+    open("Wrong", [&](Scene& s) {
+        none = kit::holdThing(stage(s, kit::kyokoLook(), "Holder").object(), kit::HeldThing::Tray, "Hi");
+    });
+    EXPECT_EQ(none, nullptr);
+    EXPECT_EQ(log::errorCount(), 1);
+    log::resetErrorCount();
+}
+
 TEST_F(Held, ACarriedBodyLiesOverTheShoulder) {
     ClipPlayer *carrier = nullptr, *body = nullptr;
     open("Carry", [&](Scene& s) {
