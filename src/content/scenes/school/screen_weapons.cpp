@@ -39,6 +39,15 @@ ImagePtr crossPicture(int chosen) {
                     160);
 }
 
+ImagePtr emptySlotPicture() {
+    static ImagePtr picture =
+        svgImage(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100" viewBox="0 0 100 100">)"
+                 R"(<circle cx="50" cy="50" r="44" fill="none" stroke="#33243A" stroke-opacity="0.22" )"
+                 R"(stroke-width="5" stroke-dasharray="12 9" stroke-linecap="round"/></svg>)",
+                 128);
+    return picture;
+}
+
 UiImage& disc(Object& parent, const std::string& name, Color color, float radius, Vec2 drop = {0, 0}) {
     Object& o = parent.scene().create(name, &parent);
     o.add<UiRect>().stretch(-drop.x, drop.x, -drop.y, drop.y);
@@ -60,6 +69,12 @@ UiImage& plateAt(Object& root, const char* name, Vec2 at, float size, ImagePtr i
     disc(p, "Shadow", theme::kInk.withAlpha(0.18f), size / 2, {0, -5});
     UiImage& face = disc(p, "Plate", theme::kWhite.withAlpha(0.94f), size / 2);
     face.raycastTarget = true;  // a finger's target on the phone's copy
+    // A faint dashed ring inside the plate: the slot is there even while it holds nothing.
+    Object& ring = root.scene().create("Empty", &face.object());
+    ring.add<UiRect>().stretch(size * 0.14f, size * 0.14f, size * 0.14f, size * 0.14f);
+    auto& mark = ring.add<UiImage>();
+    mark.image = emptySlotPicture();
+    mark.raycastTarget = false;
     Object& i = root.scene().create("Icon", &p);
     float inset = size * 0.16f;
     i.add<UiRect>().stretch(inset, inset, inset, inset);
