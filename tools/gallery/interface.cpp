@@ -84,7 +84,7 @@ bool interfaceIcons(Engine& engine, const std::string& dir) {
 
 bool interfaceSheet(Engine& engine, const std::string& dir) {
     return interfaceBoard(engine, dir) && interfaceIcons(engine, dir) && interfaceLogo(engine, dir) &&
-           interfaceHud(engine, dir);
+           interfaceHud(engine, dir) && interfacePlay(engine, dir);
 }
 
 }  // namespace tov::gallery

@@ -38,5 +38,6 @@ bool interfaceBoard(Engine& engine, const std::string& dir);
 bool interfaceIcons(Engine& engine, const std::string& dir);
 bool interfaceLogo(Engine& engine, const std::string& dir);
 bool interfaceHud(Engine& engine, const std::string& dir);
+bool interfacePlay(Engine& engine, const std::string& dir);
 
 }  // namespace tov::gallery

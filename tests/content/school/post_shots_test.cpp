@@ -123,6 +123,8 @@ TEST_F(SchoolPost, TheYardSaneAndDrainedAndATalksCloseFraming) {
     camera->lookAt(face);
     volume->depthOfField.focusDistance = 1;
     volume->depthOfField.aperture = 15;
+    // The play screen, drawn over the lens and never blurred, stands aside: the world is measured.
+    if (Object* screen = engine->scene()->find("Interface")) screen->setActive(false);
     volume->setEnabled(false);
     ImagePtr plain = shoot("talk_no_post", kQualityMedium);
     volume->setEnabled(true);

@@ -34,10 +34,13 @@ void addManager(Scene& s, const PlayerSetup& p, const CameraSetup& c, const Hud&
     config.KeyA = kit::keyIcon(e, "A");
     config.KeyS = kit::keyIcon(e, "S");
     config.KeyD = kit::keyIcon(e, "D");
-    config.KeyWController = kit::padIcon(e, kit::PadButton::Up);
-    config.KeyAController = kit::padIcon(e, kit::PadButton::Left);
-    config.KeySController = kit::padIcon(e, kit::PadButton::Down);
-    config.KeyDController = kit::padIcon(e, kit::PadButton::Right);
+    // A pad makes the talk choices with the buttons the talk reads: Y greets, X (Interact)
+    // compliments, B (Kill) asks to follow, A takes leave.
+    config.KeyWController = kit::padIcon(e, kit::PadButton::Y);
+    config.KeyAController = kit::padIcon(e, kit::PadButton::X);
+    config.KeySController = kit::padIcon(e, kit::PadButton::A);
+    config.KeyDController = kit::padIcon(e, kit::PadButton::B);
+    config._talkUI = hud.talkChoices;
 }
 
 }  // namespace tov::school

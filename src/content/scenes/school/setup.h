@@ -32,6 +32,9 @@ inline constexpr int kWeaponLayer = 11;
 inline constexpr int kTriggerLayer = 12;
 constexpr uint32_t layerBit(int layer) { return 1u << layer; }
 
+/// The picture a student's reaction camera draws into, which the play screen's corner shows.
+inline constexpr int kReactionTarget = 1;
+
 /// The play screen: what the rules show and what the scene's builders hand to them. The screen's
 /// builder fills it; the builders of people and things read it, and leave a field alone while it is
 /// null.
