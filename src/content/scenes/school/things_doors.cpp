@@ -95,7 +95,9 @@ void swingingDoor(Scene& s, Object& marker) {
 
 /// A wall across the roof's doorway that stands only after class, when the roof is out of bounds.
 void roofBlocker(Scene& s, Object& marker) {
-    Object& block = s.create("Roof closed after school", &marker);
+    Object& block = s.create("Roof closed after school", marker.parent());
+    block.setPosition(marker.position());
+    block.setRotation(marker.rotation());
     block.setLayer(kSceneryLayer);
     auto& wall = block.add<BoxCollider>();
     wall.size = {1.5f, 2.4f, 0.2f};
