@@ -2,6 +2,7 @@
 // way out at the gate, the calm spots, the flower beds and the basketball.
 #include "content/kit/builder.h"
 #include "content/kit/effects.h"
+#include "content/kit/furniture.h"
 #include "content/kit/icons.h"
 #include "content/kit/weapons.h"
 #include "content/scenes/school/layout.h"
@@ -26,6 +27,10 @@ namespace tov::school {
 using kit::WeaponKind;
 
 namespace {
+
+// Which way the clocks' hands turn about their faces, and the hour hand's angle before class.
+constexpr bool kClockInvert = false;
+constexpr float kBeforeClassAngle = 127.5f;
 
 /// A volume the player walks into, on the triggers' layer.
 Object& volume(Scene& s, const std::string& name, Vec3 at, Vec3 size, Object* parent = nullptr) {
@@ -239,6 +244,22 @@ void addBasketball(Scene& s, Object& player) {
     b._rightHand = player.findDeep("RightHand");
 }
 
+/// The clocks the plan names: their hour hands jump to lunch and to the end of school.
+void addClocks(Scene& s) {
+    const float yaws[4] = {180, 0, 180, 180}, radii[4] = {0.55f, 0.3f, 0.22f, 0.22f};
+    for (int i = 0; i < 4; ++i) {
+        Object& clock = s.create("Clock " + std::to_string(i + 1));
+        clock.setPosition(kClocks[i]);
+        clock.setRotation(euler(0, yaws[i], 0));
+        Object& hand = kit::clockHourHand(s, clock, radii[i]);
+        auto& keeper = clock.add<ClockSchool>();
+        keeper._hourHand = &hand;
+        keeper.invert = kClockInvert;
+        // A quarter to eight before class: the hour hand just short of eight.
+        hand.setLocalEuler({0, 0, (kClockInvert ? -1.0f : 1.0f) * kBeforeClassAngle});
+    }
+}
+
 }  // namespace
 
 void addThings(Scene& s, const PlayerSetup& p, const CameraSetup& c, const Hud& hud) {
@@ -254,6 +275,7 @@ void addThings(Scene& s, const PlayerSetup& p, const CameraSetup& c, const Hud& 
     addCalmSpots(s);
     addFlowerBeds(s, player, hud);
     addBasketball(s, player);
+    addClocks(s);
     addDoorRules(s);
     // The lower her sanity, the slower the school's music plays.
     if (Object* music = s.find("Soundtrack"))
