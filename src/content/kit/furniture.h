@@ -31,8 +31,12 @@ void lockers(MeshBuilder& m, Vec3 at, float yaw, float width, float height, int 
 /// A bench of wooden slats on iron ends; the sitter faces +Z. Without a back it stands flat
 /// against a wall, 0.4 m deep.
 void bench(MeshBuilder& m, Vec3 at, float yaw, float length = 1.6f, bool back = true);
-/// A round wall clock at `at` (its middle), its face lit so it reads at a glance.
-void wallClock(Sitework& w, Vec3 at, float yaw, float radius);
+/// A round wall clock at `at` (its middle), its face lit so it reads at a glance. Without
+/// `hourHand` its hour hand is left for a clock that keeps time (clockHourHand).
+void wallClock(Sitework& w, Vec3 at, float yaw, float radius, bool hourHand = true);
+/// The hour hand of such a clock as an object of its own under `clock` (an object at the clock's
+/// middle, turned by its yaw): it points at twelve, turning about the clock's local Z.
+Object& clockHourHand(Scene& scene, Object& clock, float radius);
 /// A printed poster or notice: a paper with a few bold shapes on it.
 void poster(MeshBuilder& m, Vec3 at, float yaw, float width, float height, uint32_t seed);
 /// A cork notice board with papers pinned to it.

@@ -35,6 +35,37 @@ ImagePtr hairPicture(Color base, Color highlight, Color tie) {
     return picture;
 }
 
+const std::vector<ImagePtr>& hairStainPictures(Color base, Color highlight, Color tie) {
+    static std::mutex lock;
+    static std::map<std::array<float, 9>, std::vector<ImagePtr>> cache;
+    ImagePtr clean = hairPicture(base, highlight, tie);
+    std::lock_guard<std::mutex> hold(lock);
+    auto& stages =
+        cache[{base.r, base.g, base.b, highlight.r, highlight.g, highlight.b, tie.r, tie.g, tie.b}];
+    if (!stages.empty()) return stages;
+    stages.push_back(clean);
+    const Color blood = Color::hex("#8E0F1E");
+    const int w = clean->width, h = clean->height;
+    // Each strand (a column) is given a fixed rank, so a stage keeps every stain of the one before
+    // and adds to it: first a few locks, then a third of them, then half the hair.
+    const float reach[] = {0.12f, 0.3f, 0.5f};
+    for (float share : reach) {
+        auto picture = std::make_shared<Image>(*clean);
+        for (int x = 0; x < w; ++x) {
+            uint32_t hash = uint32_t(x) * 2654435761u;
+            float rank = float((hash >> 8) & 0xFFFF) / 65535.0f;
+            if (rank >= share) continue;
+            // Matted, not painted: the strand keeps some of its own colour and its ripple.
+            float depth = 0.55f + 0.35f * (1 - rank / share);
+            for (int y = int(kHairPlainV * float(h)); y < h; ++y)
+                picture->set(x, y, lerp(clean->at(x, y), blood, depth));
+        }
+        picture->touch();
+        stages.push_back(picture);
+    }
+    return stages;
+}
+
 namespace {
 
 /// A tail swings freely but keeps its shape; a long back is stiffer, moving as one sheet.

@@ -4,6 +4,8 @@
 
 #include "content/kit/furniture.h"
 #include "content/kit/furniture_util.h"
+#include "platform/render/renderers.h"
+#include "platform/scene/scene.h"
 
 namespace tov::kit {
 
@@ -11,7 +13,7 @@ using namespace palette;
 using detail::bright;
 using detail::unit;
 
-void wallClock(Sitework& w, Vec3 at, float yaw, float r) {
+void wallClock(Sitework& w, Vec3 at, float yaw, float r, bool hourHand) {
     Quat q = euler(0, yaw, 0);
     Vec3 out = q * kForward;
     w.painted.disc(at + out * 0.03f, out, r * 1.1f, 24, Color::hex("#F0568F"));
@@ -24,7 +26,18 @@ void wallClock(Sitework& w, Vec3 at, float yaw, float r) {
         p.box(c + Vec3(-0.012f, -0.012f, 0.04f), c + Vec3(0.012f, 0.012f, 0.05f), hand);
     }
     p.box({-0.012f, 0, 0.045f}, {0.012f, r * 0.8f, 0.055f}, hand);  // the minute hand
-    p.box({0, -0.012f, 0.05f}, {r * 0.55f, 0.012f, 0.06f}, hand);   // the hour hand
+    if (hourHand) p.box({0, -0.012f, 0.05f}, {r * 0.55f, 0.012f, 0.06f}, hand);
+}
+
+Object& clockHourHand(Scene& scene, Object& clock, float r) {
+    MeshBuilder m;
+    // A little broader than the minute hand, so the two read apart from across a room.
+    m.box({-0.016f, -0.02f, 0.05f}, {0.016f, r * 0.55f, 0.062f}, Face{ink, 1, 0});
+    Object& o = scene.create("Hour hand", &clock);
+    auto& renderer = o.add<MeshRenderer>();
+    renderer.mesh = m.build("Hour hand");
+    renderer.materials = {std::make_shared<Material>("Hour hand")};
+    return o;
 }
 
 void poster(MeshBuilder& m, Vec3 at, float yaw, float width, float height, uint32_t seed) {

@@ -66,6 +66,9 @@ const FigurePiece* hairPiece(std::string_view style, Build build);
 /// ties white), with `tie` the colour of every ribbon, band and bow in the hair. Made once per
 /// set of colours.
 ImagePtr hairPicture(Color base, Color highlight, Color tie);
+/// Blood in hair of these colours: the strand picture clean (element 0), then with more and more
+/// of its strands matted crimson, stage by stage as for clothes.
+const std::vector<ImagePtr>& hairStainPictures(Color base, Color highlight, Color tie);
 
 // --- clothes ---------------------------------------------------------------------------------
 

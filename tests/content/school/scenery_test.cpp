@@ -10,6 +10,7 @@
 
 #include "content/game.h"
 #include "content/scenes/school/layout.h"
+#include "core/interact/interact.h"
 #include "platform/log/log.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
@@ -153,11 +154,15 @@ TEST_F(SchoolScenery, EachDoorMarkerHoldsItsLeafStoodOpen) {
             for (Object* leaf : o.children()) {
                 EXPECT_NE(leaf->get<MeshRenderer>(), nullptr) << o.name();
                 EXPECT_NE(leaf->get<BoxCollider>(), nullptr) << o.name();
-                // Open: the leaf is turned away from its closed place, or slid clear of it.
+                // Open: the leaf is turned away from its closed place, or slid clear of it. The
+                // classrooms' automatic doors are the exception: with nobody at them they slide shut.
                 float turned = std::abs(std::remainder(leaf->eulerAngles().y - o.eulerAngles().y, 360.0f));
                 float slid = glm::length(leaf->position() - o.position());
-                EXPECT_TRUE(turned > 45 || slid > 1.0f)
-                    << o.name() << " turned " << turned << " slid " << slid;
+                if (o.get<DoorScript>())
+                    EXPECT_LT(slid, 0.05f) << o.name() << " stands open with nobody at it";
+                else
+                    EXPECT_TRUE(turned > 45 || slid > 1.0f)
+                        << o.name() << " turned " << turned << " slid " << slid;
             }
         }
         for (Object* c : o.children()) visit(*c);

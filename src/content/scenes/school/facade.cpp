@@ -116,7 +116,7 @@ void clockPanel(Sitework& w) {
           {Color::hex("#F4EBDD"), surfaceTiling(Surface::Plaster), 0});
     w.painted.box({-2.4f, kRoof + 1.7f, z0 - 0.07f}, {2.4f, kRoof + 1.8f, z1 + 0.05f}, {kCoping, 1, 0});
     w.painted.box({-2.36f, kRoof - 0.3f, z0 - 0.04f}, {2.36f, kRoof - 0.18f, z1}, {kBand, 1, 0});
-    wallClock(w, {0, kRoof + 0.8f, z0 - 0.01f}, 180, 0.55f);
+    wallClock(w, {0, kRoof + 0.8f, z0 - 0.01f}, 180, 0.55f, false);  // its hour hand keeps time
 }
 
 }  // namespace

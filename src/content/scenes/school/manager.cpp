@@ -1,8 +1,15 @@
 // The school's manager object and the button pictures it dresses the prompts with.
 #include "content/kit/icons.h"
 #include "content/scenes/school/setup.h"
+#include "core/clock/day_cycle.h"
 #include "core/config/config_game.h"
+#include "core/names.h"
 #include "core/player/vyn_controller.h"
+#include "core/police/police.h"
+#include "core/targeting/targeting.h"
+#include "eliminations/kill/kill.h"
+#include "platform/render/light.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/touch.h"
 
 namespace tov::school {
@@ -41,6 +48,46 @@ void addManager(Scene& s, const PlayerSetup& p, const CameraSetup& c, const Hud&
     config.KeySController = kit::padIcon(e, kit::PadButton::A);
     config.KeyDController = kit::padIcon(e, kit::PadButton::B);
     config._talkUI = hud.talkChoices;
+
+    // The day: the period, the sun that follows it, the day's name and the clock on screen.
+    auto& day = hub.add<DayCycle>();
+    if (Object* sun = s.find("Sun")) day._sun = sun->get<Light>();
+    day._textTime = hud.periodLabel;
+    day.configGame = &config;
+    // The hub opens every school day before class.
+    config._dayCycle = &day;
+    auto& week = hub.add<WeekSystemScript>();
+    week.isSchool = true;
+    week.dayText = hud.dayLabel;
+    auto& clock = hub.add<TimeNow>();
+    // From a quarter to eight, a clock minute every second: the clock reaches five in the
+    // afternoon after about nine minutes of play, unless class moves the day on first.
+    clock.HourInt = 7;
+    clock.FirstMinSlot = 4;
+    clock.SecondMinSlot = 5;
+    clock.SecondsInMin = 1;
+    clock.textTime = hud.clockLabel;
+
+    // The police: a call starts five minutes on the screen's countdown.
+    auto& police = hub.add<PoliceSchool>();
+    police.BlackScreen = hud.blackScreen;
+    if (hud.countdown) {
+        auto& countdown = hud.countdown->add<CountdownScript>();
+        countdown.countdownText = hud.countdownLabel;
+        countdown.remainingTime = 5 * 60;
+        countdown._policeSchool = &police;
+        police._countdown = &countdown;
+    }
+
+    // The shared hold progress every prompt fills.
+    hub.add<Prompt>();
+    // During a kill the camera looks at the victim held in front of her, then back at her.
+    auto& kill = hub.add<KillManager>();
+    kill._freeLook = c.rig;
+    kill._camLook = p.look;
+    Object& killLook = s.create("Kill Look", p.player);
+    killLook.setLocalPosition({0, 1.0f, 0.35f});
+    kill._hipsLook = &killLook;
 }
 
 }  // namespace tov::school

@@ -249,21 +249,11 @@ void garden(Sitework& w) {
     fenceWithGap(w, {g.x0, 0, g.z0}, {kGroundEast - 0.3f, 0, g.z0}, 0.9f, pale, 0.45f, 4.0f, 6.4f);
     // Raised beds of flowers in rows, each edged in boards, and vegetables by the shed.
     Face soil{Color::hex("#7A5A46"), 1, 0}, edge{Color::hex("#B08357"), 1, 0.1f};
-    const Color blooms[] = {Color::hex("#F9C1D4"), Color::hex("#F6C85F"), Color::hex("#FFFDF7"),
-                            Color::hex("#B7A3E0"), Color::hex("#F0568F")};
     for (int i = 0; i < 6; ++i) {
         Vec3 at = kGardenBeds[i];
         w.painted.box(at + Vec3(-1.3f, 0, -0.55f), at + Vec3(1.3f, 0.2f, 0.55f), edge);
+        // What grows in a bed is its own object (the bed can be planted afresh): see addThings.
         w.painted.box(at + Vec3(-1.25f, 0, -0.5f), at + Vec3(1.25f, 0.22f, 0.5f), soil);
-        for (int r = 0; r < 2; ++r)
-            for (int k = 0; k < 6; ++k) {
-                uint32_t seed = uint32_t(i * 31 + r * 7 + k);
-                Vec3 p =
-                    at + Vec3(-1.0f + 0.4f * float(k) + 0.1f * float(r), 0.3f, -0.22f + 0.44f * float(r));
-                w.painted.blob(p, {0.2f, 0.14f, 0.2f}, 0.3f, seed, Color::hex("#74B35A"), 3, 6);
-                w.painted.blob(p + Vec3(0.03f, 0.13f, 0.02f), Vec3(0.09f), 0.2f, seed + 5,
-                               blooms[(i + k) % 5], 3, 5);
-            }
         groundShadow(w, at + kShadowLean * 0.2f, {1.5f, 0.8f}, 0.4f);
     }
     for (int row = 0; row < 2; ++row) {

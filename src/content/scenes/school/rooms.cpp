@@ -126,7 +126,7 @@ void corridor(Sitework& w, float y, bool ground) {
     }
     poster(w.painted, {-12.5f, y + 1.3f, north - 0.01f}, 180, 0.55f, 0.75f, seed + 4);
     poster(w.painted, {12.5f, y + 1.3f, north - 0.01f}, 180, 0.55f, 0.75f, seed + 5);
-    wallClock(w, {0.0f, y + 2.8f, north - 0.01f}, 180, 0.22f);
+    wallClock(w, {0.0f, y + 2.8f, north - 0.01f}, 180, 0.22f, false);  // its hour hand keeps time
 }
 
 void stairwell(Sitework& w) {

@@ -57,9 +57,11 @@ LoadTask build(Scene& s) {
     co_await progress(0.8f);
     Hud hud = addInterface(s);
     PlayerSetup player = addPlayer(s, kPlayerStart, 0);
+    addPlayerRules(s, player, hud);
     CameraSetup camera = addCamera(s, player, *hud.lookPanel);
     addManager(s, player, camera, hud);
     addMusic(s);
+    addThings(s, player, camera, hud);
     kit::connectInterfaceSounds(s);
 }
 

@@ -112,4 +112,18 @@ void addMusic(Scene& s);
 /// Connects the player to her camera and touch controls, and adds the school's manager.
 void addManager(Scene& s, const PlayerSetup& p, const CameraSetup& c, const Hud& hud);
 
+/// The hold prompt every usable thing shows: the button's icon, one label and a fill bar.
+Template promptWidget();
+/// The small triangle over something usable a few metres away.
+Template promptMarker();
+/// What Kyoko carries of the rules: her targeting, sight, weapons in hand, blood, sanity, laugh,
+/// the knife kill's clip and the kill spot in front of her.
+void addPlayerRules(Scene& s, const PlayerSetup& p, const Hud& hud);
+/// The things of the school: the weapons where they lie, the sinks, her desk, the exit, the doors,
+/// the calm spots and flower beds, and the basketball. After the player and the manager.
+void addThings(Scene& s, const PlayerSetup& p, const CameraSetup& c, const Hud& hud);
+/// The doors under the scenery's "Door.<Room>" markers: the classrooms' slide open by themselves,
+/// the rest are opened and shut by hand.
+void addDoorRules(Scene& s);
+
 }  // namespace tov::school

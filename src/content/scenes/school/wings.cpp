@@ -110,7 +110,7 @@ void frontCanopy(Sitework& w) {
     w.painted.box({-1.3f, kFloor, kFrontSouth + kIn + 0.1f}, {1.3f, kFloor + 0.015f, kFrontSouth + 1.5f},
                   {Color::hex("#6F7C99"), 1, 0});
     // The clock over the courtyard doors, seen from the whole courtyard.
-    wallClock(w, {0, 2.9f, kFrontNorth + kIn + 0.01f}, 0, 0.3f);
+    wallClock(w, {0, 2.9f, kFrontNorth + kIn + 0.01f}, 0, 0.3f, false);  // its hour hand keeps time
 }
 
 void hall(Sitework& w) {
