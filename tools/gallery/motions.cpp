@@ -269,6 +269,9 @@ bool motionsSheet(Engine& engine, const std::string& dir) {
         front("KnockedOut", 1),
         {"Carry", 0, View::Side, 0, "Carried", 0, std::nullopt, kCarriedYaw},
         side("Thrown", 0, 1),
+        front("Refuse"),
+        front("Wink"),
+        side("Down", 0),
     };
     const std::vector<Strip> students{
         front("ChatListen", 1),       front("ChatTalk", 2),        front("ChatLaugh", 3),

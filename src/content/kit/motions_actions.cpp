@@ -161,11 +161,68 @@ Motion gameOverFall() {
             .keys = {{0, stand()}, {0.4f, sag, Ease::In}, {0.9f, down, Ease::Out}, {2.4f, sob}, {4, down}}};
 }
 
+/// Before the police: "it wasn't me". A half step back, the right hand waving no before her face,
+/// the left pressed to her chest, the head shaking.
+Motion refuse() {
+    Pose p = stand()
+                 .hipsAt({0, -0.02f, -0.03f}, {-3, 0, 0})
+                 .feet({-0.1f, 0.075f, 0.04f}, {0.11f, 0.075f, -0.1f})
+                 .lean({-6, 0, 0})
+                 .reach(kLeft, {-0.02f, 1.18f, 0.17f}, {-1, -1, -0.2f})
+                 .set(LHand, {0, 0, 20})
+                 .curl(kLeft, 10)
+                 .reach(kRight, {0.14f, 1.27f, 0.34f}, {1, -1, 0})
+                 .set(RHand, {-75, 0, 0})
+                 .curl(kRight, 0);
+    Pose left = p.reach(kRight, {0.04f, 1.27f, 0.35f}, {1, -1, 0}).look(-2, -14, 3);
+    Pose right = p.reach(kRight, {0.24f, 1.27f, 0.32f}, {1, -1, 0}).look(-2, 14, -3);
+    return {.name = "Refuse",
+            .length = 1.2f,
+            .loop = true,
+            .breath = 1.5f,
+            .keys = {{0, p}, {0.2f, left}, {0.5f, right}, {0.8f, left}, {1.05f, right}, {1.2f, p}}};
+}
+
+/// Let go by the police: a cheeky V beside the right eye, the head tipped to it, the left hand on
+/// her hip and the weight on one leg, with a little bounce.
+Motion wink() {
+    Pose p = stand()
+                 .hipsAt({0.03f, -0.01f, 0}, {0, -6, 5})
+                 .feet({-0.1f, 0.075f, 0.02f}, {0.12f, 0.075f, 0.05f}, 0, 0)
+                 .lean({-2, 6, -4})
+                 .look(-4, 10, -12)
+                 .reach(kRight, {0.27f, 1.4f, 0.1f}, {1, -0.6f, -0.2f})
+                 .set(RHand, {-50, 0, -10})
+                 .curl(kRight, 10)
+                 .reach(kLeft, {-0.2f, 0.95f, 0.02f}, {-1, 0, -0.3f})
+                 .set(LHand, {0, 0, 30})
+                 .curl(kLeft, 40);
+    Pose up = p.hipsAt({0.03f, 0.01f, 0}, {0, -6, 5}).look(-6, 12, -15);
+    return {.name = "Wink",
+            .length = 1.6f,
+            .loop = true,
+            .breath = 1,
+            .keys = {{0, p}, {0.4f, up, Ease::Out}, {0.8f, p}, {1.2f, up, Ease::Out}, {1.6f, p}}};
+}
+
+/// Arrested: down on her knees, hands held behind her back, the head hung low.
+Motion down() {
+    Pose p = kneeling()
+                 .lean({14, 0, 0})
+                 .look(32)
+                 .reach(kLeft, {-0.05f, 0.5f, -0.16f}, {-1, 0.2f, -1})
+                 .reach(kRight, {0.05f, 0.5f, -0.17f}, {1, 0.2f, -1})
+                 .curl(kLeft, 50)
+                 .curl(kRight, 50);
+    Pose slump = p.lean({18, 0, 2}).look(36, 0, -4);
+    return {.name = "Down", .length = 4, .loop = true, .breath = 1.2f, .keys = {{0, p}, {2, slump}, {4, p}}};
+}
+
 }  // namespace
 
 void addPlayerActions(ClipTable& out) {
-    for (const Motion& m :
-         {sit(), laugh(), guitarAttack(), pushOff(), throwing(), gameOverPose(), gameOverFall()})
+    for (const Motion& m : {sit(), laugh(), guitarAttack(), pushOff(), throwing(), gameOverPose(),
+                            gameOverFall(), refuse(), wink(), down()})
         add(out, m);
 }
 

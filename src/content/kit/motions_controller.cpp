@@ -10,11 +10,11 @@ namespace tov::kit {
 namespace {
 
 /// Every switch the game flips on the player's animator.
-const char* const kBools[] = {"Walk",         "Run",        "Crouch",     "Shy",        "Sit",
-                              "Hi",           "Compliment", "Sorry",      "Drag",       "Carry",
-                              "GuitarAttack", "Kill",       "Chainsaw",   "CloseHand",  "HeavyWeapon",
-                              "Tray",         "PushOff",    "Throwing",   "Phone",      "Selfie",
-                              "Hold",         "Laugh",      "SanityHead", "SanityArms", "Fall"};
+const char* const kBools[] = {"Walk",       "Run",       "Crouch",      "Shy",   "Sit",          "Hi",
+                              "Compliment", "Sorry",     "Drag",        "Carry", "GuitarAttack", "Kill",
+                              "Chainsaw",   "CloseHand", "HeavyWeapon", "Tray",  "PushOff",      "Throwing",
+                              "Phone",      "Selfie",    "Hold",        "Laugh", "SanityHead",   "SanityArms",
+                              "Fall",       "Refuse",    "Wink",        "Down"};
 
 void addLocomotion(Layer& base, const Motions& m) {
     using namespace states;
@@ -47,8 +47,9 @@ void addLocomotion(Layer& base, const Motions& m) {
 /// The whole-body actions, first the one that wins when two are set.
 void addBodyActions(Layer& base) {
     using namespace states;
-    for (const char* s : {"GameOverFall", "GameOverPose", "ChainsawKill1", "ChainsawKill2", "ChainsawKill3",
-                          "GuitarAttack", "PushOff", "Throwing", "Sit", "DragIdle", "DragWalk", "Laugh"})
+    for (const char* s :
+         {"GameOverFall", "GameOverPose", "ChainsawKill1", "ChainsawKill2", "ChainsawKill3", "GuitarAttack",
+          "PushOff", "Throwing", "Sit", "DragIdle", "DragWalk", "Laugh", "Down", "Refuse", "Wink"})
         base.addState(s, motion(s));
     Action dragStill{"DragIdle", {{"Drag"}, {"Walk", Check::False}}, {{"Drag", Check::False}}, {}, Idle};
     Action dragWalk{
@@ -61,7 +62,10 @@ void addBodyActions(Layer& base) {
          whileEquals("ChainsawKill3", "ChainsawKill", 3, Idle, 0.15f),
          whileTrue("GuitarAttack", "GuitarAttack", Idle, 0.1f), whileTrue("PushOff", "PushOff", Idle, 0.1f),
          whileTrue("Throwing", "Throwing", Idle, 0.15f), whileTrue("Sit", "Sit", Idle, 0.4f), dragStill,
-         dragWalk, whileTrue("Laugh", "Laugh", Idle, 0.25f)});
+         dragWalk, whileTrue("Laugh", "Laugh", Idle, 0.25f),
+         // Before the police: kneeling under arrest wins over denying it.
+         whileTrue("Down", "Down", Idle, 0.6f), whileTrue("Refuse", "Refuse", Idle, 0.25f),
+         whileTrue("Wink", "Wink", Idle, 0.3f)});
 }
 
 /// An upper layer over the bone subtrees `mask`: an empty state and the actions of the table.

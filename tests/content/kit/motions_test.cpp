@@ -112,6 +112,9 @@ TEST_F(Controllers, EveryPlayerSwitchHasAMotion) {
         {"SanityArms", 1, 6, "SanityArms", LUpperArm},
         {"Pose", 1, 0, "GameOverPose", RUpperArm},
         {"Fall", 1, 0, "GameOverFall", Hips},
+        {"Refuse", 1, 0, "Refuse", RUpperArm},
+        {"Wink", 1, 0, "Wink", RUpperArm},
+        {"Down", 1, 0, "Down", Hips},
     };
     check(cases);
     set("SanityHeadFloat", 1);

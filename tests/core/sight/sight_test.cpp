@@ -242,8 +242,7 @@ TEST_F(Sight, ABodyLyingStillIsFledFromButABodyBeingMovedIsACrime) {
         EXPECT_TRUE(aoi.npc->_goAway) << c.what;
         EXPECT_EQ(aoi.npc->isPlayerView, c.facesPlayer) << c.what;
         if (c.gravity) {
-            wait(1.5f);  // past the first 3 s of the reaction's own turn to the player
-            wait(2);
+            wait(3.5f);  // past the reaction's 3 s turn to the player, within the 5 s stare
             EXPECT_LT(yawTo(*aoi.root, found->position()), 3) << "she stares at the body";
         }
         engine.reset();
@@ -389,4 +388,22 @@ TEST_F(Sight, SenpaiEndsTheGameOverACrimeOrAMovedBodyWhenSheIsBloodyButFleesALyi
         EXPECT_EQ(aoi.npc->_goAway, c.flees) << c.what;
         engine.reset();
     }
+}
+
+TEST_F(Sight, FleeingCutsARemarkShortSoOnlyTheFlightsOwnReactionRuns) {
+    state.WeaponInventory.isArmed = true;
+    witness({0, 0, 4});
+    wait(0.6f);
+    ASSERT_EQ(lines(), Strings{"Why are you carrying that weapon?"});
+    wait(1.2f);
+    scene->batch([&] { body(*scene, {-1, 0.2f, 5}, true); });
+    ASSERT_GE(until([&] { return aoi.npc->_goAway; }, 1), 0) << "she finds the body at her next look";
+    double foundAt = engine->time().sceneNow;  // about 2 s
+    ASSERT_LT(foundAt, 2.6);
+    // The remark began at 0.5 s and would have ended its 3 s at 3.5 s; the flight's runs to 3 s after
+    // the find.
+    wait(float(3.7 - foundAt));
+    EXPECT_TRUE(fov->LookAtPlayer) << "the remark's end does not cut the flight's reaction short";
+    EXPECT_TRUE(fov->ReactTimeDelay);
+    EXPECT_EQ(state.ReputationSystem.reputationInt, -10) << "a body costs nothing";
 }

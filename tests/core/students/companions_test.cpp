@@ -110,8 +110,12 @@ TEST_F(Companions, TheWalkerWandersToWalkablePointsWithinItsRange) {
     for (int i = 0; i < 60 * 40 && goals.size() < 4; ++i) {
         frames(1);
         if (agent->hasDestination() &&
-            (goals.empty() || distance(goals.back(), agent->destination()) > 1e-3f))
+            (goals.empty() || distance(goals.back(), agent->destination()) > 1e-3f)) {
+            if (!goals.empty())
+                EXPECT_LT(flatDistance(mei.root->position(), goals.back()), 0.6f)
+                    << "a new point only once there";
             goals.push_back(agent->destination());
+        }
         fastest = std::max(fastest, mei.anim->getFloat("Move"));
     }
     ASSERT_GE(goals.size(), 4u) << "it keeps choosing new points as it reaches them";
