@@ -4,6 +4,7 @@
 #include "content/kit/sounds_interface.h"
 
 #include "content/scenes/school/parts.h"
+#include "content/scenes/school/people.h"
 #include "content/scenes/school/scenery.h"
 #include "content/scenes/school/setup.h"
 #include "platform/navigation/navigation.h"
@@ -59,6 +60,7 @@ LoadTask build(Scene& s) {
     PlayerSetup player = addPlayer(s, kPlayerStart, 0);
     CameraSetup camera = addCamera(s, player, *hud.lookPanel);
     addManager(s, player, camera, hud);
+    addPeople(s, player, camera, hud);
     addMusic(s);
     kit::connectInterfaceSounds(s);
 }
