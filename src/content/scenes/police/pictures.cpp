@@ -65,16 +65,16 @@ std::string tape(float x1, float y1, float x2, float y2) {
     return s;
 }
 
-/// A chalk outline of a student lying on the floor, seen from above in perspective.
+/// A chalk outline of a student lying on the floor, one arm flung out, seen in perspective.
 std::string outline(float x, float y, float scale, float angle) {
     return fmt::format(
-        R"s(<g transform="translate({} {}) rotate({}) scale({} {})" fill="none" stroke="#F2F2F5" stroke-width="5" )s"
-        R"s(stroke-linecap="round" stroke-linejoin="round" opacity="0.92">)s"
-        R"s(<ellipse cx="0" cy="-62" rx="17" ry="19"/>)s"
-        R"s(<path d="M-14 -44 C-30 -40 -54 -30 -70 -6 M14 -44 C30 -40 48 -50 66 -66 )s"
-        R"s(M-14 -44 C-22 -10 -20 20 -30 52 C-34 70 -44 96 -50 118 M14 -44 C22 -10 24 20 30 50 )s"
-        R"s(C38 70 52 92 66 108 M-30 52 C-10 58 10 58 30 50"/></g>)s",
-        x, y, angle, scale, scale * 0.55f);
+        R"s(<g transform="translate({} {}) scale({} {}) rotate({})" fill="#FFFFFF" fill-opacity="0.06" )s"
+        R"s(stroke="#F2F2F5" stroke-width="{}" stroke-linecap="round" stroke-linejoin="round" opacity="0.92">)s"
+        R"s(<circle cx="0" cy="-100" r="19"/>)s"
+        R"s(<path d="M-14 -80 C-30 -78 -44 -74 -52 -66 L-92 -24 Q-100 -12 -88 -6 L-48 -44 L-40 10 L-58 100 )s"
+        R"s(Q-60 114 -44 112 L-10 30 L0 24 L12 30 L36 112 Q52 114 48 100 L40 10 L46 -40 L72 -92 Q78 -104 66 -104 )s"
+        R"s(L52 -66 C44 -74 30 -78 14 -80 Z"/></g>)s",
+        x, y, scale, scale * 0.6f, angle, 4.5f / scale);
 }
 
 std::string schoolAtDusk() {
@@ -183,8 +183,8 @@ std::string tapedCorridor() {
                          400 - half, y, 400 + half);
     }
     b += R"s(<ellipse cx="470" cy="440" rx="60" ry="14" fill="#6A1420" opacity="0.55"/>)s";
-    b += outline(420, 410, 0.95f, -70);
-    b += outline(330, 320, 0.55f, 20);
+    b += outline(420, 405, 0.9f, -70);
+    b += outline(310, 318, 0.5f, 25);
     b += marker(560, 455, 1);
     b += marker(250, 360, 2);
     b += marker(450, 300, 3);
@@ -271,13 +271,15 @@ std::string fingerprint() {
     b += fmt::format(R"s(<circle cx="540" cy="270" r="150" fill="#F7FBFF" stroke="{}" stroke-width="14"/>)s",
                      kInk);
     b += R"s(<circle cx="540" cy="270" r="150" fill="none" stroke="#B9C3CF" stroke-width="6"/>)s";
+    // The print: ridges round a core, each broken here and there as a real one is.
     std::string whorl;
     for (int i = 0; i < 9; ++i) {
-        float r = 14 + i * 12;
-        whorl += fmt::format(
-            R"s(<path d="M{} 270 A{} {} 0 1 1 {} {}" fill="none" stroke="#B0243C" stroke-width="5" )s"
-            R"s(stroke-linecap="round"/>)s",
-            540 - r, r, r * 1.2f, 540 + r * 0.6f, 270 + r * 0.9f);
+        const float rx = 10 + i * 11.5f, ry = rx * 1.22f;
+        const float round = 6.2832f * std::sqrt((rx * rx + ry * ry) / 2);
+        whorl += fmt::format(R"s(<ellipse cx="540" cy="{}" rx="{}" ry="{}" fill="none" stroke="#B0243C" )s"
+                             R"s(stroke-width="5" stroke-dasharray="{} 9" stroke-dashoffset="{}" )s"
+                             R"s(stroke-linecap="round"/>)s",
+                             270 + i * 1.5f, rx, ry, round / (2 + i % 3) - 9, i * 23);
     }
     b += R"s(<g opacity="0.9">)s" + whorl + "</g>";
     b += R"s(<circle cx="540" cy="270" r="150" fill="url(#lens)"/>)s";
