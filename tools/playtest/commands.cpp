@@ -265,8 +265,17 @@ bool Runner::check(const std::vector<std::string>& w, bool& holds, std::string& 
     } else if (kind == "object" && w.size() == 2) {
         what = "object " + w[1];
         holds = resolve(w[1]) != nullptr;
+    } else if (kind == "near" && w.size() == 4) {
+        double metres = 0;
+        if (!parseSeconds(w[3], metres)) return fail("'near' takes metres last");
+        what = w[1] + " within " + w[3] + " m of " + w[2];
+        Object* a = resolve(w[1]);
+        Object* b = resolve(w[2]);
+        holds = a && b && distance(a->position(), b->position()) <= float(metres);
     } else {
-        return fail("a check is 'scene NAME', 'text TEXT', 'pref KEY [VALUE]' or 'object TARGET'");
+        return fail(
+            "a check is 'scene NAME', 'text TEXT', 'pref KEY [VALUE]', 'object TARGET' or 'near TARGET "
+            "TARGET M'");
     }
     return true;
 }

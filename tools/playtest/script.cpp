@@ -59,7 +59,9 @@ bool checkArgs(const Step& s, std::string& why) {
             w.resize(w.size() - 2);
         }
         if (!isCheck(w)) {
-            why = "a check is 'scene NAME', 'text TEXT', 'pref KEY [VALUE]' or 'object TARGET'";
+            why =
+                "a check is 'scene NAME', 'text TEXT', 'pref KEY [VALUE]', 'object TARGET' or 'near TARGET "
+                "TARGET METRES'";
             return false;
         }
     }
@@ -105,6 +107,10 @@ bool parsePoint(const std::string& word, float out[3]) {
 bool isCheck(const std::vector<std::string>& w) {
     if (w.empty()) return false;
     if (w[0] == "scene" || w[0] == "text" || w[0] == "object") return w.size() == 2;
+    if (w[0] == "near") {
+        double metres = 0;
+        return w.size() == 4 && parseSeconds(w[3], metres);
+    }
     return w[0] == "pref" && (w.size() == 2 || w.size() == 3);
 }
 

@@ -32,7 +32,10 @@ CameraSetup addCamera(Scene& s, const PlayerSetup& p, Object& touchPanel) {
     rig.fieldOfView = 55;
     rig.xValue = player.eulerAngles().y;
     rig.yValue = 0.45f;
-    rig.wallMask = ~(1u << kPlayerLayer);
+    // Walls and furniture hold the camera off; people, bodies and trigger volumes do not (a
+    // classmate walking behind Kyoko would push the camera into her head).
+    rig.wallMask = ~(layerBit(kPlayerLayer) | layerBit(kPeopleLayer) | layerBit(kBodyLayer) |
+                     layerBit(kTriggerLayer) | layerBit(kKeptLayer));
     auto& zoom = rigObject.add<CameraZoomRig>();
     zoom.freeLookCamera = &rig;
     auto& cine = rigObject.add<Cine>();

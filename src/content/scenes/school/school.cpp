@@ -3,7 +3,13 @@
 
 #include "content/kit/sounds_interface.h"
 
+#include "core/police/police.h"
+#include "core/sanity/sanity.h"
+#include "core/senpai/game_over.h"
+#include "core/week/week_flow.h"
+
 #include "content/scenes/school/parts.h"
+#include "content/scenes/school/people.h"
 #include "content/scenes/school/scenery.h"
 #include "content/scenes/school/setup.h"
 #include "platform/navigation/navigation.h"
@@ -14,6 +20,16 @@
 namespace tov::school {
 
 namespace {
+
+/// Everything that holds still while the game over runs learns of it once the scene is whole.
+void connectGameOver(Scene& s) {
+    GameOver* over = s.findFirst<GameOver>();
+    if (!over) return;
+    for (PoliceSchool* p : s.findAll<PoliceSchool>()) p->gameOver = over;
+    for (CountdownScript* c : s.findAllDerived<CountdownScript>(true)) c->gameOver = over;
+    for (PlayerDesk* d : s.findAll<PlayerDesk>()) d->gameOver = over;
+    for (SanitySoundtrack* m : s.findAll<SanitySoundtrack>()) m->gameOverScript = over;
+}
 
 void addSun(Scene& s) {
     Object& sun = s.create("Sun");
@@ -60,8 +76,10 @@ LoadTask build(Scene& s) {
     addPlayerRules(s, player, hud);
     CameraSetup camera = addCamera(s, player, *hud.lookPanel);
     addManager(s, player, camera, hud);
+    addPeople(s, player, camera, hud);
     addMusic(s);
     addThings(s, player, camera, hud);
+    connectGameOver(s);
     kit::connectInterfaceSounds(s);
 }
 
