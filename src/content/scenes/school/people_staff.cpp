@@ -27,9 +27,6 @@ namespace tov::school {
 
 namespace {
 
-/// The picture the reaction cameras draw into, unless the screen's picture names one already.
-constexpr int kReactionTarget = 7;
-
 void addTeacher(Scene& s, Object& people, const TeacherRow& row, const PeopleContext& c) {
     const kit::CastMember* member = kit::castMember(row.name);
     if (!member) return;
