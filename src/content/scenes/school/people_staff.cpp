@@ -140,6 +140,8 @@ void addSchoolDay(Scene& s, const Hud& hud) {
 }  // namespace
 
 void addPeople(Scene& s, const PlayerSetup& player, const CameraSetup& camera, const Hud& hud) {
+    // Their faces are drawn side by side first, so building the crowd finds them ready.
+    kit::prepareCastFaces();
     addSchoolDay(s, hud);
     Object& people = s.create("People");
     PeopleContext c;
