@@ -21,6 +21,7 @@
 #include "core/teachers/teachers.h"
 #include "eliminations/kill/kill.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/source.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/engine.h"
@@ -227,6 +228,12 @@ TEST(SchoolPeopleTable, EveryStudentIsWhoTheRulesExpect) {
         EXPECT_NE(s.find("Senpai"), nullptr);
         for (const char* name : {"Aoi", "Rina", "Airi", "Sakura", "Kei", "Arisu", "Saki", "Himari"})
             EXPECT_NE(s.find(name), nullptr) << name;
+        // The game over slows the school's own music, which is placed after the people.
+        auto* over = s.findFirst<GameOver>();
+        ASSERT_NE(over, nullptr);
+        Object* music = s.find("Soundtrack");
+        ASSERT_NE(music, nullptr);
+        EXPECT_EQ(over->_soundtrack.get(), music->get<AudioSource>());
     }
     std::string cmd = "rm -rf '" + dir + "'";
     (void)std::system(cmd.c_str());
