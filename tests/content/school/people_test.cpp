@@ -184,7 +184,7 @@ TEST_P(SchoolPeople, EveryoneKeepsTheDayAndTheTeachersTheirRounds) {
     EXPECT_EQ(scene_->findFirst<GameOver>()->isGameOver, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SchoolPeople, ::testing::Values(1u, 42u));
+INSTANTIATE_TEST_SUITE_P(Seeds, SchoolPeople, ::testing::Values(1u, 42u, 7u));
 
 // The parts a student carries are the ones the rules reach her by: the reaction camera's two
 // points, Senpai's mark on him alone, talks with her own lines, and ids unique in the school.
