@@ -186,6 +186,7 @@ void addPlayerRules(Scene& s, const PlayerSetup& p, const Hud& hud) {
         Object& stab = anchor(player, "Knife stab", {0, 1.1f, 0.4f * kit::kKnifeKillDistance});
         auto& sound = stab.add<AudioSource>();
         kit::placeSound(sound, "KnifeStab");
+        sound.clip = kit::sound("KnifeStab");
         legs->_knifeStab = &sound;
         // One spurt kept on her and played again at every stab, so it must outlive its first.
         Object& spurt = kit::bloodBurst(s, &player, stab.position(), player.forward() + Vec3(0, 0.4f, 0));
