@@ -5,6 +5,7 @@
 #include "core/names.h"
 #include "core/player/vyn_controller.h"
 #include "core/targeting/targeting.h"
+#include "eliminations/kill/kill.h"
 #include "platform/animation/clip_player.h"
 #include "platform/audio/source.h"
 #include "platform/render/effects.h"
@@ -28,6 +29,21 @@ TEST_F(SchoolTest, EveryWeaponsPromptShowsTheButtonThatTakesIt) {
         ++weapons;
     }
     EXPECT_EQ(weapons, 5);
+}
+
+TEST_F(SchoolTest, EveryStudentsKnifeKillLastsAsLongAsHerFall) {
+    open(false);
+    // The kill hands control back 0.4 s before her clip ends: without the clip it would end at once.
+    int students = 0;
+    for (Object* o : scene->objects()) {
+        auto* death = o->get<KillScriptSolo>();
+        if (!death) continue;
+        ++students;
+        ASSERT_TRUE(death->_knifeDeathClip) << o->name();
+        ASSERT_TRUE(death->_knifeKillClip) << o->name();
+        EXPECT_GT(death->_knifeDeathClip->length(), 1.5f) << o->name();
+    }
+    EXPECT_GE(students, 20);
 }
 
 TEST_F(SchoolTest, TheKnifeKillsBlowSpraysAndSoundsOnKyoko) {
