@@ -38,7 +38,7 @@ std::vector<std::string> UiSystem::visibleTexts(float brighterThan) const {
         if (!o || e.alpha <= 0.01f) continue;
         Label* l = o->get<Label>();
         if (!l || !l->activeAndEnabled() || l->color.a <= 0.01f) continue;
-        if (e.alpha * l->color.a * l->tint.a <= brighterThan) continue;
+        if (brighterThan > 0 && e.alpha * l->color.a * l->tint.a <= brighterThan) continue;
         std::string shown = l->shownText();
         if (!shown.empty() && shownRect(e, screen).w > 0) out.push_back(shown);
     }
