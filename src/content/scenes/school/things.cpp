@@ -77,7 +77,8 @@ void addWeapons(Scene& s, Object& player) {
         body.mass = p.kind == WeaponKind::Knife ? 0.3f : 3;
         body.angularDrag = 0.5f;
         auto& look = w.add<PromptLook>();
-        look._promptTemplate = promptWidget();
+        // A weapon is taken with "Y", not "Interact": its prompt shows that button.
+        look._promptTemplate = promptWidget(names::kY);
         look._triangleTemplate = promptMarker();
         look._textToShow = p.label;
         look.notStudant = true;
