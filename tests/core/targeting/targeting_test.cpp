@@ -468,6 +468,27 @@ TEST_F(TargetingFixture, PromptsThatWouldCoverEachOtherGiveWayToTheTargetedThenT
                 EXPECT_FALSE(covers(coverOf(*prompt(a)), coverOf(*prompt(b)))) << a << " and " << b;
 }
 
+TEST_F(TargetingFixture, TwoBrightPromptsOnOneSpotAreStackedOneAboveTheOther) {
+    // A door's prompt while she stands in its doorway, and the student she targets there: both
+    // would act on a hold, so neither is left out.
+    build([&](Scene&) {});
+    Object* door = widgets::make(scene(), parts::promptTemplate());
+    Object* talk = widgets::make(scene(), parts::promptTemplate());
+    auto* cam = camera->get<Camera>();
+    for (int i = 0; i < 4; ++i) {
+        for (Object* w : {door, talk}) {
+            widgets::tint(*w, widgets::kLit);
+            widgets::place(*w, *cam, {0, 1.5f, 1});
+        }
+        frames(1);
+    }
+    EXPECT_TRUE(widgets::shown(*door));
+    EXPECT_TRUE(widgets::shown(*talk));
+    Rect a = coverOf(*door), b = coverOf(*talk);
+    EXPECT_FALSE(covers(a, b));
+    EXPECT_NEAR(a.x, b.x, 1.0f) << "one straight above the other";
+}
+
 TEST_F(TargetingFixture, AWidgetIsNotDrawnBeforeItHasBeenPutOverItsPoint) {
     build([&](Scene&) {});
     Object* w = widgets::make(scene(), parts::promptTemplate());
