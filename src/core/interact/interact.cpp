@@ -1,5 +1,8 @@
 #include "core/interact/interact.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/names.h"
 #include "core/state.h"
 #include "core/targeting/targeting.h"
@@ -176,6 +179,39 @@ Sequence DoorInteract::lockAfterToggle() {
     delay = false;
 }
 
+namespace {
+
+bool isPerson(const Collider& c) {
+    return partOf(c, names::kPlayer) || partOf(c, names::kStudent) || partOf(c, names::kTeacher);
+}
+
+}  // namespace
+
+bool DoorInteract::sweepsIntoSomeone(Quat turned) const {
+    Object& leaf = *doorObject;
+    Object* parent = leaf.parent();
+    auto toWorld = [&](Vec3 local) {
+        Vec3 p = leaf.localPosition() + turned * (local * leaf.localScale());
+        return parent ? parent->transformPoint(p) : p;
+    };
+    for (BoxCollider* box : leaf.getAll<BoxCollider>()) {
+        if (box->isTrigger) continue;
+        // A row of small spheres along the leaf at knee and at chest height, as thick as the leaf
+        // and a little more: where a person stands in its way, one of them touches her.
+        Vec3 half = box->size * 0.5f;
+        float radius = std::max(half.z, 0.02f) + 0.04f;
+        int along = std::max(2, int(std::ceil(box->size.x / radius)) + 1);
+        for (float height : {-0.5f, 0.1f})
+            for (int i = 0; i < along; ++i) {
+                float x = -half.x + box->size.x * float(i) / float(along - 1);
+                Vec3 at = toWorld(box->center + Vec3{x, half.y * height, 0});
+                for (Collider* c : physics().overlapSphere(at, radius))
+                    if (c->enabled() && &c->object() != &leaf && isPerson(*c)) return true;
+            }
+    }
+    return false;
+}
+
 void DoorInteract::onFrame() {
     if (!doorObject) return;
     Quat from = doorObject->localRotation();
@@ -183,6 +219,9 @@ void DoorInteract::onFrame() {
     if (glm::dot(from, to) < 0) to = -to;  // the shorter way round
     const float t = clamp01(time().delta * 5);
     Quat q = glm::normalize(from * (1 - t) + to * t);
+    // A closing leaf stops where it would meet someone standing in its swing, rather than shove
+    // her, and swings on once she steps out of its way. Opening, it blocks nobody: its collider is off.
+    if (!isOpen && glm::abs(glm::dot(from, to)) < 0.99999f && sweepsIntoSomeone(q)) return;
     doorObject->setLocalRotation(q);
 }
 

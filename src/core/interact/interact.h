@@ -84,10 +84,13 @@ public:
     void OpenClose();
 
 protected:
-    /// Turns the leaf a fraction of the way toward its open or closed rotation.
+    /// Turns the leaf a fraction of the way toward its open or closed rotation; closing, it stops
+    /// short of anyone standing in its way.
     void onFrame() override;
 
 private:
+    /// Whether the leaf, turned to `turned` (its local rotation), would touch a person.
+    bool sweepsIntoSomeone(Quat turned) const;
     /// Sets the lock, waits 1 s of game time and clears it.
     Sequence lockAfterToggle();
 };

@@ -69,6 +69,7 @@ void Navigation::update(SystemPhase phase, float dt) {
 void Navigation::unload() {
     Crowd::unplaceAll(*impl_);
     impl_->agents.clear();
+    impl_->obstacles.clear();
     impl_->crowd.reset();
     impl_->query.reset();
     impl_->mesh.reset();

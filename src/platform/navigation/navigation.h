@@ -13,6 +13,7 @@
 namespace tov {
 
 class NavAgent;
+class NavObstacle;
 
 /// How the walkable mesh is cut from the level. Lengths in metres, angles in degrees.
 struct NavBakeSettings {
@@ -97,6 +98,7 @@ public:
 
 private:
     friend class NavAgent;
+    friend class NavObstacle;
     struct Impl;
     struct Crowd;  // the agents' side of the frame, in its own file
 
@@ -110,6 +112,9 @@ private:
     bool agentHasPath(const NavAgent& agent) const;
     bool agentPathPending(const NavAgent& agent) const;
     Vec3 agentVelocity(const NavAgent& agent) const;
+    // NavObstacle's side.
+    void attach(NavObstacle& obstacle);
+    void detach(NavObstacle& obstacle);
 
     std::unique_ptr<Impl> impl_;
     NavBakeReport report_;

@@ -81,6 +81,8 @@ void Navigation::Crowd::placeAll(Impl& impl) {
 void Navigation::Crowd::unplaceAll(Impl& impl) {
     for (auto& ref : impl.agents)
         if (NavAgent* a = ref.get()) unplace(impl, *a);
+    for (auto& ref : impl.obstacles)
+        if (NavObstacle* o = ref.get()) unplace(impl, *o);
 }
 
 bool Navigation::Crowd::place(Impl& impl, NavAgent& agent, Vec3 at) {
@@ -118,6 +120,11 @@ void Navigation::Crowd::step(Impl& impl, float dt, NavCrowdStats& stats) {
     auto dead =
         std::remove_if(impl.agents.begin(), impl.agents.end(), [](const Ref<NavAgent>& r) { return !r; });
     impl.agents.erase(dead, impl.agents.end());
+    auto gone = std::remove_if(impl.obstacles.begin(), impl.obstacles.end(),
+                               [](const Ref<NavObstacle>& r) { return !r; });
+    impl.obstacles.erase(gone, impl.obstacles.end());
+    // Obstacles first, so that walkers steer round where they stand this frame.
+    for (auto& ref : impl.obstacles) track(impl, *ref, dt);
     for (auto& ref : impl.agents) prepare(impl, *ref, dt);
     if (dt > 0) impl.crowd->update(dt, nullptr);
     stats.agents = 0;

@@ -27,6 +27,10 @@ struct Navigation::Crowd {
     static void halt(Impl& impl, NavAgent& agent);
     static bool wantsToWalk(const NavAgent& agent);
 
+    /// Puts an obstacle where its object stands now, moving as it moved; off the mesh, out.
+    static void track(Impl& impl, NavObstacle& obstacle, float dt);
+    static void unplace(Impl& impl, NavObstacle& obstacle);
+
     // Each frame, before the crowd's step.
     static void prepare(Impl& impl, NavAgent& agent, float dt);
     static void syncParams(Impl& impl, NavAgent& agent);

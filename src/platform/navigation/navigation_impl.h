@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/navigation/nav_agent.h"
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/navigation/navigation.h"
 #include "platform/navigation/navmesh_bake.h"
 
@@ -73,6 +74,8 @@ struct Navigation::Impl {
     dtQueryFilter filter;
     /// Every enabled agent of the scene, in the order it was enabled.
     std::vector<Ref<NavAgent>> agents;
+    /// Every enabled obstacle, in the order it was enabled.
+    std::vector<Ref<NavObstacle>> obstacles;
     /// The way of the agent in each slot of the crowd.
     std::vector<std::unique_ptr<nav::Route>> routes;
     std::vector<dtPolyRef> pathBuffer = std::vector<dtPolyRef>(nav::kMaxRoutePolys);

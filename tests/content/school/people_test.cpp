@@ -33,6 +33,17 @@ namespace {
 
 using school::studentTable;
 
+/// The object name a student of the table goes by.
+std::string who(const school::StudentRow& row) {
+    return std::string(row.name) == "Haruto" ? "Senpai" : row.name;
+}
+
+/// The chair behind a student's desk.
+Vec3 chairOf(const school::StudentRow& row) {
+    return school::classDesk(row.room == 2 ? school::kClass2A : school::kClassA, row.row, row.column) +
+           Vec3(school::kChairBehind, 0, 0);
+}
+
 class SchoolPeople : public ::testing::TestWithParam<uint64_t> {
 protected:
     void SetUp() override {
@@ -150,6 +161,18 @@ TEST_P(SchoolPeople, EveryoneKeepsTheDayAndTheTeachersTheirRounds) {
             EXPECT_GT(dot(normalize(to), flat(npc->object().forward())), 0.8f) << name << " faces away";
         EXPECT_GE(npc->_anim->getFloat("Chat"), 1.0f) << name;
     }
+    // The two of a pair face each other, where each of them actually stands.
+    for (const school::StudentRow& a : studentTable())
+        for (const school::StudentRow& b : studentTable()) {
+            if (&a == &b || a.group < 0 || a.group != b.group) continue;
+            int members = 0;
+            for (const school::StudentRow& r : studentTable()) members += r.group == a.group;
+            if (members != 2) continue;
+            Object& one = students_[who(a)]->object();
+            Object& other = students_[who(b)]->object();
+            Vec3 to = normalize(flat(other.position() - one.position()));
+            EXPECT_GT(dot(to, flat(one.forward())), 0.97f) << a.name << " does not face " << b.name;
+        }
 
     // Lunch, as the class at the desk begins it: from the desk to the lunch seat, seated.
     day_->ChangeTime(names::kLunchTime);
@@ -158,6 +181,16 @@ TEST_P(SchoolPeople, EveryoneKeepsTheDayAndTheTeachersTheirRounds) {
     late = notAt(seat);
     EXPECT_TRUE(late.empty()) << "not at their lunch seats: " << list(late);
     for (auto& [name, npc] : students_) EXPECT_TRUE(npc->_anim->getBool("Sit")) << name << " is not seated";
+    // On the seat itself, not beside it where the walk ended; at a desk, on its chair facing the board.
+    for (const school::StudentRow& row : studentTable()) {
+        NpcMain* npc = students_[who(row)];
+        Vec3 at = npc->object().position();
+        EXPECT_LT(distance(at, npc->_lunchPosition->position()), 0.05f) << row.name << " is not on her seat";
+        if (row.lunchSeat >= 0) continue;
+        EXPECT_LT(distance(at, chairOf(row)), 0.05f) << row.name << " does not sit on her chair";
+        EXPECT_GT(dot(flat(npc->object().forward()), Vec3(-1, 0, 0)), 0.97f)
+            << row.name << " does not face the board";
+    }
 
     // After school: every student but Senpai walks out through the exit and is gone; he sits at
     // his desk.
@@ -177,6 +210,8 @@ TEST_P(SchoolPeople, EveryoneKeepsTheDayAndTheTeachersTheirRounds) {
     NpcMain* him = senpai->get<NpcMain>();
     EXPECT_LT(distance(senpai->position(), him->_desk->position()), 1.0f);
     EXPECT_TRUE(him->_anim->getBool("Sit"));
+    EXPECT_LT(distance(senpai->position(), chairOf(studentTable().front())), 0.05f) << "on his chair";
+    EXPECT_GT(dot(flat(senpai->forward()), Vec3(-1, 0, 0)), 0.97f) << "facing the board";
     // The teachers walked their rounds all day, never standing long anywhere.
     for (TeacherScript* t : teachers_) {
         EXPECT_GE(reached_[t], 4) << t->object().name() << " hardly walked her round: " << rounds();

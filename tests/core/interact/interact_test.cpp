@@ -202,7 +202,8 @@ TEST_F(Usable, AHeldHingedDoorTogglesOnceASecondAndBlocksOnlyWhileClosed) {
     });
     EXPECT_TRUE(door->isOpen);
     std::vector<bool> states;
-    movePlayer({0, 0, 0});
+    // In its volume, clear of the leaf's swing (a closing leaf stops short of her otherwise).
+    movePlayer({0.8f, 0, 0.8f});
     hold(true);
     bool last = door->isOpen;
     for (int i = 0; i < 150; ++i) {  // 2.5 s
@@ -219,6 +220,66 @@ TEST_F(Usable, AHeldHingedDoorTogglesOnceASecondAndBlocksOnlyWhileClosed) {
     door->OpenClose();
     wait(2);
     EXPECT_NEAR(angleBetween(door->doorObject->forward(), kRight), 0, 1.0f) << "the open leaf at 90 degrees";
+}
+
+TEST_F(Usable, AClosingDoorStopsShortOfWhoeverStandsInItsSwingAndShutsOnceClear) {
+    DoorInteract* door = nullptr;
+    Object* leaf = nullptr;
+    // In the middle of the swing, halfway between the open and the closed leaf, within its reach.
+    const Vec3 inTheWay = euler(0, 45, 0) * Vec3{0.6f, 0, 0};
+    build({0, 0, -4}, [&](Scene& s) {
+        Object& frame = s.create("Door");
+        leaf = &s.create("Leaf", &frame);
+        auto& box = leaf->add<BoxCollider>();
+        box.size = {1, 2, 0.05f};
+        box.center = {0.5f, 1, 0};  // the leaf reaches along +x from its hinge
+        box.setEnabled(false);      // starts open, swung back along +z
+        leaf->setLocalEuler({0, 90, 0});
+        door = &frame.add<DoorInteract>();
+        door->doorObject = leaf;
+        door->openRot = {0, 90, 0};
+        door->closeRot = {0, 0, 0};
+    });
+    auto shutAngle = [&] { return angleBetween(leaf->rotation() * kRight, kRight); };
+    movePlayer(inTheWay);
+    door->OpenClose();
+    wait(2);
+    EXPECT_FALSE(door->isOpen);
+    // It turned toward her and stopped before the leaf reached her: she stands where she stood.
+    EXPECT_LT(shutAngle(), 85.0f) << "the leaf never moved";
+    EXPECT_GT(shutAngle(), 45.0f + 5.0f) << "the leaf swung through her";
+    EXPECT_LT(length(flat(player->position() - inTheWay)), 0.01f);
+    movePlayer({0, 0, -4});
+    wait(2);
+    EXPECT_LT(shutAngle(), 1.0f) << "out of its way, the door shuts";
+
+    // A student or a teacher in the way stops it as well; someone outside its reach does not.
+    struct Case {
+        const char* tag;
+        Vec3 at;
+        bool stops;
+    } cases[] = {{names::kStudent, inTheWay, true},
+                 {names::kTeacher, inTheWay, true},
+                 {names::kStudent, euler(0, 45, 0) * Vec3{1.6f, 0, 0}, false}};
+    for (const Case& c : cases) {
+        door->OpenClose();
+        wait(2);
+        ASSERT_GT(shutAngle(), 89.0f) << "opened again";
+        Object& person = scene->create("Person");
+        person.setTag(c.tag);
+        person.setPosition(c.at);
+        auto& body = person.add<CapsuleCollider>();
+        body.radius = 0.24f;
+        body.height = 1.6f;
+        body.center = {0, 0.8f, 0};
+        frames(2);
+        door->OpenClose();
+        wait(2);
+        EXPECT_EQ(shutAngle() > 45.0f, c.stops) << c.tag << " at " << c.at.x << "," << c.at.z;
+        person.destroy();
+        wait(2);
+        EXPECT_LT(shutAngle(), 1.0f) << "shut once " << c.tag << " has gone";
+    }
 }
 
 TEST_F(Usable, AnAutomaticDoorOpensWhileAnyoneStandsInIt) {

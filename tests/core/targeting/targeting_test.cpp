@@ -5,9 +5,12 @@
 #include <deque>
 #include "../../eliminations/kill_scene.h"
 #include "core/talk/talk_npc.h"
+#include "core/targeting/widgets.h"
 #include "eliminations/weapons/weapons.h"
 
 #include "platform/render/renderers.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect.h"
 
 using namespace tov;
 using tov::testing::GameFixture;
@@ -393,6 +396,109 @@ TEST_F(TargetingFixture, OnlyTheTargetedPromptIsBrightAndBloodDimsTheTalk) {
     state.WeaponInventory.isArmed = true;
     frames(3);
     EXPECT_EQ(alpha(aoi), 1) << "the kill is offered, blood or not";
+}
+
+/// The screen pixels a widget's pictures cover.
+Rect coverOf(const Object& widget) {
+    Rect out{0, 0, 0, 0};
+    bool any = false;
+    for (const Graphic* g : widget.getAllInChildren<Graphic>(false)) {
+        Rect r = g->object().get<UiRect>()->rect();
+        if (r.w <= 0 || r.h <= 0) continue;
+        if (!any) out = r;
+        float x1 = std::max(out.x + out.w, r.x + r.w), y1 = std::max(out.y + out.h, r.y + r.h);
+        out.x = std::min(out.x, r.x), out.y = std::min(out.y, r.y);
+        out.w = x1 - out.x, out.h = y1 - out.y;
+        any = true;
+    }
+    return out;
+}
+
+bool covers(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w - 4 && b.x < a.x + a.w - 4 && a.y < b.y + b.h - 4 && b.y < a.y + a.h - 4;
+}
+
+TEST_F(TargetingFixture, PromptsThatWouldCoverEachOtherGiveWayToTheTargetedThenTheNearest) {
+    // Three in a file before the camera, their prompts on one spot of the screen; a fourth off to
+    // the side, clear of them.
+    build([&](Scene& s) {
+        student(s, "Aoi", {0, 0, 0.5f}, 1);
+        student(s, "Ren", {0.2f, 0, 1.6f}, 2);
+        student(s, "Mei", {-0.2f, 0, 2.6f}, 3);
+        student(s, "Kei", {2.6f, 0, 1.0f}, 4);
+    });
+    nextCheck();
+    auto prompt = [&](int i) { return students[size_t(i)].root->get<PromptLook>()->_promptObject.get(); };
+    auto shownNow = [&] {
+        std::vector<bool> out;
+        for (int i = 0; i < 4; ++i) out.push_back(prompt(i) && widgets::shown(*prompt(i)));
+        return out;
+    };
+    for (int i = 0; i < 4; ++i) ASSERT_NE(prompt(i), nullptr) << i;
+    ASSERT_EQ(fov->target.get(), students[0].root);
+    // The targeted one stands; the two behind it are not drawn over it; the one aside is, dimmed.
+    EXPECT_EQ(shownNow(), (std::vector<bool>{true, false, false, true}));
+    EXPECT_EQ(prompt(1)->getInChildren<Label>()->tint.a, widgets::kDimmed.a) << "the rules' tint stays";
+    EXPECT_FALSE(prompt(1)->getInChildren<Label>()->enabled()) << "only its pictures go";
+    EXPECT_TRUE(covers(coverOf(*prompt(0)), coverOf(*prompt(1)))) << "the arrangement this test is about";
+
+    // Nothing targeted: of the dimmed ones on that spot, the nearest is the one drawn.
+    uint32_t targetable = cast->_interactLayer;
+    cast->_interactLayer = 0;
+    nextCheck();
+    ASSERT_EQ(fov->target.get(), nullptr);
+    EXPECT_EQ(prompt(0)->getInChildren<Label>()->tint.a, widgets::kDimmed.a);
+    EXPECT_EQ(shownNow(), (std::vector<bool>{true, false, false, true}));
+
+    // Walking on into the file, one farther back is targeted: it is drawn over the nearer ones.
+    cast->_interactLayer = targetable;
+    k.root->setPosition({0.2f, 0, 1.9f});
+    nextCheck();
+    int target = -1;
+    for (int i = 0; i < 4; ++i)
+        if (fov->target.get() == students[size_t(i)].root) target = i;
+    ASSERT_GT(target, 0);
+    std::vector<bool> now = shownNow();
+    EXPECT_TRUE(now[size_t(target)]);
+    EXPECT_FALSE(now[0]);
+    // Whatever is drawn is drawn clear of everything else drawn.
+    for (int a = 0; a < 4; ++a)
+        for (int b = a + 1; b < 4; ++b)
+            if (now[size_t(a)] && now[size_t(b)])
+                EXPECT_FALSE(covers(coverOf(*prompt(a)), coverOf(*prompt(b)))) << a << " and " << b;
+}
+
+TEST_F(TargetingFixture, TwoBrightPromptsOnOneSpotAreStackedOneAboveTheOther) {
+    // A door's prompt while she stands in its doorway, and the student she targets there: both
+    // would act on a hold, so neither is left out.
+    build([&](Scene&) {});
+    Object* door = widgets::make(scene(), parts::promptTemplate());
+    Object* talk = widgets::make(scene(), parts::promptTemplate());
+    auto* cam = camera->get<Camera>();
+    for (int i = 0; i < 4; ++i) {
+        for (Object* w : {door, talk}) {
+            widgets::tint(*w, widgets::kLit);
+            widgets::place(*w, *cam, {0, 1.5f, 1});
+        }
+        frames(1);
+    }
+    EXPECT_TRUE(widgets::shown(*door));
+    EXPECT_TRUE(widgets::shown(*talk));
+    Rect a = coverOf(*door), b = coverOf(*talk);
+    EXPECT_FALSE(covers(a, b));
+    EXPECT_NEAR(a.x, b.x, 1.0f) << "one straight above the other";
+}
+
+TEST_F(TargetingFixture, AWidgetIsNotDrawnBeforeItHasBeenPutOverItsPoint) {
+    build([&](Scene&) {});
+    Object* w = widgets::make(scene(), parts::promptTemplate());
+    ASSERT_NE(w, nullptr);
+    frames(1);
+    EXPECT_FALSE(widgets::shown(*w));
+    widgets::place(*w, *camera->get<Camera>(), {0, 1, 1});
+    frames(1);
+    EXPECT_TRUE(widgets::shown(*w));
+    EXPECT_TRUE(w->getInChildren<Label>()->enabled());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "levels.h"
+#include "platform/navigation/nav_obstacle.h"
 #include "world.h"
 
 namespace tov::test {
@@ -13,11 +14,13 @@ using NavCrowd = NavTest;
 
 /// 30 walkers on each side of the door, each sent to the mirror of its place in the other room.
 struct Doorway {
-    explicit Doorway(uint64_t seed = 1) : world(twoRooms(), seed) {
+    /// `radius` 0 leaves each walker the room it takes by default.
+    explicit Doorway(uint64_t seed = 1, float radius = 0) : world(twoRooms(), seed) {
         for (int side : {-1, 1})
             for (int i = 0; i < 30; ++i) {
                 Vec3 at{float(side) * (3 + float(i % 6) * 1.4f), 0, -3.6f + float(i / 6) * 1.8f};
                 NavAgent& a = world.agent(at, fmt::format("Walker {}{}", side < 0 ? 'W' : 'E', i));
+                if (radius > 0) a.radius = radius;
                 agents.push_back(&a);
                 goals.push_back({-at.x, 0, at.z});
             }
@@ -85,6 +88,85 @@ TEST_F(NavCrowd, SixtyWalkersPassOneDoorwayBothWays) {
     EXPECT_GE(eastOnRight + westOnRight, 39);
     EXPECT_GT(eastOnRight, 15);
     EXPECT_GT(westOnRight, 15);
+}
+
+TEST_F(NavCrowd, SlimmerWalkersCrossTheDoorwaySooner) {
+    // The room each walker takes sets how many pass a 1.4 m door at once: at a student's shoulders
+    // two files pass each other in it, where wider walkers go through one at a time.
+    float took[2] = {};
+    const float radii[2] = {0.28f, 0.22f};
+    for (int i = 0; i < 2; ++i) {
+        Doorway d(1, radii[i]);
+        took[i] = d.world.run(150, [&] { return d.arrived() == 60; });
+        std::printf("60 walkers of %.2f m through a 1.4 m door both ways: %.1f s, %.2f a second\n", radii[i],
+                    took[i], 60 / took[i]);
+        EXPECT_EQ(d.arrived(), 60) << radii[i];
+    }
+    EXPECT_LT(took[1], 0.75f * took[0]);
+}
+
+/// Someone the crowd does not move (the player) walking through the door while a file of walkers
+/// comes the other way, or standing in the middle of a room that they cross: the nearest any walker
+/// comes to her, and whether they all got where they were going.
+struct Passer {
+    struct Run {
+        float nearest = 100;
+        float touching = 0;  // s in which some walker's body overlapped hers
+        int arrived = 0;
+    };
+    static Run run(bool heeded, bool standing) {
+        NavWorld w(twoRooms());
+        Object& her = w.scene->create("Player");
+        Vec3 from = standing ? Vec3{3.5f, 0, 0} : Vec3{-5, 0, 0};
+        her.setPosition(from);
+        if (heeded) her.add<NavObstacle>().radius = 0.4f;
+        std::vector<NavAgent*> walkers;
+        std::vector<Vec3> goals;
+        for (int i = 0; i < 10; ++i) {
+            // Walking, she meets them coming west through the door; standing in the east room, she
+            // is in the way of their walk from the west room to its far wall.
+            float x = 1.5f + float(i % 5), z = -1.2f + 1.2f * float(i / 5);
+            Vec3 at = standing ? Vec3{-x, 0, z} : Vec3{x, 0, z};
+            walkers.push_back(&w.agent(at, fmt::format("Walker {}", i)));
+            goals.push_back(standing ? Vec3{x + 5.5f, 0, z} : Vec3{-x - 1, 0, z});
+            walkers.back()->setDestination(goals.back());
+        }
+        Run out;
+        w.run(40, [&] {
+            if (!standing && her.position().x < 5) her.setPosition(her.position() + Vec3{1.2f / 60, 0, 0});
+            out.arrived = 0;
+            bool touched = false;
+            for (size_t i = 0; i < walkers.size(); ++i) {
+                Vec3 p = walkers[i]->object().position();
+                float gap = flatDistance(p, her.position());
+                out.nearest = std::min(out.nearest, gap);
+                touched = touched || gap < 0.47f;
+                out.arrived += flatDistance(p, goals[i]) < 0.4f;
+            }
+            out.touching += touched ? 1 / 60.0f : 0;
+            return false;
+        });
+        return out;
+    }
+};
+
+TEST_F(NavCrowd, WalkersMakeRoomForSomeoneTheyDoNotMove) {
+    for (bool standing : {false, true}) {
+        Passer::Run heeded = Passer::run(true, standing), unseen = Passer::run(false, standing);
+        std::printf(
+            "%s: nearest walker %.2f m heeded, %.2f m unheeded; touching %.2f s and %.2f s; %d and %d "
+            "of 10 arrived\n",
+            standing ? "standing in the room" : "walking through the door", heeded.nearest, unseen.nearest,
+            heeded.touching, unseen.touching, heeded.arrived, unseen.arrived);
+        // A walker's body and hers touch at about 0.47 m: heeded, none walks into her, even where
+        // she walks on into the door as they come through it.
+        const char* how = standing ? "standing" : "walking";
+        EXPECT_GT(heeded.nearest, 0.45f) << how;
+        EXPECT_LT(heeded.touching, 0.1f) << how;
+        EXPECT_EQ(heeded.arrived, 10) << how;
+        // Unheeded, the crowd walks straight through where she is: the fault the obstacle mends.
+        EXPECT_GT(unseen.touching, 1.0f) << how;
+    }
 }
 
 /// Walkers about the school, each sent to a random point of the mesh, and on to another once there.

@@ -228,31 +228,34 @@ inline const Vec3 kLunchSeats[16] = {
 inline constexpr float kLunchFacing[16] = {90, 90, -90, -90, 0, 0, 180, 180, 0, 0, 0, 0, 0, 0, 0, 0};
 /// Spots where groups stand and talk, three to a group: each group stands round its middle in
 /// `kChatGroups`, and `kChatSpots[3 * g + i]` is the i-th place of group g, facing the middle.
+/// None stands in a doorway or across a way people walk: in the corridors they stand against the
+/// classrooms' wall midway between two doors, leaving the windows' side free to walk along.
 inline const Vec3 kChatGroups[8] = {{4.0f, 0.04f, 4.5f},      // the courtyard, east of the tree
                                     {10.5f, 0.04f, 6.5f},     // the courtyard by the classroom block's door
-                                    {-9.0f, kFloor, 11.8f},   // the ground floor corridor
-                                    {-6.0f, kStorey, 11.8f},  // the first floor corridor
+                                    {-7.3f, kFloor, 12.2f},   // the ground floor corridor
+                                    {-7.3f, kStorey, 12.2f},  // the first floor corridor
                                     {6.0f, kRoof, 13.0f},     // the roof
                                     {-19.5f, kFloor, 16.0f},  // the west wing's corridor, by the library
                                     {6.0f, 0.03f, 24.6f},     // the path behind the block, by the track
-                                    {0.0f, 0.04f, -12.0f}};   // the avenue before the entrance
+                                    {-6.0f, 0.04f, -12.0f}};  // the forecourt, aside of the way in
 inline const Vec3 kChatSpots[24] = {
     {4.0f, 0.04f, 5.4f},      {3.2f, 0.04f, 4.05f},     {4.8f, 0.04f, 4.05f},     {10.5f, 0.04f, 7.4f},
-    {9.7f, 0.04f, 6.05f},     {11.3f, 0.04f, 6.05f},    {-9.0f, kFloor, 12.7f},   {-9.8f, kFloor, 11.35f},
-    {-8.2f, kFloor, 11.35f},  {-6.0f, kStorey, 12.7f},  {-6.8f, kStorey, 11.35f}, {-5.2f, kStorey, 11.35f},
+    {9.7f, 0.04f, 6.05f},     {11.3f, 0.04f, 6.05f},    {-7.3f, kFloor, 13.1f},   {-8.1f, kFloor, 11.75f},
+    {-6.5f, kFloor, 11.75f},  {-7.3f, kStorey, 13.1f},  {-8.1f, kStorey, 11.75f}, {-6.5f, kStorey, 11.75f},
     {6.0f, kRoof, 13.9f},     {5.2f, kRoof, 12.55f},    {6.8f, kRoof, 12.55f},    {-19.5f, kFloor, 16.9f},
     {-20.3f, kFloor, 15.55f}, {-18.7f, kFloor, 15.55f}, {6.0f, 0.03f, 25.5f},     {5.2f, 0.03f, 24.15f},
-    {6.8f, 0.03f, 24.15f},    {0.0f, 0.04f, -11.1f},    {-0.8f, 0.04f, -12.45f},  {0.8f, 0.04f, -12.45f}};
+    {6.8f, 0.03f, 24.15f},    {-6.0f, 0.04f, -11.1f},   {-6.8f, 0.04f, -12.45f},  {-5.2f, 0.04f, -12.45f}};
 /// Quiet places where a troubled mind settles: before the roof's west benches, the library's
 /// corner chair and the garden's bench, and the jetty's end.
 /// Each is where one stands; the seat, where there is one, is just behind.
 inline const Vec3 kCalmSpots[4] = {
     {kWest + 1.4f, kRoof, 14}, {-26.2f, kFloor, 20.2f}, {25.8f, 0, 43.0f}, {45.5f, 0.13f, 31}};
-/// The teachers' rounds, each a loop of points walked in order from the staff room and back.
+/// The teachers' rounds, each a loop of points walked in order from the staff room and back. Where
+/// they stop a moment is out of the doorways and off the middle of the ways the pupils take.
 inline const Vec3 kPatrolFront[5] = {
-    {10, kFloor, -1.2f}, {0, kFloor, -2}, {0, 0.04f, 3}, {-12, 0.04f, 3}, {12, 0.04f, 8}};
-inline const Vec3 kPatrolBlock[6] = {{8, kFloor, 11.8f},   {-12, kFloor, 11.8f},  {6, kFloor, 16},
-                                     {10, kStorey, 11.8f}, {-12, kStorey, 11.8f}, {2, kRoof, 14}};
+    {10, kFloor, -1.2f}, {-3.5f, kFloor, -1.5f}, {-3, 0.04f, 3}, {-12, 0.04f, 3}, {12, 0.04f, 8}};
+inline const Vec3 kPatrolBlock[6] = {{8, kFloor, 10.9f},   {-12, kFloor, 10.9f},  {6, kFloor, 16},
+                                     {10, kStorey, 10.9f}, {-12, kStorey, 10.9f}, {2, kRoof, 14}};
 inline const Vec3 kPatrolGrounds[6] = {{-19.5f, kFloor, -6}, {-19.5f, kFloor, 20}, {-24, kFloor, 35},
                                        {6, 0.03f, 25},       {30, 0, 38},          {20, 0, 10}};
 

@@ -54,6 +54,60 @@ Vec3 deskPlaceOf(const StudentRow& row, bool senpai) {
     return deskOf(row) + Vec3(kChairBehind, 0, (senpai ? 1.0f : -1.0f) * kDeskColumnPitch / 2);
 }
 
+/// Where she sits at her desk: on the chair behind it, facing the board.
+Vec3 chairOf(const StudentRow& row) { return deskOf(row) + Vec3(kChairBehind, 0, 0); }
+
+/// Sits a student on the seat itself rather than where her legs stopped beside it: her chair and
+/// the lunch benches stand off the walkable floor, so the walk ends next to them. While she sits her
+/// walker is off; when she gets up she steps back to where she stopped and walks on from there.
+class TakesHerSeat : public Component {
+public:
+    Vec3 chair{0};      ///< her chair, where she faces the board (-x)
+    Ref<Object> bench;  ///< her lunch seat, when it is not her chair; her routine turns her there
+
+protected:
+    void onLateFrame() override {
+        Object& self = object();
+        auto* anim = get<Animator>();
+        auto* legs = get<NavAgent>();
+        auto* death = get<KillScriptSolo>();
+        bool dead = death && death->isDead;
+        bool sits = anim && anim->getBool("Sit") && !dead;
+        if (seated_) {
+            // Put somewhere else while seated (the class's desk, a carry), or killed there: that is
+            // for the mover or the death to finish.
+            if (dead || distance(self.position(), seat_) > 0.01f) {
+                seated_ = false;
+            } else if (sits) {
+                if (facesBoard_) self.setRotation(lookRotation({-1, 0, 0}));
+            } else {
+                seated_ = false;
+                self.setPosition(stoodAt_);
+                if (legs) legs->setEnabled(true);
+            }
+            return;
+        }
+        if (!sits || !legs || !legs->activeAndEnabled()) return;
+        constexpr float kReach = 1.2f;  // m from where her walk ended to the seat she takes
+        Vec3 at = self.position();
+        bool toChair = distance(at, chair) <= kReach;
+        if (bench && distance(at, bench->position()) < distance(at, chair)) toChair = false;
+        Vec3 seat = toChair ? chair : bench ? bench->position() : chair;
+        if (distance(at, seat) > kReach) return;
+        stoodAt_ = at;
+        seat_ = seat;
+        facesBoard_ = toChair;
+        seated_ = true;
+        legs->setEnabled(false);
+        self.setPosition(seat);
+        if (facesBoard_) self.setRotation(lookRotation({-1, 0, 0}));
+    }
+
+private:
+    bool seated_ = false, facesBoard_ = false;
+    Vec3 seat_{0}, stoodAt_{0};
+};
+
 /// The "Drop" label over a carried body: a pill with one label, which the rules fill.
 Template dropLabel() {
     return {"Drop label", [](Object& o) {
@@ -124,7 +178,9 @@ StudentBuilt addStudent(Scene& s, Object& people, const StudentRow& row, int id,
 
     auto& agent = root.add<NavAgent>();
     agent.speed = 1.1f;  // the morning's first stretch, a little brisker than the walk on
-    agent.radius = 0.28f;
+    // About her shoulders' half width: at this room, two files pass each other in a 1.4 m doorway,
+    // about 1.3 walkers a second through it both ways, where at 0.28 m it was 0.8.
+    agent.radius = 0.22f;
     agent.height = look.height;
     agent.stoppingDistance = 0.1f;
 
@@ -152,10 +208,10 @@ StudentBuilt addStudent(Scene& s, Object& people, const StudentRow& row, int id,
     Object& chatFaces = point(s, places, "Faces at chat", faces + Vec3(0, 1.4f, 0));
     Vec3 deskPlace = deskPlaceOf(row, senpai);
     Object& desk = point(s, places, "Desk seat", deskPlace);
-    // At lunch she takes her seat, or eats by her desk facing it.
-    Vec3 lunchAt = row.lunchSeat >= 0 ? kLunchSeats[row.lunchSeat] : deskPlace;
-    Vec3 lunchFacing = row.lunchSeat >= 0 ? forwardOf(euler(0, kLunchFacing[row.lunchSeat], 0)) * 2.0f
-                                          : deskOf(row) - deskPlace;
+    // At lunch she takes her seat, or eats at her desk, on its chair facing the board.
+    Vec3 lunchAt = row.lunchSeat >= 0 ? kLunchSeats[row.lunchSeat] : chairOf(row);
+    Vec3 lunchFacing =
+        row.lunchSeat >= 0 ? forwardOf(euler(0, kLunchFacing[row.lunchSeat], 0)) * 2.0f : Vec3(-2, 0, 0);
     Object& lunch = point(s, places, "Lunch seat", lunchAt);
     Object& lunchFaces = point(s, places, "Faces at lunch", lunchAt + lunchFacing);
 
@@ -173,6 +229,9 @@ StudentBuilt addStudent(Scene& s, Object& people, const StudentRow& row, int id,
     npc._chatFloat = row.chatPose;
     npc.CarryPromptTemplate = dropLabel();
     out.npc = &npc;
+    auto& sitter = root.add<TakesHerSeat>();
+    sitter.chair = chairOf(row);
+    if (row.lunchSeat >= 0) sitter.bench = &lunch;
 
     // The reaction camera: a small picture in the corner of the screen of her face as she flees.
     Object& reaction = s.create(std::string(row.name) + " reaction camera", &people);

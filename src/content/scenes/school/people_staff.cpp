@@ -62,7 +62,7 @@ void addTeacher(Scene& s, Object& people, const TeacherRow& row, const PeopleCon
     capsule.center = {0, look.height / 2, 0};
     auto& agent = root.add<NavAgent>();
     agent.speed = 1;
-    agent.radius = 0.3f;
+    agent.radius = 0.25f;  // a grown-up's shoulders: a little more room than a student takes
     agent.height = look.height;
     agent.stoppingDistance = 0.1f;
 

@@ -24,7 +24,7 @@ Vec3 byDesk(int row, int column) {
 // Each stands a moment where she is as the day opens, then goes to her chat spot. Those who spend
 // the morning upstairs are there already (by their desks, or on the roof), so that nobody climbs
 // the stairs in the first minutes of the day. Those who eat at their desks have them in the front row:
-// sitting there in the aisle beside it, they are in nobody's way out, for the classrooms' doors are at the
+// walking up the aisle to sit at it, they are in nobody's way out, for the classrooms' doors are at the
 // back.
 // clang-format off
 const std::vector<StudentRow> kStudents = {

@@ -18,6 +18,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/clip_player.h"
 #include "platform/audio/source.h"
+#include "platform/navigation/nav_obstacle.h"
 #include "platform/physics/character_controller.h"
 #include "platform/render/renderers.h"
 #include "platform/ui/graphic.h"
@@ -122,6 +123,11 @@ PlayerSetup addPlayer(Scene& s, Vec3 at, float yaw) {
     capsule.height = 1.56f;
     capsule.center = {0, capsule.height / 2 + capsule.skinWidth, 0};
     capsule.stepOffset = 0.3f;
+    // The crowd makes room for her as for one of its own, a little more than her body takes, so
+    // that classmates step round her in a doorway instead of walking into her.
+    auto& room = player.add<NavObstacle>();
+    room.radius = 0.4f;
+    room.height = capsule.height;
 
     auto& legs = player.add<VynController>();
     legs.crouchHeight = 1.0f;

@@ -48,7 +48,8 @@ Template promptWidget(const char* button) {
                 icon.add<UiImage>();
                 icon.add<CheckPromptButton>()._inputButtonName = button;
                 Object& text = s.create("Text", &root);
-                text.add<UiRect>().stretch(58, 14, 6, 16);
+                // Its words start clear of the button's picture (29 to 71 from the pill's left).
+                text.add<UiRect>().stretch(80, 14, 6, 16);
                 auto& label = text.add<Label>();
                 label.fontSize = 22;
                 label.color = theme::kInk;
