@@ -137,9 +137,11 @@ void TimeNow::onFrame() {
         LastChange = now;
     }
     AmPm = HourInt < 12 ? "AM" : "PM";
+    // The hour counts on to 17 but is read on a twelve-hour face beside its suffix: 1:05PM, not 13:05PM.
+    const int shown = HourInt > 12 ? HourInt - 12 : HourInt;
     if (textTime)
-        textTime->text = std::to_string(HourInt) + ":" + std::to_string(FirstMinSlot) +
-                         std::to_string(SecondMinSlot) + AmPm;
+        textTime->text =
+            std::to_string(shown) + ":" + std::to_string(FirstMinSlot) + std::to_string(SecondMinSlot) + AmPm;
 }
 
 // --- TimeScript ---------------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "platform/log/log.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/engine.h"
+#include "platform/ui/graphic.h"
 
 namespace tov {
 namespace {
@@ -271,6 +272,50 @@ TEST(SchoolPeopleTable, EveryStudentIsWhoTheRulesExpect) {
         Object* music = s.find("Soundtrack");
         ASSERT_NE(music, nullptr);
         EXPECT_EQ(over->_soundtrack.get(), music->get<AudioSource>());
+    }
+    std::string cmd = "rm -rf '" + dir + "'";
+    (void)std::system(cmd.c_str());
+    EXPECT_EQ(log::errorCount(), 0) << log::lastError();
+}
+
+// The clock on the day's card keeps to the period: a class moves the day on in a moment, and the
+// clock beside the period's name moves with it.
+TEST(SchoolThings, TheScreenClockKeepsToThePeriod) {
+    state = {};
+    log::resetErrorCount();
+    char tmpl[] = "/tmp/tovrin-clock-XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    {
+        Engine engine(EngineConfig{.headless = true, .dataDir = dir, .fixedFrames = true});
+        content::addScenes(engine);
+        ASSERT_TRUE(engine.loadSceneNow("School"));
+        Scene& s = *engine.scene();
+        auto* day = s.findFirst<DayCycle>();
+        ASSERT_NE(day, nullptr);
+        auto clockText = [&] {
+            for (Label* l : s.findAll<Label>())
+                if (l->text.size() > 3 && l->text.find(':') != std::string::npos &&
+                    l->text.substr(l->text.size() - 1) == "M")
+                    return l->text;
+            return std::string();
+        };
+        auto play = [&](float seconds) {
+            for (float t = 0; t < seconds; t += 1 / 60.0f) engine.frame(1 / 60.0);
+        };
+        play(1);
+        EXPECT_EQ(clockText().substr(0, 3), "7:4") << clockText();
+        EXPECT_EQ(clockText().substr(clockText().size() - 2), "AM");
+        struct Case {
+            const char* period;
+            const char* starts;
+        };
+        for (Case c : {Case{names::kLunchTime, "12:3"}, Case{names::kAfterSchool, "3:3"}}) {
+            day->ChangeTime(c.period);
+            play(1);
+            EXPECT_EQ(clockText().substr(0, std::string(c.starts).size()), c.starts)
+                << c.period << ": " << clockText();
+            EXPECT_EQ(clockText().substr(clockText().size() - 2), "PM") << c.period;
+        }
     }
     std::string cmd = "rm -rf '" + dir + "'";
     (void)std::system(cmd.c_str());

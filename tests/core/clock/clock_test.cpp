@@ -277,9 +277,10 @@ TEST_F(Day, TheDigitalClockRunsInGameMinutesAndStopsAtFive) {
     clock->FirstMinSlot = 5;
     clock->SecondMinSlot = 9;
     wait(0.6f);
-    EXPECT_EQ(label->text, "17:00PM");
+    EXPECT_EQ(label->text, "5:00PM") << "read on a twelve-hour face";
+    EXPECT_EQ(clock->HourInt, 17);
     wait(5);
-    EXPECT_EQ(label->text, "17:00PM");
+    EXPECT_EQ(label->text, "5:00PM") << "it stops at five";
 }
 
 TEST_F(Day, TheTwelveHourClockReadsNoonAsPmAndWrapsAtOne) {

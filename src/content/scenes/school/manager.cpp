@@ -6,6 +6,7 @@
 #include "core/names.h"
 #include "core/player/vyn_controller.h"
 #include "core/police/police.h"
+#include "core/state.h"
 #include "core/targeting/targeting.h"
 #include "eliminations/kill/kill.h"
 #include "platform/render/light.h"
@@ -13,6 +14,22 @@
 #include "platform/ui/touch.h"
 
 namespace tov::school {
+
+namespace {
+
+/// Wakes the clock of the period under way and puts the others to sleep.
+class PeriodClocks : public Component {
+public:
+    std::vector<std::pair<std::string, Ref<Object>>> clocks;
+
+protected:
+    void onFrame() override {
+        for (auto& [period, clock] : clocks)
+            if (clock) clock->setActive(period == state.DayCycle.CurrentTime);
+    }
+};
+
+}  // namespace
 
 void addManager(Scene& s, const PlayerSetup& p, const CameraSetup& c, const Hud& hud) {
     auto* legs = p.player->get<VynController>();
@@ -59,14 +76,26 @@ void addManager(Scene& s, const PlayerSetup& p, const CameraSetup& c, const Hud&
     auto& week = hub.add<WeekSystemScript>();
     week.isSchool = true;
     week.dayText = hud.dayLabel;
-    auto& clock = hub.add<TimeNow>();
-    // From a quarter to eight, a clock minute every second: the clock reaches five in the
-    // afternoon after about nine minutes of play, unless class moves the day on first.
-    clock.HourInt = 7;
-    clock.FirstMinSlot = 4;
-    clock.SecondMinSlot = 5;
-    clock.SecondsInMin = 1;
-    clock.textTime = hud.clockLabel;
+    // The clock on screen: a class moves the day on in a moment, so each period keeps a clock of its
+    // own that starts at its hour and runs while it lasts, a clock minute every two seconds. Only
+    // the period's clock is awake and writes the label.
+    auto& clocks = hub.add<PeriodClocks>();
+    struct Start {
+        const char* period;
+        int hour, tens, units;
+    };
+    for (const Start& at : {Start{names::kBeforeClass, 7, 4, 5}, Start{names::kLunchTime, 12, 3, 0},
+                            Start{names::kAfterSchool, 15, 3, 0}}) {
+        Object& o = s.create(std::string("Clock ") + at.period, &hub);
+        auto& clock = o.add<TimeNow>();
+        clock.HourInt = at.hour;
+        clock.FirstMinSlot = at.tens;
+        clock.SecondMinSlot = at.units;
+        clock.SecondsInMin = 2;
+        clock.textTime = hud.clockLabel;
+        o.setActive(false);
+        clocks.clocks.push_back({at.period, &o});
+    }
 
     // The police: a call starts five minutes on the screen's countdown.
     auto& police = hub.add<PoliceSchool>();
