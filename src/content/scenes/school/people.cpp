@@ -205,6 +205,7 @@ StudentBuilt addStudent(Scene& s, Object& people, const StudentRow& row, int id,
     Object& talkCamera = s.create("Talk camera", &root);
     talkCamera.setLocalPosition({0.3f, face - 0.03f, 0.9f});
     talk._camPosition = &talkCamera;
+    talk.viewBlockers = layerBit(kSceneryLayer);
     talk._head = facePoint;
     talk._freeLook = c.rig;
     talk._text = c.hud->talkLine;
