@@ -18,6 +18,12 @@ std::vector<std::string> visibleTexts(Engine& e) {
     return u ? u->visibleTexts() : std::vector<std::string>{};
 }
 
+std::vector<std::string> brightTexts(Engine& e) {
+    // Prompts that cannot be acted on are drawn at a third; lit ones at full.
+    UiSystem* u = ui(e);
+    return u ? u->visibleTexts(0.6f) : std::vector<std::string>{};
+}
+
 std::vector<Control> visibleControls(Engine& e) {
     std::vector<Control> out;
     UiSystem* u = ui(e);

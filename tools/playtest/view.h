@@ -21,6 +21,8 @@ struct Control {
 
 /// Every text label that is on screen now.
 std::vector<std::string> visibleTexts(Engine& engine);
+/// The texts drawn at full strength: a dimmed prompt is left out.
+std::vector<std::string> brightTexts(Engine& engine);
 /// Every visible control (button, toggle, slider, list, field) on screen now.
 std::vector<Control> visibleControls(Engine& engine);
 /// The control whose label or object name is `name`, if one is on screen.

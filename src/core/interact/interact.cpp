@@ -304,7 +304,11 @@ void Basketball::holdStep() {
         if (body) {
             body->useGravity = true;
             if (_player && _playerHips) {
-                Vec3 along = normalized(flat(_playerHips->position() - _player->position()));
+                // Thrown from her feet toward her hips; where the hips stand almost over the feet,
+                // as they do when she stands up straight, the way she faces is the throw's way.
+                Vec3 off = flat(_playerHips->position() - _player->position());
+                Vec3 along =
+                    glm::length(off) > 0.05f ? normalized(off) : normalized(flat(_player->forward()));
                 if (along != Vec3{0}) body->addImpulse(along * 10.0f);
             }
         }

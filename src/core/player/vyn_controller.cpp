@@ -159,7 +159,8 @@ void VynController::skirtPhysics() {
 void VynController::Kill() {
     if (_bloodParticleSystem) {
         _bloodParticleSystem->setActive(true);
-        if (auto* p = _bloodParticleSystem->get<ParticleSystem>()) p->play();
+        // Every system of the spurt plays again, so a second stab throws as much as the first.
+        for (auto* p : _bloodParticleSystem->getAllInChildren<ParticleSystem>(true)) p->play();
     }
     if (_knifeStab) _knifeStab->play();
 }

@@ -220,8 +220,14 @@ void NpcMain::closeCamera() {
 Sequence NpcMain::DisableCameraNpcReact() {
     co_await nextFrame();
     if (_cameraNpcReact) _cameraNpcReact->setActive(false);
-    if (_imageCameraNpc) _imageCameraNpc->setActive(false);
     isCameraLooking = false;
+    // Witnesses may share one picture on the screen: it stays up while another's camera still looks.
+    bool shared = false;
+    if (_imageCameraNpc)
+        for (NpcMain* other : scene().findAll<NpcMain>())
+            if (other != this && other->isCameraLooking && other->_imageCameraNpc == _imageCameraNpc)
+                shared = true;
+    if (_imageCameraNpc && !shared) _imageCameraNpc->setActive(false);
 }
 
 Sequence NpcMain::DeleteNpc() {

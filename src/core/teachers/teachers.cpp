@@ -140,6 +140,8 @@ void TeacherScript::GoToDesk() {
 }
 
 Sequence TeacherScript::DelayDesk() {
+    // Put back at her desk she stands up: a teacher who knelt at a body does not walk on kneeling.
+    setBool(anim.get(), "Sit04", false);
     if (agent) {
         agent->setEnabled(false);
         agent->speed = 0;

@@ -62,8 +62,9 @@ public:
     std::function<void(const std::string& cue)> onSound;
 
     // Queries for scripts and tests, on the last laid-out frame.
-    /// Texts of the labels that can be seen, in drawing order.
-    std::vector<std::string> visibleTexts() const;
+    /// Texts of the labels that can be seen, in drawing order; with `brighterThan`, only those
+    /// drawn more opaque than that (a dimmed prompt is drawn at a third).
+    std::vector<std::string> visibleTexts(float brighterThan = 0) const;
     /// A visible, usable control whose object name, label or English label is `name`.
     Object* findControl(const std::string& name) const;
     /// Every visible control with its rect and label.

@@ -30,7 +30,7 @@ bool named(const Object& o, const std::string& name) {
 }
 }  // namespace
 
-std::vector<std::string> UiSystem::visibleTexts() const {
+std::vector<std::string> UiSystem::visibleTexts(float brighterThan) const {
     std::vector<std::string> out;
     IVec2 screen = scene().engine().screenSize();
     for (auto& e : s_->entries) {
@@ -38,6 +38,7 @@ std::vector<std::string> UiSystem::visibleTexts() const {
         if (!o || e.alpha <= 0.01f) continue;
         Label* l = o->get<Label>();
         if (!l || !l->activeAndEnabled() || l->color.a <= 0.01f) continue;
+        if (brighterThan > 0 && e.alpha * l->color.a * l->tint.a <= brighterThan) continue;
         std::string shown = l->shownText();
         if (!shown.empty() && shownRect(e, screen).w > 0) out.push_back(shown);
     }

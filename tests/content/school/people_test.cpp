@@ -12,7 +12,9 @@
 #include "content/scenes/school/layout.h"
 #include "content/scenes/school/people.h"
 #include "core/clock/day_cycle.h"
+#include "core/interact/interact.h"
 #include "core/names.h"
+#include "core/sanity/sanity.h"
 #include "core/senpai/game_over.h"
 #include "core/sight/npc_fov.h"
 #include "core/state.h"
@@ -21,6 +23,7 @@
 #include "core/teachers/teachers.h"
 #include "eliminations/kill/kill.h"
 #include "platform/animation/animator.h"
+#include "platform/audio/source.h"
 #include "platform/log/log.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/scene/engine.h"
@@ -183,7 +186,7 @@ TEST_P(SchoolPeople, EveryoneKeepsTheDayAndTheTeachersTheirRounds) {
     EXPECT_EQ(scene_->findFirst<GameOver>()->isGameOver, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, SchoolPeople, ::testing::Values(1u, 42u));
+INSTANTIATE_TEST_SUITE_P(Seeds, SchoolPeople, ::testing::Values(1u, 42u, 7u));
 
 // The parts a student carries are the ones the rules reach her by: the reaction camera's two
 // points, Senpai's mark on him alone, talks with her own lines, and ids unique in the school.
@@ -227,6 +230,50 @@ TEST(SchoolPeopleTable, EveryStudentIsWhoTheRulesExpect) {
         EXPECT_NE(s.find("Senpai"), nullptr);
         for (const char* name : {"Aoi", "Rina", "Airi", "Sakura", "Kei", "Arisu", "Saki", "Himari"})
             EXPECT_NE(s.find(name), nullptr) << name;
+        // The game over slows the school's own music, which is placed after the people.
+        auto* over = s.findFirst<GameOver>();
+        ASSERT_NE(over, nullptr);
+        Object* music = s.find("Soundtrack");
+        ASSERT_NE(music, nullptr);
+        EXPECT_EQ(over->_soundtrack.get(), music->get<AudioSource>());
+    }
+    std::string cmd = "rm -rf '" + dir + "'";
+    (void)std::system(cmd.c_str());
+    EXPECT_EQ(log::errorCount(), 0) << log::lastError();
+}
+
+// The gardening club's beds: those in bloom are only to look at, the bare ones offer the planting.
+TEST(SchoolThings, OnlyTheBareFlowerBedsCanBePlanted) {
+    state = {};
+    log::resetErrorCount();
+    char tmpl[] = "/tmp/tovrin-beds-XXXXXX";
+    std::string dir = mkdtemp(tmpl);
+    {
+        Engine engine(EngineConfig{.headless = true, .dataDir = dir, .fixedFrames = true});
+        content::addScenes(engine);
+        ASSERT_TRUE(engine.loadSceneNow("School"));
+        for (int i = 0; i < 3; ++i) engine.frame(1 / 60.0);
+        Scene& s = *engine.scene();
+        int bare = 0, blooming = 0;
+        for (int i = 1; i <= 6; ++i) {
+            Object* bed = s.find("Flower Bed " + std::to_string(i));
+            ASSERT_NE(bed, nullptr) << i;
+            bool inBloom = bed->find("Flowers")->activeSelf();
+            auto* plant = bed->get<PlayerPlantFlowerScript>();
+            auto* use = bed->get<UniversalInteract>();
+            if (inBloom) {
+                ++blooming;
+                EXPECT_TRUE(!use || !use->enabled()) << "bed " << i << " is in bloom yet offers planting";
+                EXPECT_EQ(plant, nullptr) << "bed " << i;
+            } else {
+                ++bare;
+                ASSERT_NE(plant, nullptr) << "bed " << i;
+                EXPECT_FALSE(plant->isPlantDone) << "bed " << i;
+                EXPECT_TRUE(use && use->enabled()) << "bed " << i;
+            }
+        }
+        EXPECT_GT(bare, 0);
+        EXPECT_GT(blooming, 0);
     }
     std::string cmd = "rm -rf '" + dir + "'";
     (void)std::system(cmd.c_str());

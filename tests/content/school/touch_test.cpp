@@ -3,6 +3,7 @@
 // in the same frames.
 #include "platform/ui/touch.h"
 #include "core/player/vyn_controller.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/system.h"
 #include "school_fixture.h"
 
@@ -60,6 +61,22 @@ TEST_F(SchoolTest, OneFingerWalksWhileAnotherTurnsTheCamera) {
     EXPECT_LT(glm::length(walkFor(20)), 0.01f);
     EXPECT_NEAR(deltaAngle(yaw, cameraYaw()), 0, 1)
         << "nor does the camera turn (its look point sways a little)";
+}
+
+// The desktop's weapon display slides in as the day opens; on a phone it would lie over the thumb's
+// buttons, which carry their own copy of it.
+TEST_F(SchoolTest, APhoneShowsOnlyItsOwnWeaponSlots) {
+    open(true);
+    Object* canvas = scene->find("Interface");
+    ASSERT_NE(canvas, nullptr);
+    Object* desktop = canvas->find("Weapons");
+    ASSERT_NE(desktop, nullptr);
+    for (int second = 0; second < 3; ++second) {
+        play(60);
+        auto* group = desktop->get<CanvasGroup>();
+        EXPECT_TRUE(!desktop->active() || (group && group->alpha == 0)) << "after " << second + 1 << " s";
+    }
+    EXPECT_TRUE(scene->find("Touch Controls")->find("Weapon Slots")->active());
 }
 
 }  // namespace

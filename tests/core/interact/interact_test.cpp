@@ -332,6 +332,24 @@ TEST_F(Ball, PickedUpWithAShortHoldAndThrownWithAPressAfterTheLock) {
     EXPECT_GT(body->velocity().z, 1) << "thrown toward where her hips lean";
 }
 
+TEST_F(Ball, StandingStraightSheThrowsItTheWaySheFaces) {
+    build();
+    // Her hips almost over her feet, a centimetre to the side, as on the school's figure.
+    hips->setLocalPosition({0.01f, 0.9f, 0});
+    movePlayer({0, 0, -0.5f});
+    hold(true);
+    until([&] { return ball->isTaken; }, 1);
+    hold(false);
+    wait(1.2f);
+    hold(true);
+    frames(1);
+    hold(false);
+    frames(3);
+    Vec3 v = body->velocity();
+    EXPECT_GT(v.z, 1) << "ahead of her";
+    EXPECT_LT(std::abs(v.x), v.z * 0.2f) << "not off to her side";
+}
+
 TEST_F(Ball, WhileSheIsBusyTheBallIsDimmedAndCannotBeTaken) {
     build();
     state.ConfigGame.isInteracting = true;

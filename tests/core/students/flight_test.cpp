@@ -258,6 +258,33 @@ TEST_F(Flight, TheReactionCameraShowsOncePerFrightAndNeverForTheDead) {
     EXPECT_FALSE(aoi.npc->isCameraLooking || reactCam->activeSelf());
 }
 
+TEST_F(Flight, TwoWitnessesSharingThePictureKeepItUpUntilTheLaterOnesCameraCloses) {
+    Student ren;
+    Object* renCam = nullptr;
+    build([&](Scene& s) {
+        exit = &point(s, "Exit", {-10, 0, 0});
+        reactCam = &point(s, "Reaction camera", {0, 5, 0});
+        renCam = &point(s, "Ren's reaction camera", {3, 5, 0});
+        picture = &point(s, "Reaction picture", {0, 0, 0});
+        for (auto [who, at, cam] : {std::tuple{&aoi, Vec3{0, 0, 0}, reactCam}, {&ren, Vec3{3, 0, 0}, renCam}})
+            *who = student(s, who == &aoi ? "Aoi" : "Ren", at, [&, cam](NpcMain& n) {
+                n.WayPoints = {exit};
+                n._cameraNpcReact = cam;
+                n._imageCameraNpc = picture;
+            });
+    });
+    frames(1);
+    aoi.npc->GoAway(true);
+    wait(2);
+    ren.npc->GoAway(true);
+    wait(2.2f);
+    EXPECT_FALSE(reactCam->activeSelf()) << "the first witness's camera closes after its 4 s";
+    EXPECT_TRUE(picture->activeSelf()) << "the picture still shows the second witness";
+    wait(2);
+    EXPECT_FALSE(renCam->activeSelf());
+    EXPECT_FALSE(picture->activeSelf());
+}
+
 TEST_F(Flight, AStudentWhoFleesDuringATalkEndsItOnceAndGivesControlBack) {
     struct Case {
         const char* what;

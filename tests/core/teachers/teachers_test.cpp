@@ -195,12 +195,21 @@ TEST_F(TeacherTest, ABodyFoundCallsThePoliceOnceDuringTheDayAndSheKneelsBesideIt
         EXPECT_LT(distance(miss.root->position(), body->position()), 1.6f);
         EXPECT_GT(dot(miss.root->forward(), normalized(flat(body->position() - miss.root->position()))),
                   0.99f);
-        // She stays with it for the rest of the day, her round forgotten, even after a class.
+        // She stays with it for the rest of the day, her round forgotten.
         int waypoint = miss.script->waypointInt;
         run(8);
         EXPECT_EQ(miss.script->waypointInt, waypoint);
         EXPECT_LT(distance(miss.root->position(), body->position()), 1.6f);
         EXPECT_EQ(state.ReputationSystem.reputationInt, 0);
+        // A class puts her back at her desk on her feet; she goes to the first place of her round and
+        // stays there, kneeling again only where the body lies within reach.
+        miss.script->GoToDesk();
+        run(0.1);
+        EXPECT_FALSE(miss.anim->getBool("Sit04"));
+        run(8);
+        EXPECT_TRUE(miss.script->isFindBody);
+        EXPECT_EQ(miss.script->waypointInt, 0);
+        EXPECT_EQ(miss.anim->getBool("Sit04"), distance(miss.root->position(), body->position()) <= 1.5f);
     }
 }
 

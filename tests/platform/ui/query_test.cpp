@@ -37,6 +37,21 @@ TEST_F(QueryTest, VisibleTextsAreWhatThePlayerCanRead) {
     EXPECT_TRUE(ui().visibleTexts().empty());
 }
 
+TEST_F(QueryTest, ADimmedTextIsReadButNotAsBright) {
+    // A prompt that cannot be acted on is drawn at a third, by its tint or its group's alpha.
+    Label* heading = card->getInChildren<Label>();
+    ASSERT_NE(heading, nullptr);
+    heading->tint = {1, 1, 1, 1.0f / 3};
+    card->add<CanvasGroup>().alpha = 0.9f;
+    frame();
+    EXPECT_EQ(ui().visibleTexts(), (std::vector<std::string>{"Tovrin", "Jogar", "Quit"}));
+    EXPECT_EQ(ui().visibleTexts(0.6f), (std::vector<std::string>{"Jogar", "Quit"}));
+    heading->tint = {1, 1, 1, 1};
+    card->get<CanvasGroup>()->alpha = 0.5f;
+    frame();
+    EXPECT_TRUE(ui().visibleTexts(0.6f).empty()) << "a faded group dims every text in it";
+}
+
 TEST_F(QueryTest, ControlsAreFoundByLabelEnglishLabelOrName) {
     EXPECT_EQ(ui().findControl("Play"), &play->object());
     EXPECT_EQ(ui().findControl("Jogar"), &play->object());

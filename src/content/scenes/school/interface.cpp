@@ -163,6 +163,9 @@ Hud addInterface(Scene& s) {
     hud.touchControls = &touch;
 
     screen::addWeapons(canvas, touch, hud);
+    // A phone has its own copy of the weapons above the thumb's buttons: the desktop's, which slides
+    // in when the day opens, would lie over them.
+    if (phone && hud.weaponSelection) hud.weaponSelection->object().setActive(false);
     screen::addChat(canvas, hud, phone);
     screen::addTalk(canvas, hud, words, phone);
     screen::addReactionPicture(canvas, hud, phone);

@@ -227,12 +227,8 @@ StudentBuilt addStudent(Scene& s, Object& people, const StudentRow& row, int id,
     auto& prompt = root.add<PromptLook>();
     prompt._promptTemplate = kit::floatingPrompt();
     prompt._triangleTemplate = kit::floatingMarker();
-    if (spine) {
-        auto& bodyPrompt = spine->add<PromptLook>();
-        bodyPrompt._promptTemplate = kit::floatingPrompt();
-        bodyPrompt._triangleTemplate = kit::floatingMarker();
-        bodyPrompt.notStudant = true;
-    }
+    // A body offers "Carry" only once bodies can be carried: until then its prompt would promise
+    // what no hold does, so her spine carries none.
 
     // Her death: the knife's clips, her cries, the splash, the pool and the heart.
     Object& splashAt = s.create("Splash point", &root);

@@ -186,7 +186,6 @@ void addPeople(Scene& s, const PlayerSetup& player, const CameraSetup& camera, c
         over._femaleSenpaiLook = over._senpaiLook;
         over._femaleSenpaiFWD = over._senpaiFWD;
     }
-    if (Object* music = s.find("Soundtrack")) over._soundtrack = music->get<AudioSource>();
     // Nothing but the trigger volumes drops out of the picture: the people stand where they were.
     over._cullingMask = ~layerBit(kTriggerLayer);
     over.AvAudioSource = kyokoVoice(s, *player.player);

@@ -1,4 +1,5 @@
 // Kyoko: her figure and motions, the capsule she walks on, her footsteps and where her camera looks.
+#include "content/kit/effects.h"
 #include "content/kit/face.h"
 #include "content/kit/figure.h"
 #include "content/kit/icons.h"
@@ -177,9 +178,24 @@ void addPlayerRules(Scene& s, const PlayerSetup& p, const Hud& hud) {
         inventory._shovelObject = grip->find(kit::weaponObjectName(kit::WeaponKind::Shovel));
     }
 
-    // The knife kill is played on her and the victim together: her half is here.
+    // The knife kill is played on her and the victim together: her half is here. As the blade goes
+    // in, her controller throws the spurt and plays the stab.
     auto& clips = player.add<ClipPlayer>();
     clips.add(kit::motion(kit::kKnifeKillClip), kit::kKnifeKillClip);
+    if (auto* legs = player.get<VynController>()) {
+        Object& stab = anchor(player, "Knife stab", {0, 1.1f, 0.4f * kit::kKnifeKillDistance});
+        auto& sound = stab.add<AudioSource>();
+        kit::placeSound(sound, "KnifeStab");
+        sound.clip = kit::sound("KnifeStab");
+        legs->_knifeStab = &sound;
+        // One spurt kept on her and played again at every stab, so it must outlive its first.
+        Object& spurt = kit::bloodBurst(s, &player, stab.position(), player.forward() + Vec3(0, 0.4f, 0));
+        spurt.setName("Stab spurt");
+        if (auto* lifetime = spurt.get<kit::EffectLifetime>()) spurt.destroy(*lifetime);
+        spurt.setActive(false);
+        legs->_bloodParticleSystem = &spurt;
+        clips.bindEvent(kit::kStabEvent, [legs] { legs->Kill(); });
+    }
     // Where a victim is held while the kill plays: at the distance the two clips were made at.
     Object& killPos = anchor(player, "KillPosPlayer", {0, 0, kit::kKnifeKillDistance});
     killPos.setTag(names::kKillPosPlayer);

@@ -12,6 +12,7 @@
 #include "content/scenes/school/people.h"
 #include "content/scenes/school/scenery.h"
 #include "content/scenes/school/setup.h"
+#include "platform/audio/source.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
@@ -29,6 +30,8 @@ void connectGameOver(Scene& s) {
     for (CountdownScript* c : s.findAllDerived<CountdownScript>(true)) c->gameOver = over;
     for (PlayerDesk* d : s.findAll<PlayerDesk>()) d->gameOver = over;
     for (SanitySoundtrack* m : s.findAll<SanitySoundtrack>()) m->gameOverScript = over;
+    // The music it slows at its start.
+    if (Object* music = s.find("Soundtrack")) over->_soundtrack = music->get<AudioSource>();
 }
 
 void addSun(Scene& s) {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/names.h"
 #include "platform/camera/orbit_rig.h"
 #include "platform/image/image.h"
 #include "platform/scene/scene.h"
@@ -113,7 +114,7 @@ void addMusic(Scene& s);
 void addManager(Scene& s, const PlayerSetup& p, const CameraSetup& c, const Hud& hud);
 
 /// The hold prompt every usable thing shows: the button's icon, one label and a fill bar.
-Template promptWidget();
+Template promptWidget(const char* button = names::kInteract);
 /// The small triangle over something usable a few metres away.
 Template promptMarker();
 /// What Kyoko carries of the rules: her targeting, sight, weapons in hand, blood, sanity, laugh,

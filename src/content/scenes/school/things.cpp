@@ -29,7 +29,7 @@ using kit::WeaponKind;
 namespace {
 
 // Which way the clocks' hands turn about their faces, and the hour hand's angle before class.
-constexpr bool kClockInvert = false;
+constexpr bool kClockInvert = true;
 constexpr float kBeforeClassAngle = 127.5f;
 
 /// A volume the player walks into, on the triggers' layer.
@@ -77,7 +77,8 @@ void addWeapons(Scene& s, Object& player) {
         body.mass = p.kind == WeaponKind::Knife ? 0.3f : 3;
         body.angularDrag = 0.5f;
         auto& look = w.add<PromptLook>();
-        look._promptTemplate = promptWidget();
+        // A weapon is taken with "Y", not "Interact": its prompt shows that button.
+        look._promptTemplate = promptWidget(names::kY);
         look._triangleTemplate = promptMarker();
         look._textToShow = p.label;
         look.notStudant = true;
@@ -202,6 +203,8 @@ void addFlowerBeds(Scene& s, Object& player, const Hud& hud) {
         bool planted = i % 2 == 0;
         bare.setActive(!planted);
         flowers.setActive(planted);
+        // A bed in bloom is only to look at: there is nothing left in it to plant.
+        if (planted) continue;
         auto& use = bed.add<UniversalInteract>();
         use._interactTemplate = promptWidget();
         use._triangleTemplate = promptMarker();
@@ -212,7 +215,6 @@ void addFlowerBeds(Scene& s, Object& player, const Hud& hud) {
         plant.flowerGround = &bare;
         plant.flowerPlanted = &flowers;
         plant.blackScreen = hud.blackScreen;
-        plant.isPlantDone = planted;
         PlayerPlantFlowerScript* p = &plant;
         use.EventsToDo.push_back([p] { p->PlantFlowerInteract(); });
     }

@@ -33,8 +33,8 @@ ImagePtr triangleImage() {
 
 }  // namespace
 
-Template promptWidget() {
-    return {"Prompt", [](Object& root) {
+Template promptWidget(const char* button) {
+    return {"Prompt", [button](Object& root) {
                 Scene& s = root.scene();
                 auto& rect = root.add<UiRect>();
                 rect.sizeDelta = {250, 58};
@@ -46,7 +46,7 @@ Template promptWidget() {
                 icon.setTag(names::kPromptBackground);
                 icon.add<UiRect>().place({0, 0.5f}, {42, 42}, {29, 2});
                 icon.add<UiImage>();
-                icon.add<CheckPromptButton>()._inputButtonName = names::kInteract;
+                icon.add<CheckPromptButton>()._inputButtonName = button;
                 Object& text = s.create("Text", &root);
                 text.add<UiRect>().stretch(58, 14, 6, 16);
                 auto& label = text.add<Label>();
