@@ -249,6 +249,11 @@ bool Runner::check(const std::vector<std::string>& w, bool& holds, std::string& 
         what = "bright text \"" + w[1] + "\"";
         holds = false;
         for (auto& t : brightTexts(*engine_)) holds |= t.find(w[1]) != std::string::npos;
+    } else if (kind == "label" && w.size() == 2) {
+        // A whole label, for a number or a word that other labels may hold a part of.
+        what = "a label reading \"" + w[1] + "\"";
+        holds = false;
+        for (auto& t : visibleTexts(*engine_)) holds |= t == w[1];
     } else if (kind == "pref" && (w.size() == 2 || w.size() == 3)) {
         auto& p = engine_->service<Preferences>();
         what = "pref " + w[1] + (w.size() == 3 ? " " + w[2] : "");
@@ -278,7 +283,8 @@ bool Runner::check(const std::vector<std::string>& w, bool& holds, std::string& 
         holds = a && b && distance(a->position(), b->position()) <= float(metres);
     } else {
         return fail(
-            "a check is 'scene NAME', 'text TEXT', 'bright TEXT', 'pref KEY [VALUE]', 'object TARGET' or "
+            "a check is 'scene NAME', 'text TEXT', 'label TEXT', 'bright TEXT', 'pref KEY [VALUE]', "
+            "'object TARGET' or "
             "'near TARGET TARGET M'");
     }
     return true;

@@ -17,7 +17,7 @@ const std::map<std::string, Arity>& commands() {
     static const std::map<std::string, Arity> table = {
         {"pref", {2, 2}}, {"start", {0, 2}},  {"wait", {1, 1}},   {"press", {1, 1}},
         {"hold", {2, 2}}, {"walk", {1, 3}},   {"run", {1, 3}},    {"click", {1, 1}},
-        {"type", {1, 1}}, {"expect", {1, 4}}, {"until", {1, 6}},  {"repeat", {1, 1}},
+        {"type", {1, 1}}, {"expect", {1, 5}}, {"until", {1, 7}},  {"repeat", {1, 1}},
         {"end", {0, 0}},  {"shot", {1, 1}},   {"monkey", {1, 1}}, {"measure", {0, 0}},
     };
     return table;
@@ -60,7 +60,8 @@ bool checkArgs(const Step& s, std::string& why) {
         }
         if (!isCheck(w)) {
             why =
-                "a check is 'scene NAME', 'text TEXT', 'bright TEXT', 'pref KEY [VALUE]', 'object TARGET' or "
+                "a check is 'scene NAME', 'text TEXT', 'label TEXT', 'bright TEXT', 'pref KEY [VALUE]', "
+                "'object TARGET' or "
                 "'near TARGET TARGET METRES'";
             return false;
         }
@@ -106,7 +107,8 @@ bool parsePoint(const std::string& word, float out[3]) {
 
 bool isCheck(const std::vector<std::string>& w) {
     if (w.empty()) return false;
-    if (w[0] == "scene" || w[0] == "text" || w[0] == "bright" || w[0] == "object") return w.size() == 2;
+    if (w[0] == "scene" || w[0] == "text" || w[0] == "label" || w[0] == "bright" || w[0] == "object")
+        return w.size() == 2;
     if (w[0] == "near") {
         double metres = 0;
         return w.size() == 4 && parseSeconds(w[3], metres);

@@ -12,6 +12,7 @@
 #include "platform/audio/source.h"
 #include "platform/camera/orbit_rig.h"
 #include "platform/input/input.h"
+#include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/post_process.h"
 #include "platform/scene/scene.h"
@@ -31,6 +32,10 @@ constexpr double kLinePause = 2;
 constexpr int kLowestToFollow = -49;
 constexpr const char* kRefusal = "I think it's best if I don't do that";
 constexpr const char* kAcceptance = "Ok!";
+// The camera's clearance from what it may not look through, and the nearest it comes to her face.
+constexpr float kLensClearance = 0.1f, kClosestShot = 0.35f;
+// The turns of the camera's place about her face tried when a wall hides her, nearest first.
+constexpr float kSpotTurns[] = {0, 30, -30, 60, -60, 90, -90, 120, -120};
 
 // A stripped-down animator may lack a switch; such a switch is left alone.
 void setBool(Animator* a, const char* name, bool v) {
@@ -112,7 +117,8 @@ void TalkNpc::StartTalkVoid() {
 
     cam = Camera::main(scene());
     LookLock = true;
-    if (cam && _camPosition) cam->object().setPosition(_camPosition->position());
+    spotTurn_ = 0;
+    if (cam && _camPosition) cam->object().setPosition(cameraSpot());
     isTalking = true;
     setFocus(cam.get(), 1, 15);
 
@@ -160,7 +166,12 @@ void TalkNpc::onFrame() {
         Camera* c = cam.get();
         if (c && _camPosition) {
             Object& co = c->object();
-            co.setPosition(lerp(co.position(), _camPosition->position(), std::min(1.0f, 10 * dt)));
+            Vec3 spot = cameraSpot();
+            Vec3 next = lerp(co.position(), spot, std::min(1.0f, 10 * dt));
+            // On its way round a wall the camera cuts straight to its place rather than look
+            // through the wall.
+            if (_head && viewBlockers != 0 && !seesFace(_head->position(), next)) next = spot;
+            co.setPosition(next);
             if (_head) co.lookAt(_head->position());
         }
         if (Object* p = player()) {
@@ -170,6 +181,41 @@ void TalkNpc::onFrame() {
     }
 
     if (in.buttonDown(names::kInteract) && isTalking && _text && typed_ > 0 && !increasedTextSpeed) speedUp();
+}
+
+bool TalkNpc::seesFace(Vec3 face, Vec3 spot) const {
+    Vec3 way = spot - face;
+    float reach = length(way);
+    if (reach < kEpsilon) return true;
+    return physics().sphereCast(face, kLensClearance, way / reach, reach, viewBlockers).empty();
+}
+
+Vec3 TalkNpc::cameraSpot() {
+    Vec3 wanted = _camPosition ? _camPosition->position() : Vec3(0);
+    if (!_camPosition || !_head || viewBlockers == 0) return wanted;
+    const Vec3 face = _head->position();
+    const Vec3 out = wanted - face;
+    auto turned = [&](float degrees) { return face + angleAxis(degrees, kUp) * out; };
+    // The place as set, when clear; else the turn found before, while it stays clear, so that the
+    // camera does not swing from side to side as the two turn to each other.
+    if (seesFace(face, wanted)) {
+        spotTurn_ = 0;
+        return wanted;
+    }
+    if (spotTurn_ != 0 && seesFace(face, turned(spotTurn_))) return turned(spotTurn_);
+    for (float degrees : kSpotTurns)
+        if (degrees != 0 && seesFace(face, turned(degrees))) {
+            spotTurn_ = degrees;
+            return turned(degrees);
+        }
+    // Walled in all round: as far out along the first way as the wall allows.
+    spotTurn_ = 0;
+    float reach = length(out);
+    if (reach < kEpsilon) return wanted;
+    Vec3 dir = out / reach;
+    auto hits = physics().sphereCast(face, kLensClearance, dir, reach, viewBlockers);
+    float clear = hits.empty() ? reach : hits.front().distance;
+    return face + dir * std::clamp(clear - kLensClearance, std::min(kClosestShot, reach), reach);
 }
 
 void TalkNpc::speedUp() {

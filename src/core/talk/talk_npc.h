@@ -38,7 +38,10 @@ public:
     Ref<Object> _camPosition;         ///< scene: where the main camera stands during the talk
     Ref<Object> _head;                ///< scene: her head, which the camera looks at
     Ref<OrbitRig> _freeLook;          ///< scene: the player's camera rig, off during the talk
-    Ref<Camera> cam;                  ///< the main camera, taken when a talk opens
+    /// scene: the layers the camera may not see her face through (walls, furniture); with none, it
+    /// stands at _camPosition whatever lies between.
+    uint32_t viewBlockers = 0;
+    Ref<Camera> cam;                             ///< the main camera, taken when a talk opens
     std::vector<AudioClipPtr> _kyokoVoiceLines;  ///< scene: the player's voice by choice 0 to 3
     std::vector<AudioClipPtr> _npcVoiceLines;    ///< scene: hers by choice 0 to 3, and 4; null plays nothing
     Ref<AudioSource> AvAudioSource;  ///< on the object tagged "KyokoAVaudioSource", found on the first frame
@@ -84,12 +87,19 @@ private:
     Object* player() const;
     /// Whether she would follow the player now.
     bool followAccepted() const;
+    /// Where the camera stands this frame: _camPosition when her face can be seen from there, else
+    /// that place turned about her face until the view is clear, else as near her as the scenery
+    /// lets it come along the first way.
+    Vec3 cameraSpot();
+    /// Whether the way from her face out to `spot` is clear of viewBlockers.
+    bool seesFace(Vec3 face, Vec3 spot) const;
 
     float timeLeft_ = 1;              // of the choice, 1 to 0
     int typed_ = 0;                   // characters of the current line shown so far
     bool choiceMade_ = false;         // this talk has had its one choice
     bool followingAtChoice_ = false;  // she already followed when "Follow" was chosen
     bool accepted_ = false;           // the follow request will be granted
+    float spotTurn_ = 0;              // degrees the camera's place is turned about her face
     SequenceId opening_, writing_;
 };
 

@@ -18,7 +18,12 @@ struct Filter {
     bool body(btBroadphaseProxy* proxy) const {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         auto* b = static_cast<const BodyBinding*>(o->getUserPointer());
-        return b && (triggers == QueryTriggers::Collide || !b->trigger);
+        if (!b || (triggers == QueryTriggers::Ignore && b->trigger)) return false;
+        // A body with no collider on the asked layers is passed by before its shapes are met: a
+        // query for people among the walls must not test every triangle of the walls near it.
+        for (const ColliderBinding* part : b->parts)
+            if (part && part->collider && ((mask >> part->collider->layer()) & 1u)) return true;
+        return false;
     }
     bool collider(const Collider* c) const {
         if (!c) return false;

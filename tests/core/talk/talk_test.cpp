@@ -1,7 +1,9 @@
 // Talking to students: the talk's timeline, what each choice earns and answers, following, the
-// flight during a talk, and the reputation meter.
+// flight during a talk, the camera that frames her face, and the reputation meter.
 
 #include "../people_scene.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
 
 namespace tov::testing {
 namespace {
@@ -365,6 +367,77 @@ TEST_F(TalkTest, StopTalkEndsTheTalkAndOffersNoMoreTalksWithHer) {
     aoi.talk->StartTalkVoid();
     EXPECT_FALSE(aoi.talk->isTalking);
     EXPECT_FALSE(state.ConfigGame.isInteracting);
+}
+
+// ---- The camera ----
+
+// The layer the talk camera may not see through, and a box of it.
+constexpr int kWallLayer = 4;
+Object& wallAt(Scene& s, Vec3 at, Vec3 size) {
+    Object& w = s.create("Wall");
+    w.setLayer(kWallLayer);
+    w.setPosition(at);
+    w.add<BoxCollider>().size = size;
+    return w;
+}
+
+struct TalkCameraTest : TalkTest {
+    PhysicsWorld& physics() { return engine->scene()->system<PhysicsWorld>(); }
+    /// Whether the camera sees Aoi's face with nothing of the wall's layer between.
+    bool seesHerFace() {
+        Vec3 eye = people.camera->object().position(), face = aoi.talk->_head->position();
+        return !physics().raycast(eye, face - eye, distance(eye, face), 1u << kWallLayer).has_value();
+    }
+    float fromFace() { return distance(people.camera->object().position(), aoi.talk->_head->position()); }
+    float placeFromFace() {
+        return distance(aoi.talk->_camPosition->position(), aoi.talk->_head->position());
+    }
+};
+
+TEST_F(TalkCameraTest, AWallBetweenHerFaceAndTheCamerasPlaceIsFramedAroundNotThrough) {
+    // Her face is at (0, 1.5, 1.2) and the camera's place at (0.8, 1.6, 0); the block stands between.
+    build([](Scene& s) { wallAt(s, {0.4f, 1.55f, 0.6f}, {0.4f, 0.4f, 0.4f}); });
+    aoi.talk->viewBlockers = 1u << kWallLayer;
+    Vec3 place = aoi.talk->_camPosition->position();
+    ASSERT_TRUE(physics().raycast(place, aoi.talk->_head->position() - place, 2, 1u << kWallLayer))
+        << "the block hides her face from the place set";
+    aoi.talk->StartTalkVoid();
+    // She and Kyoko turn to each other for the whole talk; at no frame is the face behind the block,
+    // and the shot stays as wide as the one set.
+    for (int f = 0; f < 240 && aoi.talk->LookLock; ++f) {
+        ASSERT_TRUE(seesHerFace()) << "frame " << f;
+        EXPECT_NEAR(fromFace(), placeFromFace(), 0.25f) << "frame " << f;
+        frames(1);
+    }
+}
+
+TEST_F(TalkCameraTest, WalledInOnEverySideTheCameraComesInBeforeTheNearestWall) {
+    build([](Scene& s) {
+        Vec3 face{0, 1.5f, 1.2f};
+        for (Vec3 side : {Vec3(0.7f, 0, 0), Vec3(-0.7f, 0, 0), Vec3(0, 0, 0.7f), Vec3(0, 0, -0.7f)})
+            wallAt(s, face + side, side.x != 0 ? Vec3(0.1f, 3, 3) : Vec3(3, 3, 0.1f));
+    });
+    aoi.talk->viewBlockers = 1u << kWallLayer;
+    aoi.talk->StartTalkVoid();
+    for (int f = 0; f < 60; ++f) {
+        ASSERT_TRUE(seesHerFace()) << "frame " << f;
+        EXPECT_LT(fromFace(), 0.65f) << "frame " << f;
+        EXPECT_GT(fromFace(), 0.3f) << "frame " << f;
+        frames(1);
+    }
+}
+
+TEST_F(TalkCameraTest, WithAClearViewTheCameraStandsWhereItIsSet) {
+    build([](Scene& s) { wallAt(s, {0, 1.5f, 4}, {3, 3, 0.1f}); });  // behind her, out of the way
+    aoi.talk->viewBlockers = 1u << kWallLayer;
+    aoi.talk->StartTalkVoid();
+    auto offPlace = [&] {
+        return distance(people.camera->object().position(), aoi.talk->_camPosition->position());
+    };
+    EXPECT_LT(offPlace(), 0.01f);
+    // It follows the place as she turns to Kyoko, and settles there.
+    frames(90);
+    EXPECT_LT(offPlace(), 0.05f);
 }
 
 // ---- The reputation meter ----

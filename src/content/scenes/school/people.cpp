@@ -262,8 +262,9 @@ StudentBuilt addStudent(Scene& s, Object& people, const StudentRow& row, int id,
     auto& talk = root.add<TalkNpc>();
     float face = facePoint ? facePoint->localPosition().y : look.height - 0.12f;
     Object& talkCamera = s.create("Talk camera", &root);
-    talkCamera.setLocalPosition({0.3f, face - 0.03f, 0.9f});
+    talkCamera.setLocalPosition({-0.5f, face + 0.06f, 1.5f});
     talk._camPosition = &talkCamera;
+    talk.viewBlockers = layerBit(kSceneryLayer);
     talk._head = facePoint;
     talk._freeLook = c.rig;
     talk._text = c.hud->talkLine;
