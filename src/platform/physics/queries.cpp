@@ -18,7 +18,13 @@ struct Filter {
     bool body(btBroadphaseProxy* proxy) const {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         auto* b = static_cast<const BodyBinding*>(o->getUserPointer());
-        return b && (triggers == QueryTriggers::Collide || !b->trigger);
+        if (!b || (triggers == QueryTriggers::Ignore && b->trigger)) return false;
+        // A body none of whose colliders the query could report is not tested at all: the scenery's
+        // one great mesh would otherwise give a contact for every triangle in reach of a sight
+        // sphere, only for all of them to be dropped for their layer.
+        for (const ColliderBinding* part : b->parts)
+            if (collider(part->collider)) return true;
+        return false;
     }
     bool collider(const Collider* c) const {
         if (!c) return false;

@@ -1,6 +1,11 @@
 // The school scene, assembled: the grounds and the classroom block, the sun, and the camera.
 #include "content/scenes/school/school.h"
 
+#include <future>
+
+#include "content/kit/cast.h"
+#include "content/kit/motions.h"
+#include "content/kit/sounds.h"
 #include "content/kit/sounds_interface.h"
 
 #include "core/police/police.h"
@@ -10,12 +15,16 @@
 
 #include "content/scenes/school/parts.h"
 #include "content/scenes/school/people.h"
+#include "content/scenes/school/people_parts.h"
 #include "content/scenes/school/scenery.h"
 #include "content/scenes/school/setup.h"
+#include "core/names.h"
 #include "platform/navigation/navigation.h"
 #include "platform/render/camera.h"
+#include "platform/render/display.h"
 #include "platform/render/light.h"
 #include "platform/render/render_system.h"
+#include "platform/storage/preferences.h"
 
 namespace tov::school {
 
@@ -29,6 +38,16 @@ void connectGameOver(Scene& s) {
     for (CountdownScript* c : s.findAllDerived<CountdownScript>(true)) c->gameOver = over;
     for (PlayerDesk* d : s.findAll<PlayerDesk>()) d->gameOver = over;
     for (SanitySoundtrack* m : s.findAll<SanitySoundtrack>()) m->gameOverScript = over;
+}
+
+/// The quality level chosen in the settings takes effect as the school opens; a first run stores
+/// the level the display chose for this machine.
+void applyQuality(Scene& s) {
+    Display* display = s.engine().findService<Display>();
+    if (!display || !display->isOpen()) return;
+    Preferences& prefs = s.engine().service<Preferences>();
+    if (!prefs.hasKey(names::kPrefQuality)) prefs.setInt(names::kPrefQuality, display->quality());
+    display->setQuality(prefs.getInt(names::kPrefQuality, display->quality()));
 }
 
 void addSun(Scene& s) {
@@ -45,6 +64,15 @@ void addSun(Scene& s) {
 }  // namespace
 
 LoadTask build(Scene& s) {
+    // The people's faces, voices and motions take the longest to make the first time, and depend on
+    // nothing in the scene: they are made on other threads while the buildings go up, ready for
+    // Kyoko and the people; later mornings find them made.
+    std::future<void> motionsMade = std::async(std::launch::async, [] { kit::prepareMotions(); });
+    std::future<void> facesAndVoicesMade = std::async(std::launch::async, [] {
+        kit::prepareCastFaces();
+        kit::prepareVoices(studentVoices());
+    });
+    applyQuality(s);
     addSun(s);
     co_await progress(0.1f);
     kit::Sitework work, beyond;
@@ -72,10 +100,12 @@ LoadTask build(Scene& s) {
     s.system<Navigation>().bake(walkable);
     co_await progress(0.8f);
     Hud hud = addInterface(s);
+    motionsMade.get();
     PlayerSetup player = addPlayer(s, kPlayerStart, 0);
     addPlayerRules(s, player, hud);
     CameraSetup camera = addCamera(s, player, *hud.lookPanel);
     addManager(s, player, camera, hud);
+    facesAndVoicesMade.get();
     addPeople(s, player, camera, hud);
     addMusic(s);
     addThings(s, player, camera, hud);
