@@ -20,6 +20,7 @@
 #include "content/scenes/school/setup.h"
 #include "core/names.h"
 #include "platform/navigation/navigation.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
 #include "platform/render/light.h"
@@ -48,6 +49,17 @@ void applyQuality(Scene& s) {
     Preferences& prefs = s.engine().service<Preferences>();
     if (!prefs.hasKey(names::kPrefQuality)) prefs.setInt(names::kPrefQuality, display->quality());
     display->setQuality(prefs.getInt(names::kPrefQuality, display->quality()));
+}
+
+/// The search trees of the scenery's walls and floors, built on another thread while the rest of
+/// the school is put together, so that the colliders find them made as the scene opens.
+std::future<void> prepareColliders(Object& scenery) {
+    std::vector<std::pair<std::vector<Vec3>, std::vector<int>>> meshes;
+    for (Object* o : scenery.children())
+        if (auto* c = o->get<MeshCollider>()) meshes.emplace_back(c->vertices, c->indices);
+    return std::async(std::launch::async, [meshes = std::move(meshes)] {
+        for (const auto& [vertices, indices] : meshes) MeshCollider::prepare(vertices, indices);
+    });
 }
 
 void addSun(Scene& s) {
@@ -93,6 +105,7 @@ LoadTask build(Scene& s) {
     addRoomMarkers(s, scenery);
     addDoors(s, scenery, ground);
     addBookRacks(s, scenery, ground);
+    std::future<void> collidersReady = prepareColliders(scenery);
     co_await progress(0.6f);
     NavBuildInput walkable{ground.vertices, ground.indices, {}};
     // No higher than the player's capsule steps, so no way leads where she cannot follow it.
@@ -111,6 +124,7 @@ LoadTask build(Scene& s) {
     addThings(s, player, camera, hud);
     connectGameOver(s);
     kit::connectInterfaceSounds(s);
+    collidersReady.get();
 }
 
 }  // namespace tov::school
