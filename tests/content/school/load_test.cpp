@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,9 @@ class SchoolLoad : public ::testing::Test {
 protected:
     void SetUp() override {
         log::resetErrorCount();
-        char tmpl[] = "/tmp/tovrin-load-XXXXXX";
-        dataDir_ = mkdtemp(tmpl);
+        std::string pattern = (std::filesystem::temp_directory_path() / "tovrin-load-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        dataDir_ = pattern;
         newGame();
     }
     /// A fresh game in this process: what earlier games made and kept is there to be found.
@@ -39,8 +41,8 @@ protected:
     }
     void TearDown() override {
         engine_.reset();
-        std::string cmd = "rm -rf '" + dataDir_ + "'";
-        (void)std::system(cmd.c_str());
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir_, ec);
         EXPECT_EQ(log::errorCount(), 0) << log::lastError();
     }
 
@@ -107,6 +109,7 @@ TEST_F(SchoolLoad, WhatTheFirstLoadKeepsBuildsTheSameSchoolAgain) {
     EXPECT_EQ(contents(), first);
     const NavBakeReport& again = engine_->scene()->system<Navigation>().lastBake();
     EXPECT_TRUE(again.ok);
+    EXPECT_TRUE(again.reused) << "the walkable mesh was baked again from the same plan";
     EXPECT_EQ(again.polygons, firstBake.polygons);
     EXPECT_EQ(again.tiles, firstBake.tiles);
     play(180);
