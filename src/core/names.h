@@ -60,6 +60,7 @@ inline constexpr const char* kTableGameplay = "Gameplay";
 // Preference keys.
 inline constexpr const char* kPrefSensitivityMobile = "SensitivityMobile";
 inline constexpr const char* kPref60Fps = "60FPS";
+inline constexpr const char* kPrefQuality = "Quality";
 inline constexpr const char* kPrefKillAllStudents = "KillAllStudents";
 inline constexpr const char* kPrefFlowers = "Flowers";
 inline constexpr const char* kPrefFemaleSenpaiActive = "FemaleSenpaiActive";

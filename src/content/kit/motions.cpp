@@ -1,5 +1,7 @@
 #include "content/kit/motions.h"
 
+#include <thread>
+
 #include "content/kit/figure.h"
 #include "content/kit/motions_gait.h"
 #include "content/kit/motions_library.h"
@@ -205,6 +207,13 @@ ClipRef motion(const std::string& name, Build build) {
     if (it != library(build).end()) return it->second;
     log::error("motions: no clip '{}'", name);
     return nullptr;
+}
+
+void prepareMotions() {
+    std::vector<std::thread> others;
+    for (Build b : {Build::Boy, Build::Adult}) others.emplace_back([b] { library(b); });
+    library(Build::Girl);
+    for (std::thread& t : others) t.join();
 }
 
 std::vector<std::string> motionNames() {

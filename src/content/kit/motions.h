@@ -57,6 +57,9 @@ const Motions& cryingMotions();
 /// made for a figure of `build` at its standard height: seated on a seat, kneeling or lying on the
 /// floor, every build meets them where the girl does. An unknown name logs an error and gives null.
 ClipRef motion(const std::string& name, Build build = Build::Girl);
+/// Makes every build's clips now, the builds side by side, so that the first figures asking for
+/// them find them made. The clips are the same as when made one build after another.
+void prepareMotions();
 /// The names motion() knows, sorted.
 std::vector<std::string> motionNames();
 

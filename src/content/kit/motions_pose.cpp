@@ -7,7 +7,9 @@ namespace tov::kit {
 
 namespace {
 
-Build gBuild = Build::Girl;  // the build whose clips are being made; see MeasureFor
+// The build whose clips are being made (see MeasureFor), on each thread its own, so that the
+// builds' clips can be made side by side.
+thread_local Build gBuild = Build::Girl;
 
 /// The build's skeleton at its standard height, shrunk to the girl's: the same but for broader
 /// shoulders.

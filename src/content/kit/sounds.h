@@ -7,6 +7,7 @@
 //     source.playOneShot(kit::sound("BodyFall"));
 //     talk.playOneShot(kit::voiceLine(kit::VoiceId::Senpai, "Good morning!"));
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -87,5 +88,16 @@ synth::Samples voiceSamples(VoiceId voice, std::string_view text);
 /// The voice crying out at what it saw: a gasp, a scream, a dying cry.
 enum class Cry { Gasp, Scream, Dying };
 AudioClipPtr voiceCry(VoiceId voice, Cry cry);
+
+/// A clip a scene will ask its voices for: a line of text, or (with `cry` set) a cry.
+struct VoiceWant {
+    VoiceId voice = VoiceId::GirlA;
+    std::string text;
+    std::optional<Cry> cry;
+};
+/// Makes the lines and cries of `wanted` that are not made yet, several at once, so that a scene
+/// that then asks `voiceLine` and `voiceCry` for them finds them ready. They sound the same as
+/// when made one by one.
+void prepareVoices(const std::vector<VoiceWant>& wanted);
 
 }  // namespace tov::kit

@@ -1,7 +1,12 @@
 // The characters' voices: a timbre for each, lines spoken from their text, and their cries.
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <map>
 #include <mutex>
+#include <set>
+#include <thread>
+#include <tuple>
 
 #include "content/kit/sounds.h"
 #include "platform/log/log.h"
@@ -71,31 +76,84 @@ synth::Samples voiceSamples(VoiceId voice, std::string_view text) {
     return synth::speak(voiceTimbre(voice), synth::syllablesOf(text), textSeed(voice, text));
 }
 
+namespace {
+
+// Every line and cry made so far, kept for the whole run: the school is rebuilt each morning.
+std::mutex lineLock, cryLock;
+std::map<std::pair<int, std::string>, AudioClipPtr, std::less<>> lines;
+std::map<std::pair<int, int>, AudioClipPtr> cries;
+
+synth::Samples crySamples(VoiceId voice, Cry cry) {
+    const synth::Timbre& t = voiceTimbre(voice);
+    uint64_t seed = 9000 + uint64_t(voice) * 3 + uint64_t(cry);
+    return cry == Cry::Gasp     ? synth::gasp(t, seed)
+           : cry == Cry::Scream ? synth::scream(t, seed)
+                                : synth::dyingCry(t, seed);
+}
+
+std::string lineName(VoiceId voice) { return std::string(voiceName(voice)) + " line"; }
+std::string cryName(VoiceId voice) { return std::string(voiceName(voice)) + " cry"; }
+
+}  // namespace
+
 AudioClipPtr voiceLine(VoiceId voice, std::string_view text) {
-    static std::mutex lock;
-    static std::map<std::pair<int, std::string>, AudioClipPtr, std::less<>> made;
-    std::lock_guard<std::mutex> hold(lock);
+    std::lock_guard<std::mutex> hold(lineLock);
     auto key = std::pair{int(voice), std::string(text)};
-    if (auto it = made.find(key); it != made.end()) return it->second;
-    AudioClipPtr clip = synth::toClip(voiceSamples(voice, text), std::string(voiceName(voice)) + " line");
-    made.emplace(std::move(key), clip);
+    if (auto it = lines.find(key); it != lines.end()) return it->second;
+    AudioClipPtr clip = synth::toClip(voiceSamples(voice, text), lineName(voice));
+    lines.emplace(std::move(key), clip);
     return clip;
 }
 
 AudioClipPtr voiceCry(VoiceId voice, Cry cry) {
-    static std::mutex lock;
-    static std::map<std::pair<int, int>, AudioClipPtr> made;
-    std::lock_guard<std::mutex> hold(lock);
+    std::lock_guard<std::mutex> hold(cryLock);
     auto key = std::pair{int(voice), int(cry)};
-    if (auto it = made.find(key); it != made.end()) return it->second;
-    const synth::Timbre& t = voiceTimbre(voice);
-    uint64_t seed = 9000 + uint64_t(voice) * 3 + uint64_t(cry);
-    synth::Samples s = cry == Cry::Gasp     ? synth::gasp(t, seed)
-                       : cry == Cry::Scream ? synth::scream(t, seed)
-                                            : synth::dyingCry(t, seed);
-    AudioClipPtr clip = synth::toClip(std::move(s), std::string(voiceName(voice)) + " cry");
-    made.emplace(key, clip);
+    if (auto it = cries.find(key); it != cries.end()) return it->second;
+    AudioClipPtr clip = synth::toClip(crySamples(voice, cry), cryName(voice));
+    cries.emplace(key, clip);
     return clip;
+}
+
+void prepareVoices(const std::vector<VoiceWant>& wanted) {
+    // The clips not made yet, one each.
+    std::vector<const VoiceWant*> todo;
+    {
+        std::set<std::tuple<int, int, std::string_view>> seen;
+        std::scoped_lock hold(lineLock, cryLock);
+        for (const VoiceWant& w : wanted) {
+            bool made = w.cry ? cries.count({int(w.voice), int(*w.cry)}) > 0
+                              : lines.find(std::pair{int(w.voice), w.text}) != lines.end();
+            int cry = w.cry ? int(*w.cry) : -1;
+            if (!made && seen.insert({int(w.voice), cry, std::string_view(w.text)}).second)
+                todo.push_back(&w);
+        }
+    }
+    // Synthesis is the costly part and depends on nothing but the voice and the text.
+    std::vector<synth::Samples> samples(todo.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < todo.size();)
+            samples[i] = todo[i]->cry ? crySamples(todo[i]->voice, *todo[i]->cry)
+                                      : voiceSamples(todo[i]->voice, todo[i]->text);
+    };
+    unsigned workers = std::max(1u, std::min(std::thread::hardware_concurrency(), unsigned(todo.size())));
+    std::vector<std::thread> threads;
+    for (unsigned w = 1; w < workers; ++w) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    // Kept in the order asked; one asked for meanwhile by another caller is already there and stays.
+    std::scoped_lock hold(lineLock, cryLock);
+    for (size_t i = 0; i < todo.size(); ++i) {
+        const VoiceWant& w = *todo[i];
+        if (w.cry) {
+            auto key = std::pair{int(w.voice), int(*w.cry)};
+            if (!cries.count(key)) cries.emplace(key, synth::toClip(std::move(samples[i]), cryName(w.voice)));
+        } else {
+            auto key = std::pair{int(w.voice), w.text};
+            if (!lines.count(key))
+                lines.emplace(key, synth::toClip(std::move(samples[i]), lineName(w.voice)));
+        }
+    }
 }
 
 }  // namespace tov::kit

@@ -39,7 +39,9 @@ struct NavBuildInput {
 struct NavBakeReport {
     bool ok = false;
     double milliseconds = 0;  ///< wall-clock time of the bake
-    int tiles = 0;            ///< tiles holding walkable ground
+    /// The mesh was copied from an earlier bake of this run with the same triangles and settings.
+    bool reused = false;
+    int tiles = 0;  ///< tiles holding walkable ground
     int polygons = 0;
     Vec3 boundsMin{0}, boundsMax{0};
 };

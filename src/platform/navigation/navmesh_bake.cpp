@@ -3,8 +3,12 @@
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 #include "platform/log/log.h"
@@ -105,12 +109,70 @@ bool validInput(const NavBuildInput& in) {
     return true;
 }
 
+bool sameSettings(const NavBakeSettings& a, const NavBakeSettings& b) {
+    return a.cellSize == b.cellSize && a.cellHeight == b.cellHeight && a.agentRadius == b.agentRadius &&
+           a.agentHeight == b.agentHeight && a.maxClimb == b.maxClimb && a.maxSlope == b.maxSlope &&
+           a.minIslandArea == b.minIslandArea && a.tileSize == b.tileSize && a.threads == b.threads;
+}
+
+/// A bake of this run, kept with the input it came from. A level rebuilt from the same plan (the
+/// school, every morning) gives the same triangles, and its mesh is copied instead of baked again.
+struct KeptBake {
+    NavBuildInput input;
+    Tiling tiling;
+    std::vector<std::vector<unsigned char>> tiles;  // each walkable tile's Detour data
+    int polygons = 0;
+};
+constexpr size_t kKeptBakes = 2;
+std::mutex keptLock;
+std::deque<KeptBake> kept;  // the latest first
+
+MeshPtr meshOf(const KeptBake& k, NavBakeReport& report) {
+    MeshPtr mesh = makeMesh(k.tiling, k.input.settings);
+    if (!mesh) return nullptr;
+    for (const auto& bytes : k.tiles) {
+        auto* data = static_cast<unsigned char*>(dtAlloc(int(bytes.size()), DT_ALLOC_PERM));
+        if (!data) return nullptr;
+        std::memcpy(data, bytes.data(), bytes.size());
+        if (dtStatusFailed(mesh->addTile(data, int(bytes.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+            dtFree(data);
+            return nullptr;
+        }
+    }
+    report.ok = true;
+    report.reused = true;
+    report.tiles = int(k.tiles.size());
+    report.polygons = k.polygons;
+    report.boundsMin = k.tiling.lo;
+    report.boundsMax = k.tiling.hi;
+    return mesh;
+}
+
+/// The mesh of an earlier bake of exactly this input, copied; null when there was none.
+MeshPtr reuse(const NavBuildInput& input, NavBakeReport& report) {
+    std::lock_guard<std::mutex> hold(keptLock);
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (!sameSettings(it->input.settings, input.settings) || it->input.indices != input.indices ||
+            it->input.vertices != input.vertices)
+            continue;
+        if (it != kept.begin()) std::rotate(kept.begin(), it, it + 1);
+        return meshOf(kept.front(), report);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 MeshPtr bakeMesh(const NavBuildInput& input, NavBakeReport& report) {
     auto started = std::chrono::steady_clock::now();
     report = {};
     if (!validInput(input)) return nullptr;
+    if (MeshPtr mesh = reuse(input, report)) {
+        report.milliseconds =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        return mesh;
+    }
+    report = {};
     Soup soup{input.vertices, input.indices, {}, {}};
     soup.areas = markWalkable(soup, input.settings.maxSlope);
     soup.indexBounds();
@@ -120,16 +182,25 @@ MeshPtr bakeMesh(const NavBuildInput& input, NavBakeReport& report) {
         log::error("navigation: could not make a mesh of {} x {} tiles", g.tilesX, g.tilesZ);
         return nullptr;
     }
+    KeptBake keep{input, g, {}, 0};
     for (TileData& t : bakeTiles(soup, g, input.settings)) {
         if (!t.data) continue;
+        std::vector<unsigned char> bytes(t.data, t.data + t.size);
         if (dtStatusFailed(mesh->addTile(t.data, t.size, DT_TILE_FREE_DATA, 0, nullptr))) {
             dtFree(t.data);
             continue;
         }
+        keep.tiles.push_back(std::move(bytes));
         ++report.tiles;
         report.polygons += t.polygons;
     }
     report.ok = report.tiles > 0;
+    if (report.ok) {
+        keep.polygons = report.polygons;
+        std::lock_guard<std::mutex> hold(keptLock);
+        kept.push_front(std::move(keep));
+        if (kept.size() > kKeptBakes) kept.pop_back();
+    }
     report.boundsMin = g.lo;
     report.boundsMax = g.hi;
     report.milliseconds =

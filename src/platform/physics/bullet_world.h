@@ -24,6 +24,8 @@ struct BodyBinding;
 struct ColliderBinding {
     Collider* collider = nullptr;
     long long id = 0;  // registration order: a stable order for trigger calls
+    /// A mesh's search tree, shared with every other mesh collider of the same triangles.
+    std::shared_ptr<btOptimizedBvh> meshTree;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> mesh;
     std::vector<float> meshVertices;

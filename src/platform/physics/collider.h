@@ -77,6 +77,11 @@ public:
     /// Three per triangle.
     std::vector<int> indices;
     ColliderShape shape() const override { return ColliderShape::Mesh; }
+
+    /// Builds now, on the calling thread, the search tree a mesh collider of these triangles on an
+    /// object of scale 1 needs, so that one enabled later finds it made. Trees are kept for the run
+    /// by their triangles: a level built the same way again (the school, every morning) reuses them.
+    static void prepare(const std::vector<Vec3>& vertices, const std::vector<int>& indices);
 };
 
 }  // namespace tov

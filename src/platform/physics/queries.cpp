@@ -19,10 +19,11 @@ struct Filter {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         auto* b = static_cast<const BodyBinding*>(o->getUserPointer());
         if (!b || (triggers == QueryTriggers::Ignore && b->trigger)) return false;
-        // A body with no collider on the asked layers is passed by before its shapes are met: a
-        // query for people among the walls must not test every triangle of the walls near it.
+        // A body none of whose colliders the query could report is not tested at all: the scenery's
+        // one great mesh would otherwise give a contact for every triangle in reach of a sight
+        // sphere, only for all of them to be dropped for their layer.
         for (const ColliderBinding* part : b->parts)
-            if (part && part->collider && ((mask >> part->collider->layer()) & 1u)) return true;
+            if (collider(part->collider)) return true;
         return false;
     }
     bool collider(const Collider* c) const {

@@ -1,8 +1,11 @@
 // The characters' voices: a line lasts as long as its text, repeats exactly, and each voice is its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "content/kit/sounds.h"
 #include "platform/log/log.h"
@@ -107,6 +110,43 @@ TEST(Voices, NamesStudentsAndCries) {
     EXPECT_EQ(voiceByName("Nobody"), VoiceId::GirlA);
     EXPECT_EQ(log::errorCount(), 1);
     log::resetErrorCount();
+}
+
+// A scene makes its voices side by side before it asks for them: what it then gets is what it would
+// have got one at a time, each asked for once however often the list names it.
+TEST(Voices, MadeTogetherTheySoundAsMadeAlone) {
+    log::resetErrorCount();
+    std::vector<VoiceWant> wanted;
+    const char* lines[] = {"Made together, one.", "Made together, two?", "Made together, three!"};
+    for (VoiceId v : {VoiceId::Rina, VoiceId::BoyB, VoiceId::TeacherC})
+        for (const char* line : lines) wanted.push_back({v, line});
+    wanted.push_back({VoiceId::Rina, lines[0]});
+    for (Cry cry : {Cry::Gasp, Cry::Scream, Cry::Dying}) wanted.push_back({VoiceId::Police, {}, cry});
+    wanted.push_back({VoiceId::Police, {}, Cry::Gasp});
+    AudioClipPtr madeBefore = voiceLine(VoiceId::BoyB, lines[1]);
+    prepareVoices(wanted);
+
+    EXPECT_EQ(voiceLine(VoiceId::BoyB, lines[1]), madeBefore) << "one made before is kept, not replaced";
+    for (const VoiceWant& w : wanted) {
+        if (w.cry) {
+            AudioClipPtr cry = voiceCry(w.voice, *w.cry);
+            ASSERT_TRUE(cry);
+            EXPECT_GT(cry->length(), 0.1);
+            EXPECT_EQ(cry, voiceCry(w.voice, *w.cry));
+            continue;
+        }
+        SCOPED_TRACE(std::string(voiceName(w.voice)) + ": " + w.text);
+        AudioClipPtr clip = voiceLine(w.voice, w.text);
+        ASSERT_TRUE(clip);
+        Samples alone = voiceSamples(w.voice, w.text);
+        ASSERT_EQ(clip->frames(), int64_t(alone.size()));
+        float worst = 0;
+        for (size_t i = 0; i < alone.size(); ++i)
+            worst = std::max(worst, std::abs(clip->sample(int64_t(i), 0) - alone[i]));
+        EXPECT_LT(worst, 1e-4f);
+    }
+    EXPECT_NE(voiceCry(VoiceId::Police, Cry::Gasp), voiceCry(VoiceId::Police, Cry::Scream));
+    EXPECT_EQ(log::errorCount(), 0) << log::lastError();
 }
 
 TEST(Syllables, ComeFromTheTextInAnyOfTheGamesLanguages) {

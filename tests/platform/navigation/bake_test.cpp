@@ -42,6 +42,48 @@ TEST_F(NavBake, OneThreadMakesTheSameMeshAsMany) {
     for (size_t i = 0; i < a.corners.size(); ++i) EXPECT_EQ(a.corners[i], b.corners[i]);
 }
 
+// A level rebuilt from the same plan (the school, each morning) is not baked again: its mesh is
+// copied from the bake that made it, finds the very same ways, and outlives the scene that baked
+// it. Any change to the triangles or the settings bakes afresh.
+TEST_F(NavBake, TheSameLevelAgainIsCopiedAndFindsTheSameWays) {
+    Vec3 from{-20, 0, -30}, to{-10, 3.7f, 10};
+    NavPath first;
+    int polygons = 0;
+    {
+        NavWorld w(school());  // baked, or copied from a bake earlier in this run
+        ASSERT_TRUE(w.baked);
+        polygons = w.nav->lastBake().polygons;
+        first = w.nav->findPath(from, to);
+    }
+    NavWorld again(school());
+    ASSERT_TRUE(again.baked);
+    const NavBakeReport& r = again.nav->lastBake();
+    EXPECT_TRUE(r.reused);
+    EXPECT_EQ(r.polygons, polygons);
+    std::printf("the school again: %.1f ms\n", r.milliseconds);
+    NavPath copied = again.nav->findPath(from, to);
+    EXPECT_TRUE(copied.complete);
+    ASSERT_EQ(copied.corners.size(), first.corners.size());
+    for (size_t i = 0; i < first.corners.size(); ++i) EXPECT_EQ(copied.corners[i], first.corners[i]);
+    EXPECT_TRUE(again.nav->samplePosition({-20, 0, -30}, 0.5f));
+
+    NavBuildInput moved = school();
+    moved.vertices[0].y += 0.01f;
+    NavBuildInput wider = school();
+    wider.settings.agentRadius += 0.05f;
+    for (const NavBuildInput* changed : {&moved, &wider}) {
+        NavWorld w(*changed);
+        ASSERT_TRUE(w.baked);
+        EXPECT_FALSE(w.nav->lastBake().reused);
+    }
+    // Agents walk a copied mesh as they walk a baked one.
+    NavAgent& walker = again.agent({-20, 0, -30});
+    walker.speed = 3;
+    ASSERT_TRUE(walker.setDestination({-25, 0, 4}));
+    again.run(40, [&] { return distance(walker.object().position(), {-25, 0, 4}) < 0.5f; });
+    EXPECT_LT(distance(walker.object().position(), {-25, 0, 4}), 0.5f);
+}
+
 TEST_F(NavBake, BadInputIsRefusedLoudly) {
     struct Case {
         const char* what;

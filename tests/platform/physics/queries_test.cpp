@@ -1,5 +1,8 @@
 // Rays, sphere casts and overlaps: order, start overlaps, triggers, layers.
 
+#include <cmath>
+#include <thread>
+
 #include "fixture.h"
 
 namespace tov::test {
@@ -123,6 +126,59 @@ TEST_F(Queries, MeshCollidersAreHitFromEitherSide) {
     EXPECT_NEAR(down->point.y, 0, 1e-3f);
     EXPECT_GT(down->normal.y, 0.99f);
     EXPECT_TRUE(world().raycast({1, -2, 1}, kUp, 10));
+}
+
+// A bumpy field of 20 x 20 m, raised by `lift`, in the collider's own space.
+void bumpyField(MeshCollider& m, float lift) {
+    const int n = 20;
+    for (int z = 0; z <= n; ++z)
+        for (int x = 0; x <= n; ++x)
+            m.vertices.push_back({float(x - n / 2),
+                                  lift + 0.5f * std::sin(0.7f * float(x)) * std::cos(0.5f * float(z)),
+                                  float(z - n / 2)});
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x) {
+            int a = z * (n + 1) + x, b = a + 1, c = a + n + 1, d = c + 1;
+            m.indices.insert(m.indices.end(), {a, c, b, b, c, d});
+        }
+}
+
+// Mesh colliders of the same triangles share one search tree, whether it was built ahead on another
+// thread or by the first of them; one of other triangles gets its own. Each is hit where its own
+// triangles are.
+TEST_F(Queries, MeshCollidersOfTheSameTrianglesShareATreeAndAreHitWhereTheyAre) {
+    MeshCollider ahead;
+    bumpyField(ahead, 0);
+    std::thread([&] { MeshCollider::prepare(ahead.vertices, ahead.indices); }).join();
+    auto field = [&](const std::string& name, Vec3 at, float lift) {
+        return &make(name, at, [&](Object& o) { bumpyField(o.add<MeshCollider>(), lift); });
+    };
+    Object* prepared = field("Prepared", {0, 0, 0}, 0);
+    Object* again = field("Again", {40, 0, 0}, 0);
+    Object* raised = field("Raised", {-40, 0, 0}, 1.5f);
+    for (float x = -8.5f; x <= 8.5f; x += 1.3f)
+        for (float z = -8.5f; z <= 8.5f; z += 1.7f) {
+            auto down = [&](Object* o) {
+                Vec3 from = o->position() + Vec3{x, 10, z};
+                auto hit = world().raycast(from, -kUp, 20);
+                EXPECT_TRUE(hit && hit->object() == o) << o->name() << " at " << x << "," << z;
+                return hit ? hit->point.y : NAN;
+            };
+            float y = down(prepared);
+            EXPECT_NEAR(down(again), y, 1e-4f) << x << "," << z;
+            EXPECT_NEAR(down(raised), y + 1.5f, 1e-3f) << x << "," << z;
+        }
+    // Level rays skimming the bumps, which only a tree over a field's own heights lets through.
+    for (float z : {-4.0f, -3.0f, 2.0f, 3.0f, 9.0f}) {  // rows where the bumps stand tall
+        auto across = [&](Object* o, float lift) {
+            auto hit = world().raycast(o->position() + Vec3{-15, lift + 0.3f, z}, {1, 0, 0}, 30);
+            return hit && hit->object() == o ? hit->distance : -1.0f;
+        };
+        float d = across(prepared, 0);
+        EXPECT_GT(d, 0) << "the ray at " << z << " skims past every bump";
+        EXPECT_NEAR(across(again, 0), d, 1e-3f) << z;
+        EXPECT_NEAR(across(raised, 1.5f), d, 1e-3f) << z;
+    }
 }
 
 }  // namespace

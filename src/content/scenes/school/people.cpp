@@ -127,6 +127,16 @@ Template dropLabel() {
             }};
 }
 
+/// Her own voice, or a generic one by her number.
+kit::VoiceId voiceOf(const StudentRow& row, int id, bool girl) {
+    return row.ownVoice ? row.voice : kit::studentVoice(id, girl);
+}
+/// What she cries as she dies.
+const char* dyingLine(bool girl) { return girl ? "No, please!" : "Hey, stop!"; }
+/// Her answer to Kyoko's i-th choice; to a follow request it is written when it is asked, and she
+/// says yes in her voice.
+std::string answerOf(const StudentRow& row, int i) { return i == 2 ? "Ok!" : row.answers[i]; }
+
 /// The student's voices: her cries for a flight, and her dying cry as the kill's sound.
 std::vector<AudioClipPtr> cries(kit::VoiceId voice, const char* line) {
     return {kit::voiceCry(voice, kit::Cry::Gasp), kit::voiceCry(voice, kit::Cry::Scream),
@@ -258,7 +268,7 @@ StudentBuilt addStudent(Scene& s, Object& people, const StudentRow& row, int id,
     fov.DefaultMask = layerBit(kSceneryLayer);
 
     // Talking: the camera stands a little to her side in front of her face.
-    kit::VoiceId voice = row.ownVoice ? row.voice : kit::studentVoice(id, girl);
+    kit::VoiceId voice = voiceOf(row, id, girl);
     auto& talk = root.add<TalkNpc>();
     float face = facePoint ? facePoint->localPosition().y : look.height - 0.12f;
     Object& talkCamera = s.create("Talk camera", &root);
@@ -277,8 +287,7 @@ StudentBuilt addStudent(Scene& s, Object& people, const StudentRow& row, int id,
         talk._kyokoVoiceLines.push_back(kit::voiceLine(kit::VoiceId::Kyoko, line));
     }
     for (int i = 0; i < 5; ++i) {
-        // Her answer to a follow request is written when it is asked; she says yes in her voice.
-        std::string answer = i == 2 ? "Ok!" : row.answers[i];
+        std::string answer = answerOf(row, i);
         talk.NpcSentences.push_back(answer);
         talk._npcVoiceLines.push_back(kit::voiceLine(voice, answer));
     }
@@ -300,7 +309,7 @@ StudentBuilt addStudent(Scene& s, Object& people, const StudentRow& row, int id,
     chainsawSpray.setActive(false);
     auto& death = root.add<KillScriptSolo>();
     death.Player = c.player;
-    death._audioClips = cries(voice, girl ? "No, please!" : "Hey, stop!");
+    death._audioClips = cries(voice, dyingLine(girl));
     death._killaudioClips = {kit::sound("KnifeStab")};
     death._bloodPos = {&splashAt};
     death._bloodTemplate = {Template{}, kit::bloodSplashTemplate()};
@@ -328,6 +337,24 @@ StudentBuilt addStudent(Scene& s, Object& people, const StudentRow& row, int id,
 void addStudents(Scene& s, Object& people, const PeopleContext& c, std::vector<StudentBuilt>& out) {
     int id = 0;
     for (const StudentRow& row : studentTable()) out.push_back(addStudent(s, people, row, id++, c));
+}
+
+std::vector<kit::VoiceWant> studentVoices() {
+    std::vector<kit::VoiceWant> out;
+    int id = 0;
+    for (const StudentRow& row : studentTable()) {
+        const kit::CastMember* member = kit::castMember(row.name);
+        int n = id++;
+        if (!member) continue;
+        bool girl = member->look.build == kit::Build::Girl;
+        kit::VoiceId voice = voiceOf(row, n, girl);
+        for (const char* line : row.kyoko) out.push_back({kit::VoiceId::Kyoko, line});
+        for (int i = 0; i < 5; ++i) out.push_back({voice, answerOf(row, i)});
+        for (kit::Cry cry : {kit::Cry::Gasp, kit::Cry::Scream, kit::Cry::Dying})
+            out.push_back({voice, {}, cry});
+        out.push_back({voice, dyingLine(girl)});
+    }
+    return out;
 }
 
 }  // namespace tov::school

@@ -31,5 +31,7 @@ struct StudentBuilt {
 /// One student of the table, `id` her number on the week's dead list.
 StudentBuilt addStudent(Scene& s, Object& people, const StudentRow& row, int id, const PeopleContext& c);
 void addStudents(Scene& s, Object& people, const PeopleContext& c, std::vector<StudentBuilt>& out);
+/// Every line and cry the students' voices have, for making them all at once before the students.
+std::vector<kit::VoiceWant> studentVoices();
 
 }  // namespace tov::school
