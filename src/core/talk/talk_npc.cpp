@@ -395,6 +395,18 @@ void TalkNpc::endTalk() {
     if (xButton && xSprite) xButton->image = xSprite;
 }
 
+void TalkNpc::onDestroy() {
+    if (!isTalking) return;
+    clearText();
+    givePlayerBack();
+    isTalking = false;
+    LookLock = false;
+    isChat = false;
+    state.ConfigGame.isNpcTalking = false;
+    if (_chooseObject) _chooseObject->setActive(false);
+    if (xButton && xSprite) xButton->image = xSprite;
+}
+
 void TalkNpc::StopTalk() {
     if (writing_) stop(writing_);
     if (opening_) stop(opening_);

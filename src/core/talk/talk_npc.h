@@ -68,6 +68,9 @@ protected:
     void onFirstFrame() override;
     /// Reads the choices, runs the choice timer, frames the faces and speeds up typing on "Interact".
     void onFrame() override;
+    /// A student taken out of the school in the middle of a talk (she fled through the gate) takes
+    /// its timed end with her: the talk ends here instead, and the player has her legs back.
+    void onDestroy() override;
 
 private:
     /// Resets the hold progress and opens the choices 1.5 s later.

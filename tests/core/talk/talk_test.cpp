@@ -369,6 +369,24 @@ TEST_F(TalkTest, StopTalkEndsTheTalkAndOffersNoMoreTalksWithHer) {
     EXPECT_FALSE(state.ConfigGame.isInteracting);
 }
 
+TEST_F(TalkTest, AStudentTakenAwayMidTalkLeavesThePlayerFree) {
+    build();
+    openTalk(aoi);
+    aoi.talk->SenteneChoose("Hi");
+    run(1.2);
+    ASSERT_TRUE(aoi.talk->isTalking);
+    EXPECT_FALSE(people.legs->enabled());
+    aoi.root->destroy();
+    run(0.5);
+    EXPECT_TRUE(people.legs->enabled());
+    EXPECT_TRUE(people.rig->enabled());
+    EXPECT_FALSE(state.ConfigGame.isInteracting);
+    EXPECT_FALSE(state.ConfigGame.isNpcTalking);
+    // The next talk opens as any talk does.
+    openTalk(mei);
+    EXPECT_TRUE(mei.talk->isTalking);
+}
+
 // ---- The camera ----
 
 // The layer the talk camera may not see through, and a box of it.
