@@ -6,6 +6,8 @@
 #include "content/scenes/school/screen.h"
 #include "core/camera/camera_parts.h"
 #include "core/notices/notices.h"
+#include "core/senpai/game_over.h"
+#include "core/state.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/properties.h"
 #include "platform/text/localization.h"
@@ -67,6 +69,30 @@ ControllerRef showHideMotion(Object& panel, const std::string& parameter, bool s
 }  // namespace screen
 
 namespace {
+
+/// The world's prompts and markers step aside while a talk fills the screen: the close-up and its
+/// choices are what she looks at, and a dimmed "Talk to ..." floating over a face reads as a fault.
+class WidgetsAsideInTalks : public Component {
+public:
+    Ref<Object> layer;
+
+protected:
+    void onFrame() override {
+        if (!layer) return;
+        if (state.ConfigGame.isNpcTalking && layer->activeSelf()) {
+            layer->setActive(false);
+            hidden_ = true;
+        } else if (!state.ConfigGame.isNpcTalking && hidden_) {
+            hidden_ = false;
+            // The game over keeps the screen clear of play: what it hid stays hidden.
+            auto* over = scene().findFirst<GameOver>();
+            if (!state.ConfigGame.isGameOver && !(over && over->isGameOver)) layer->setActive(true);
+        }
+    }
+
+private:
+    bool hidden_ = false;  // the layer was put aside by a talk, not by the game over
+};
 
 Object& lookPanel(Object& parent) {
     Object& panel = parent.scene().create("Look Panel", &parent);
@@ -146,6 +172,7 @@ Hud addInterface(Scene& s) {
     Object& widgets = s.create("Widgets", &canvas);
     widgets.add<UiRect>().stretch();
     hud.widgetLayer = &widgets;
+    canvas.add<WidgetsAsideInTalks>().layer = &widgets;
 
     Object& column = theme::makeStack(canvas, "Top left", StackAxis::Vertical, 12);
     column.get<UiRect>()->place({0, 1}, {screen::kColumn, 0}, {screen::kEdge, -screen::kEdge}).pivot = {0, 1};
