@@ -107,12 +107,23 @@ void finish(Samples& s, float level, int rate) {
     normalize(s, level);
 }
 
+namespace {
+// Made sounds are kept as 16-bit samples: half the memory of floats, here and in the device's copy,
+// for a difference no ear hears. A school's worth of voices is many seconds of sound.
+std::vector<int16_t> toPcm16(const Samples& s) {
+    std::vector<int16_t> out(s.size());
+    for (size_t i = 0; i < s.size(); ++i)
+        out[i] = int16_t(std::lround(std::clamp(s[i], -1.0f, 1.0f) * 32767.0f));
+    return out;
+}
+}  // namespace
+
 AudioClipPtr toClip(Samples s, std::string name, int rate) {
-    return AudioClip::fromSamples(std::move(s), 1, rate, std::move(name));
+    return AudioClip::fromPcm16(toPcm16(s), 1, rate, std::move(name));
 }
 
 AudioClipPtr toLoopClip(Samples s, std::string name, int rate) {
-    auto clip = AudioClip::fromSamples(std::move(s), 1, rate, std::move(name));
+    auto clip = AudioClip::fromPcm16(toPcm16(s), 1, rate, std::move(name));
     clip->setLoopPoints(0, clip->frames());
     return clip;
 }
