@@ -180,6 +180,9 @@ void addPlayerRules(Scene& s, const PlayerSetup& p, const Hud& hud) {
     // The knife kill is played on her and the victim together: her half is here.
     auto& clips = player.add<ClipPlayer>();
     clips.add(kit::motion(kit::kKnifeKillClip), kit::kKnifeKillClip);
+    // The kill itself times the sound and the splash of the stab; the clip's mark of that moment
+    // asks nothing more of her.
+    clips.ignoreEvent(kit::kStabEvent);
     // Where a victim is held while the kill plays: at the distance the two clips were made at.
     Object& killPos = anchor(player, "KillPosPlayer", {0, 0, kit::kKnifeKillDistance});
     killPos.setTag(names::kKillPosPlayer);
