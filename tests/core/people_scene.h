@@ -40,6 +40,23 @@ inline ControllerRef personSwitches() {
     return c;
 }
 
+/// Something that ends while the player is held still and hands her legs back in its last step, as
+/// a kill's end or a talk's end does: a timed sequence, run after every component's frame.
+class HandsLegsBack : public Component {
+public:
+    Ref<VynController> legs;
+    double after = 0;
+
+protected:
+    void onFirstFrame() override { start(give()); }
+
+private:
+    Sequence give() {
+        co_await seconds(after);
+        if (legs) legs->setEnabled(true);
+    }
+};
+
 struct Talker {
     Object* root = nullptr;
     NpcMain* npc = nullptr;

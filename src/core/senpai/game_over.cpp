@@ -89,6 +89,8 @@ void GameOver::StartGameOver(const std::string& Case, Object& Character) {
     for (Object* s : scene().findWithTag(names::kStudent)) _studants.emplace_back(s);
 
     if (Object* p = _player.get()) {
+        // She stands still from this moment, not from the next frame's hold.
+        if (auto* legs = p->get<VynController>()) legs->setEnabled(false);
         if (auto* clips = p->get<ClipPlayer>()) clips->setEnabled(false);
         if (auto* a = p->get<Animator>()) {
             a->setEnabled(true);
@@ -209,6 +211,12 @@ void GameOver::onFrame() {
         setBool(a, "Scary", true);
         setBool(a, "Sit", false);
     }
+}
+
+void GameOver::onLateFrame() {
+    if (!isGameOver) return;
+    if (Object* p = _player.get())
+        if (auto* legs = p->get<VynController>()) legs->setEnabled(false);
 }
 
 void GameOver::ResetDay() {

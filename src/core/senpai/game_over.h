@@ -68,6 +68,9 @@ protected:
     void onFirstFrame() override;
     /// Holds the player still, aims the camera and freezes the students while the sequence runs.
     void onFrame() override;
+    /// Holds her still once more after the frame's timed sequences: one that ends meanwhile and
+    /// hands her legs back (a kill's end) must not give her a step on the next frame.
+    void onLateFrame() override;
 
 private:
     /// 3 s on who ended the game, then the player: her lines, her fall, the menu at 9.5 s.

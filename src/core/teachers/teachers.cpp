@@ -126,6 +126,10 @@ void TeacherScript::onFrame() {
     }
 }
 
+void TeacherScript::onLateFrame() {
+    if (isFindPlayer) freezePlayer(Player.get());
+}
+
 Sequence TeacherScript::WaitDestinationUpdate() {
     co_await seconds(kWaypointPause);
     if (agent) agent->speed = kWalk;

@@ -47,6 +47,9 @@ protected:
     /// Resumes toward her current waypoint when switched on again.
     void onEnable() override;
     void onFrame() override;
+    /// During the chase, holds the player still once more after the frame's timed sequences, so
+    /// that one ending meanwhile (a kill, a talk) gives her no step on the next frame.
+    void onLateFrame() override;
 
 private:
     /// 3 s at a waypoint, then speed 1.

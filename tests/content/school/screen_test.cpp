@@ -214,6 +214,30 @@ TEST_F(PlayScreen, TheGameOversMenuFreesTheCursorHoldsTheSelectionAndReachesTheR
     }
 }
 
+TEST_F(PlayScreen, RetryAnswersAPointerClickWhileTheMenuFadesIn) {
+    open();
+    scene().create("Game Over").add<GameOver>();
+    run(0.05f);
+    Input& in = engine->service<Input>();
+    in.setCursorLock(CursorLock::Locked);
+    hud.gameOverMenu->setActive(true);
+    auto& ui = scene().system<UiSystem>();
+    // The player's pointer rests where the button comes, and she clicks as soon as she sees it.
+    Rect at{};
+    for (int f = 0; f < 30 && at.w == 0; ++f) {
+        engine->frame(1 / 60.0);
+        if (Object* retry = ui.findControl("Retry")) at = ui.controlRect(*retry);
+    }
+    ASSERT_GT(at.w, 0);
+    in.feedMouseMove(at.center(), {0, 0});
+    engine->frame(1 / 60.0);
+    in.feedMouseButton(0, true);
+    engine->frame(1 / 60.0);
+    in.feedMouseButton(0, false);
+    run(0.2f);
+    EXPECT_EQ(loads, 2) << "the day is played again";
+}
+
 TEST_F(PlayScreen, APhonesSlotButtonsChooseTheirSlot) {
     open(true);
     Object& player = scene().create("Player");

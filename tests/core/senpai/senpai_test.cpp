@@ -187,6 +187,23 @@ TEST_F(SenpaiTest, SenpaisGameOverRunsItsPhasesAndHeVanishesWithTheOthersAtThree
     EXPECT_TRUE(ending.menu->activeSelf());
 }
 
+TEST_F(SenpaiTest, AKillEndingDuringTheGameOverGivesHerNotOneStep) {
+    build();
+    auto& back = engine->scene()->create("Kill's end").add<HandsLegsBack>();
+    back.legs = people.legs;
+    back.after = 2.5;
+    rule->GameOver("Kill");
+    ASSERT_TRUE(ending.over->isGameOver);
+    input().feedButton(names::kRun, true);
+    input().feedAxis(names::kVertical, 1);
+    Vec3 stood = people.player->position();
+    run(4);
+    input().feedAxis(names::kVertical, 0);
+    input().feedButton(names::kRun, false);
+    EXPECT_LT(distance(people.player->position(), stood), 0.005f);
+    EXPECT_FALSE(people.legs->enabled());
+}
+
 TEST_F(SenpaiTest, ATeachersCatchHidesEveryStudentAtOnceAndShowsHerFirst) {
     build();
     ending.over->StartGameOver("Teacher Kill", *teacher);

@@ -269,6 +269,28 @@ TEST_F(TeacherTest, SeeingTheKillerSheFreezesHerForTheWholeChaseAndEndsTheGameWi
     EXPECT_EQ(linesDuring(kKillerLine, 3), 0);
 }
 
+TEST_F(TeacherTest, AKillEndingDuringTheChaseGivesHerNotOneStep) {
+    // The teacher starts far enough off for the kill to end while she is on her way.
+    build({0, 0, 9}, [&](Scene& s) {
+        auto& back = s.create("Kill's end").add<HandsLegsBack>();
+        back.legs = people.legs;
+        back.after = 1.6;
+    });
+    people.playerAnim->setInt("ChainsawKill", 1);
+    until([&] { return miss.script->isFindPlayer; }, 1.2);
+    ASSERT_TRUE(miss.script->isFindPlayer);
+    people.playerAnim->setInt("ChainsawKill", 0);
+    input().feedButton(names::kRun, true);
+    input().feedAxis(names::kVertical, -1);
+    Vec3 stood = people.player->position();
+    double took = until([&] { return ending.over->isGameOver; }, 8);
+    input().feedAxis(names::kVertical, 0);
+    input().feedButton(names::kRun, false);
+    ASSERT_LT(took, 8);
+    ASSERT_GT(took, 1.0) << "the kill did not end during the chase";
+    EXPECT_LT(distance(people.player->position(), stood), 0.005f);
+}
+
 TEST_F(TeacherTest, ASecondTeacherCaughtUpInARunningChaseOnlyStopsLooking) {
     build({0, 0, 7});
     state.ConfigGame.isGameOver = true;

@@ -92,6 +92,35 @@ void addTeacher(Scene& s, Object& people, const TeacherRow& row, const PeopleCon
     fov.DefaultMask = layerBit(kSceneryLayer);
 }
 
+/// A camera point before a person's face that keeps to the height her face is at now: the game
+/// over's camera finds Senpai's face whether he stands at his chat spot or sits at lunch or at his
+/// desk. The point keeps its place before the person; only its height follows her head.
+class AtFaceHeight : public Component {
+public:
+    Ref<Object> head;     ///< the head bone
+    float aboveHead = 0;  ///< how far over the head bone the point stands when she stands
+
+protected:
+    void onLateFrame() override {
+        Object* h = head.get();
+        Object* person = object().parent();
+        if (!h || !person) return;
+        Vec3 at = object().localPosition();
+        at.y = h->position().y - person->position().y + aboveHead;
+        object().setLocalPosition(at);
+    }
+};
+
+/// Makes `point` (a child of `person`, placed for her standing) follow her face's height.
+void followFace(Object& person, Object* point) {
+    Object* armature = person.child(kit::child::Armature);
+    Object* head = armature ? armature->findDeep("Head") : nullptr;
+    if (!point || !head) return;
+    auto& follow = point->add<AtFaceHeight>();
+    follow.head = head;
+    follow.aboveHead = point->position().y - head->position().y;
+}
+
 /// The chat feed and the reputation meter, on the screen's parts.
 void addFeedAndMeter(Scene& s, const Hud& hud) {
     Object& feed = s.create("MessageManager");
@@ -180,8 +209,16 @@ void addPeople(Scene& s, const PlayerSetup& player, const CameraSetup& camera, c
     over._playerLook = &look;
     over._playerFWD = &place;
     if (Object* senpai = s.find("Senpai")) {
-        over._senpaiLook = senpai->child(kit::child::FacePoint);
-        over._senpaiFWD = senpai->child(kit::child::CameraPlace);
+        // His own points for it, a little farther than his reaction camera's, that keep to his face
+        // when he sits. The camera looks at his chin, so that his face is in the picture's upper half.
+        Object& hisLook = s.create("Game over look", senpai);
+        hisLook.setLocalPosition(senpai->child(kit::child::FacePoint)->localPosition() - Vec3{0, 0.15f, 0});
+        Object& hisPlace = s.create("Game over place", senpai);
+        hisPlace.setLocalPosition(senpai->child(kit::child::CameraPlace)->localPosition() + Vec3{0, 0, 0.3f});
+        followFace(*senpai, &hisLook);
+        followFace(*senpai, &hisPlace);
+        over._senpaiLook = &hisLook;
+        over._senpaiFWD = &hisPlace;
         // No other Senpai is in this school: the custom mode's points are his.
         over._femaleSenpaiLook = over._senpaiLook;
         over._femaleSenpaiFWD = over._senpaiFWD;

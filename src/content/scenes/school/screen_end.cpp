@@ -74,10 +74,10 @@ void addReactionPicture(Object& canvas, Hud& hud, bool phone) {
 }
 
 void addEnd(Object& canvas, Hud& hud, const Words& say) {
-    // Low in the middle, so that her fall stays in view above it, and narrow enough to keep clear of
-    // the feed on a 4:3 screen.
+    // On the right, a little below the middle: the camera holds her in the middle of the picture
+    // as she sinks to her knees, and the feed keeps the lower left.
     Object& card = theme::makeCard(canvas, "Game Over Menu", {480, 0});
-    card.get<UiRect>()->place({0.5f, 0}, {480, 0}, {0, 90}).pivot = {0.5f, 0};
+    card.get<UiRect>()->place({1, 0.5f}, {480, 0}, {-kEdge - 60, -40}).pivot = {1, 0.5f};
     auto& stack = *card.get<StackLayout>();
     stack.crossAlign = StackAlign::Center;
     stack.expandCross = false;
