@@ -145,7 +145,9 @@ std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
     for (int i = 0; i < 4; ++i) trees.push_back({{-32.5f, 0, -24.0f + float(i) * 12}, 6.0f, false});
     for (int i = 0; i < 4; ++i) trees.push_back({{32.0f, 0, -24.0f + float(i) * 12}, 6.0f, false});
     // Cherries by the track and the garden, and a green tree shading the incinerator's corner.
-    trees.push_back({{-12.0f, 0, 24.0f}, 5.5f, true});
+    // The track's cherry stands off the path behind the block, so that its crown clears the
+    // block's north wall.
+    trees.push_back({{-11.5f, 0, 25.7f}, 5.5f, true});
     trees.push_back({{23.0f, 0, 46.0f}, 5.2f, true});
     trees.push_back({{23.5f, 0, 17.0f}, 6.0f, false});
     // Two more cherries on the forecourt either side of the main doors.
