@@ -297,6 +297,18 @@ void incinerator(MeshBuilder& m, Vec3 at, float yaw) {
     Placer p{m, at, yaw};
     Face brick{Color::hex("#C7826A"), 1, 0.2f}, iron{Color::hex("#4A4F63"), 1, 0.1f};
     p.box({-0.8f, 0, -0.7f}, {0.8f, 1.4f, 0.7f}, brick);
+    // Courses of brick: every other one a shade darker, a pale line of mortar between them, and
+    // the joints staggered from course to course.
+    Face darker{shade(brick.color, 0.92f), 1, 0.2f}, mortar{Color::hex("#E3D3C4"), 1, 0};
+    const float course = 0.175f;
+    for (int i = 0; i < 8; ++i) {
+        float y = course * float(i);
+        if (i % 2) p.box({-0.803f, y, -0.703f}, {0.803f, y + course, 0.703f}, darker);
+        if (i > 0) p.box({-0.806f, y - 0.008f, -0.706f}, {0.806f, y + 0.008f, 0.706f}, mortar);
+        for (float x = (i % 2 ? -0.6f : -0.45f); x < 0.75f; x += 0.3f)
+            for (float z : {-0.708f, 0.692f})
+                p.box({x - 0.008f, y, z}, {x + 0.008f, y + course, z + 0.016f}, mortar);
+    }
     p.box({-0.85f, 1.4f, -0.75f}, {0.85f, 1.5f, 0.75f}, {Color::hex("#B9AE9F"), 1, 0});
     p.box({-0.45f, 0.25f, 0.7f}, {0.45f, 0.95f, 0.74f}, iron);  // the door
     p.box({0.3f, 0.55f, 0.74f}, {0.38f, 0.65f, 0.8f}, {Color::hex("#8E9AAF"), 1, 0});
