@@ -90,7 +90,7 @@ void slab(Sitework& w, Surface s, float x0, float x1, float z0, float z1, float 
     w.on(s).box({x0, top - thickness, z0}, {x1, top, z1}, f, false);
     float y = top - thickness;
     Face ceiling{Color::hex("#FBF7EF"), surfaceTiling(Surface::Plaster), 0};
-    w.on(Surface::Plaster).quad({x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}, -kUp, ceiling);
+    w.ceilings.quad({x0, y, z0}, {x1, y, z0}, {x1, y, z1}, {x0, y, z1}, -kUp, ceiling);
 }
 
 void railing(Sitework& w, Vec3 a, Vec3 b, float height, Color color, float bars) {

@@ -49,6 +49,9 @@ struct Sitework {
     std::map<Surface, MeshBuilder> textured;
     MeshBuilder painted;  ///< vertex colours only
     MeshBuilder glass;    ///< see-through panes
+    /// The undersides of floors over rooms, plastered: lit from below by the light the floors throw
+    /// back up, so their shade is paler than a wall's turned from the sun.
+    MeshBuilder ceilings;
     MeshBuilder glow;     ///< drawn as they are, unlit: lamps, clock faces, signs
     MeshBuilder shadows;  ///< soft see-through patches on the ground, not solid
     std::vector<SignText> signs;

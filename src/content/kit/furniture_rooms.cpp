@@ -171,10 +171,21 @@ void stall(MeshBuilder& m, Vec3 at, float yaw, float width, float depth) {
     Vec3 mid = hinge + dir * (len / 2);
     Placer door{m, p.point(mid), yaw - 35};
     door.box({-len / 2, 0.15f, -0.02f}, {len / 2, 2.0f, 0.02f}, panel);
-    // The toilet itself, white at the stall's back.
+    // The toilet itself at the stall's back: a cistern on the wall, a rounded bowl on its foot,
+    // and a pale seat with its lid raised against the cistern.
     Face white{Color::hex("#FBFAF7"), 1, 0.1f};
-    p.box({-0.18f, 0, 0.1f}, {0.18f, 0.4f, 0.62f}, white);
-    p.box({-0.2f, 0.4f, 0.05f}, {0.2f, 0.75f, 0.22f}, white);
+    Color porcelain = Color::hex("#FBFAF7"), seat = Color::hex("#EDE7F2");
+    p.box({-0.2f, 0.45f, 0.02f}, {0.2f, 0.8f, 0.2f}, white);
+    p.box({-0.22f, 0.8f, 0.0f}, {0.22f, 0.84f, 0.22f}, {seat, 1, 0});
+    p.box({-0.05f, 0.62f, 0.2f}, {0.05f, 0.66f, 0.23f}, {metal, 1, 0});  // the flush lever
+    p.box({-0.09f, 0, 0.16f}, {0.09f, 0.25f, 0.36f}, white);             // the foot behind the bowl
+    for (float z : {0.3f, 0.42f, 0.52f}) {
+        float r = z < 0.5f ? 0.19f : 0.16f;
+        m.cylinder(p.point({0, 0, z}), r * 0.6f, r * 0.75f, 0.25f, 12, porcelain);
+        m.cylinder(p.point({0, 0.25f, z}), r * 0.95f, r, 0.14f, 12, porcelain);
+        m.cylinder(p.point({0, 0.39f, z}), r + 0.01f, r + 0.01f, 0.025f, 12, seat);
+    }
+    p.box({-0.19f, 0.41f, 0.2f}, {0.19f, 0.74f, 0.225f}, {seat, 1, 0});  // the lid, raised
 }
 
 void sofa(MeshBuilder& m, Vec3 at, float yaw, float length, Color color) {
@@ -286,6 +297,18 @@ void incinerator(MeshBuilder& m, Vec3 at, float yaw) {
     Placer p{m, at, yaw};
     Face brick{Color::hex("#C7826A"), 1, 0.2f}, iron{Color::hex("#4A4F63"), 1, 0.1f};
     p.box({-0.8f, 0, -0.7f}, {0.8f, 1.4f, 0.7f}, brick);
+    // Courses of brick: every other one a shade darker, a pale line of mortar between them, and
+    // the joints staggered from course to course.
+    Face darker{shade(brick.color, 0.92f), 1, 0.2f}, mortar{Color::hex("#E3D3C4"), 1, 0};
+    const float course = 0.175f;
+    for (int i = 0; i < 8; ++i) {
+        float y = course * float(i);
+        if (i % 2) p.box({-0.803f, y, -0.703f}, {0.803f, y + course, 0.703f}, darker);
+        if (i > 0) p.box({-0.806f, y - 0.008f, -0.706f}, {0.806f, y + 0.008f, 0.706f}, mortar);
+        for (float x = (i % 2 ? -0.6f : -0.45f); x < 0.75f; x += 0.3f)
+            for (float z : {-0.708f, 0.692f})
+                p.box({x - 0.008f, y, z}, {x + 0.008f, y + course, z + 0.016f}, mortar);
+    }
     p.box({-0.85f, 1.4f, -0.75f}, {0.85f, 1.5f, 0.75f}, {Color::hex("#B9AE9F"), 1, 0});
     p.box({-0.45f, 0.25f, 0.7f}, {0.45f, 0.95f, 0.74f}, iron);  // the door
     p.box({0.3f, 0.55f, 0.74f}, {0.38f, 0.65f, 0.8f}, {Color::hex("#8E9AAF"), 1, 0});

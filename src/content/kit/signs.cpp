@@ -97,7 +97,13 @@ void nameBoard(Sitework& w, Vec3 at, float yaw, float width, float height, const
     frame.box({-hw - 0.05f, -hh - 0.05f, -0.06f}, {hw + 0.05f, hh + 0.05f, 0}, {Color::hex("#8A6A4F"), 1, 0});
     plate.box({-hw, -hh, 0}, {hw, hh, 0.01f}, {Color::hex("#FFF8EC"), 1, 0});
     if (!text.empty()) {
-        w.signs.push_back({at + euler(0, yaw, 0) * Vec3(0, 0, 0.015f), yaw, height * 0.55f, text});
+        // Letters as tall as the plate allows, but never so tall that the words run off its ends:
+        // a letter of the heading face is about 0.62 of its height wide.
+        float letters = 0;
+        for (unsigned char ch : text) letters += (ch & 0xC0) != 0x80;  // one per character, not per byte
+        float fit = width * 0.9f / (0.62f * std::max(1.0f, letters));
+        w.signs.push_back(
+            {at + euler(0, yaw, 0) * Vec3(0, 0, 0.015f), yaw, std::min(height * 0.55f, fit), text});
         return;
     }
     // Without words: each letter a few strokes across and down, the same every time for the board.

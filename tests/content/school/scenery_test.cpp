@@ -10,6 +10,7 @@
 
 #include "content/game.h"
 #include "content/scenes/school/layout.h"
+#include "content/scenes/school/parts.h"
 #include "core/interact/interact.h"
 #include "platform/log/log.h"
 #include "platform/navigation/navigation.h"
@@ -84,6 +85,40 @@ TEST_F(SchoolScenery, TheWayFromTheGateLeadsUpBothFlightsOntoTheRoof) {
     float off = glm::length(way.corners.back() - to);
     if (off > 0.5f) return ::testing::AssertionFailure() << "the way ends " << off << " m short";
     return ::testing::AssertionSuccess();
+}
+
+TEST(SchoolTrees, NoCrownGrowsIntoABuilding) {
+    // Every tree of the grounds, grown as the school grows it, keeps its crown and boughs outside
+    // the buildings' walls and below their roofs: a crown through a wall shows as a pink lump
+    // hanging from a classroom's ceiling.
+    using namespace school;
+    struct Building {
+        const char* name;
+        float x0, x1, z0, z1, top;
+    };
+    const Building buildings[] = {{"classroom block", kWest, kEast, kSouth, kNorth, kRoof},
+                                  {"front block", kFrontWest, kFrontEast, kFrontSouth, kFrontNorth, kStorey},
+                                  {"west wing", kWingWest, kWingEast, kWingSouth, kWingNorth, kStorey},
+                                  {"gym", kGym.x0, kGym.x1, kGym.z0, kGym.z1, kGymHeight},
+                                  {"shed", kShed.x0, kShed.x1, kShed.z0, kShed.z1, 3.0f}};
+    kit::Sitework grounds, beyond;
+    std::vector<TreeSpot> trees = buildGrounds(grounds, beyond);
+    ASSERT_GT(trees.size(), 10u);
+    uint32_t seed = 1;
+    for (const TreeSpot& t : trees) {
+        kit::Sitework w;
+        buildTree(w, t, seed++);
+        ASSERT_GT(w.painted.vertexCount(), 0u);
+        for (const Building& b : buildings) {
+            size_t inside = 0;
+            for (size_t v = 0; v < w.painted.vertexCount(); ++v) {
+                Vec3 p = w.painted.positionOf(uint32_t(v));
+                inside += p.x > b.x0 && p.x < b.x1 && p.z > b.z0 && p.z < b.z1 && p.y < b.top;
+            }
+            EXPECT_EQ(inside, 0u) << "the tree at " << t.at.x << ", " << t.at.z << " grows into the "
+                                  << b.name;
+        }
+    }
 }
 
 TEST_F(SchoolScenery, EveryRoomAndPlaceOfThePlanCanBeWalkedTo) {

@@ -136,7 +136,7 @@ std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
     for (int i = 0; i < 3; ++i) {
         float z = kGroundSouth + 4 + float(i) * 6;
         trees.push_back({{-5.0f, 0, z}, 5.2f + float(i % 2) * 0.6f, true});
-        trees.push_back({{5.0f, 0, z + 3}, 5.0f + float((i + 1) % 2) * 0.7f, true});
+        trees.push_back({{5.0f, 0, z + 2.6f}, 5.0f + float((i + 1) % 2) * 0.7f, true});
         bench(w.painted, {-3.6f, 0, z + 2}, 90);
         groundShadow(w, Vec3(-3.6f, 0.05f, z + 2) + kShadowLean * 0.4f, {0.5f, 1.0f}, 0.8f);
     }
@@ -145,11 +145,14 @@ std::vector<TreeSpot> buildGrounds(Sitework& w, Sitework& beyond) {
     for (int i = 0; i < 4; ++i) trees.push_back({{-32.5f, 0, -24.0f + float(i) * 12}, 6.0f, false});
     for (int i = 0; i < 4; ++i) trees.push_back({{32.0f, 0, -24.0f + float(i) * 12}, 6.0f, false});
     // Cherries by the track and the garden, and a green tree shading the incinerator's corner.
-    trees.push_back({{-12.0f, 0, 24.0f}, 5.5f, true});
+    // The track's cherry stands off the path behind the block, so that its crown clears the
+    // block's north wall and the gym's corner.
+    trees.push_back({{-10.8f, 0, 25.7f}, 5.5f, true});
     trees.push_back({{23.0f, 0, 46.0f}, 5.2f, true});
     trees.push_back({{23.5f, 0, 17.0f}, 6.0f, false});
-    // Two more cherries on the forecourt either side of the main doors.
-    trees.push_back({{-12.5f, 0, -11.0f}, 5.4f, true});
+    // Two more cherries on the forecourt either side of the main doors, their crowns clear of
+    // the front block.
+    trees.push_back({{-12.5f, 0, -11.4f}, 5.4f, true});
     trees.push_back({{13.0f, 0, -11.5f}, 5.0f, true});
     return trees;
 }

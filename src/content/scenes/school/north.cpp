@@ -92,8 +92,49 @@ void courtLines(Sitework& w) {
     }
 }
 
+void gymPanelling(Sitework& w) {
+    // Pale wooden panels round the hall to above head height, capped by a darker rail, so a ball
+    // thrown hard meets wood, and the long walls under the windows are not bare plaster.
+    const Area& g = kGym;
+    const Area& s = kGymStore;
+    Face panel{palette::lightWood, 1, 0.12f}, rail{palette::wood, 1, 0};
+    const float top = kFloor + 1.7f, t = 0.03f, x0 = g.x0 + kIn, x1 = g.x1 - kIn, z0 = g.z0 + kIn,
+                z1 = g.z1 - kIn;
+    Color seam = shade(palette::lightWood, 0.86f);
+    // A run of panels on the wall's inner face from `a` to `b`; `out` is the way into the hall.
+    auto run = [&](Vec3 a, Vec3 b, Vec3 out) {
+        Vec3 lo = glm::min(a, b), hi = glm::max(a, b);
+        auto slabOut = [&](float from, float to, float y0, float y1, const Face& f) {
+            Vec3 p = lo + out * from, q = hi + out * to;
+            w.painted.box({std::min(p.x, q.x), y0, std::min(p.z, q.z)},
+                          {std::max(p.x, q.x), y1, std::max(p.z, q.z)}, f);
+        };
+        slabOut(0, t, kFloor, top, panel);
+        slabOut(0, t * 1.8f, top, top + 0.08f, rail);
+        // Seams between the boards every 1.2 m.
+        Vec3 along = hi - lo;
+        float len = glm::length(along);
+        Vec3 dir = along / len;
+        for (float d = 1.2f; d < len - 0.3f; d += 1.2f) {
+            Vec3 m = lo + dir * d;
+            Vec3 p = m - dir * 0.012f + out * t, q = m + dir * 0.012f + out * (t + 0.006f);
+            w.painted.box({std::min(p.x, q.x), kFloor + 0.1f, std::min(p.z, q.z)},
+                          {std::max(p.x, q.x), top - 0.02f, std::max(p.z, q.z)}, {seam, 1, 0});
+        }
+    };
+    float south = kGymSouthDoorX, east = kGymEastDoorZ;
+    const Vec3 north{0, 0, 1}, west{-1, 0, 0};
+    run({x0, 0, z0}, {south - 1.45f, 0, z0}, north);
+    run({south + 1.45f, 0, z0}, {x1, 0, z0}, north);
+    run({x1, 0, z0}, {x1, 0, east - 1.45f}, west);
+    run({x1, 0, east + 1.45f}, {x1, 0, z1}, west);
+    run({s.x1 + 0.08f, 0, z1}, {x1, 0, z1}, -north);
+    run({x0, 0, z0}, {x0, 0, s.z0 - 0.08f}, -west);
+}
+
 void gymInside(Sitework& w) {
     const Area& g = kGym;
+    gymPanelling(w);
     float mz = (g.z0 + 1.6f + kGymStore.z0 - 0.8f) / 2;
     basketballHoop(w.painted, {g.x1 - 1.0f, kFloor, mz}, -90);
     basketballHoop(w.painted, {g.x0 + 1.0f, kFloor, mz}, 90);
@@ -230,10 +271,16 @@ void shed(Sitework& w) {
                        kForward, boards);
     w.painted.box({s.x0 - 0.06f, h, s.z0}, {s.x0 + 0.06f, h + 0.5f, s.z1}, {boards, 1, 0});
     nameBoard(w, {s.x0 - 0.08f, 2.3f, mid}, -90, 0.8f, 0.22f, "Shed");
+    // A ceiling of pale planks over the room, hiding the roof's dark underside and the gap under
+    // its slope.
+    float in = st.thickness / 2;
+    w.ceilings.quad({s.x0 + in, h - 0.01f, s.z0 + in}, {s.x1 - in, h - 0.01f, s.z0 + in},
+                    {s.x1 - in, h - 0.01f, s.z1 - in}, {s.x0 + in, h - 0.01f, s.z1 - in}, -kUp,
+                    {Color::hex("#E3C9A2"), 1, 0});
     // Inside: the tool rack on the east wall, the workbench on the north wall, a light.
     toolRack(w.painted, {s.x1 - 0.06f, kFloor, 45.6f}, -90, 2.2f);
     workbench(w.painted, {kChainsawPlace.x - 0.9f, kFloor, s.z0 + 0.06f}, 0, 1.8f);
-    ceilingLight(w, {s.midX(), h - 0.02f, mid}, 0, 1.0f);
+    ceilingLight(w, {s.midX(), h - 0.03f, mid}, 0, 1.0f);
     for (int i = 0; i < 3; ++i)
         w.painted.box({s.x0 + 0.3f + 0.5f * float(i), kFloor, s.z1 - 0.7f},
                       {s.x0 + 0.7f + 0.5f * float(i), kFloor + 0.5f, s.z1 - 0.1f},

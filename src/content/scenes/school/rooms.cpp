@@ -30,6 +30,15 @@ void frontOfRoom(Sitework& w, float x0, float y, uint32_t seed) {
     float mid = (kRoomSouth + kRoomNorth) / 2 + 0.3f;
     blackboard(w.painted, {x0 + 0.005f, y, mid}, 90, 4.2f);
     teacherDesk(w.painted, {x0 + 1.4f, y, mid}, 90);
+    // The register, the teacher's papers and a mug on the desk, and a vase of blossom at its end.
+    deskThings(w.painted, {x0 + 1.4f, y + 0.78f, mid}, -90, seed + 9);
+    Vec3 vase{x0 + 1.25f, y + 0.78f, mid - 0.62f};
+    w.painted.cylinder(vase, 0.05f, 0.07f, 0.2f, 10, Color::hex("#8FCBF2"));
+    for (int i = 0; i < 3; ++i) {
+        Vec3 at = vase + Vec3(0.05f * float(i - 1), 0.26f + 0.04f * float(i % 2), 0.03f * float(i - 1));
+        w.painted.beam(vase + Vec3(0, 0.15f, 0), at, 0.012f, Color::hex("#6B4A3A"));
+        w.painted.blob(at, Vec3(0.06f), 0.3f, seed + uint32_t(i), Color::hex("#F9C1D4"), 3, 6);
+    }
     wallClock(w, {x0 + 0.03f, y + 2.55f, mid}, 90, 0.2f);
     // A raised step for the teacher along the board.
     w.on(Surface::Boards)

@@ -102,6 +102,14 @@ void emitScenery(Scene& scene, Object& parent, const Sitework& work, Ground* gro
         auto m = std::make_shared<Material>("Painted");
         emit(scene, parent, work.painted, "Fittings", m, "Untagged", ground);
     }
+    if (!work.ceilings.empty()) {
+        // Plaster like the walls, but its shade only a breath cooler than the lit side: a room's
+        // ceiling is never dark, only a little softer than the walls in the light.
+        auto m = std::make_shared<Material>("Ceiling");
+        m->texture = surfaceTexture(Surface::Plaster);
+        m->shadeColor = {0.97f, 0.97f, 1.04f, 1};
+        emit(scene, parent, work.ceilings, "Ceilings", m, tagFor(Surface::Plaster), ground);
+    }
     if (!work.glow.empty()) {
         // Lamps, clock faces and signs keep their colour in any light.
         auto m = std::make_shared<Material>("Glow");

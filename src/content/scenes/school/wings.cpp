@@ -223,6 +223,9 @@ void wingCorridor(Sitework& w) {
     lights(w, kWingCorridor, 0, 3, 5);
     for (float z : {-4.0f, 10.0f, 18.5f})
         noticeBoard(w.painted, {x, kFloor + 1.2f, z}, 90, 2.0f, 0.9f, uint32_t(z + 90));
+    // Club posters between the doors, at eye height, flat on the wall so the way stays clear.
+    for (float z : {3.0f, 4.6f, 12.2f, 20.9f})
+        poster(w.painted, {x, kFloor + 1.45f, z}, 90, 0.6f, 0.8f, uint32_t(z * 3 + 5));
     bench(w.painted, {kWingEast - kIn - 0.25f, kFloor, 12.5f}, -90, 1.4f, false);
     for (auto [z, name] : {std::pair{kMusicDoorZ, "Music room"},
                            {kCookingDoorZ, "Cooking room"},

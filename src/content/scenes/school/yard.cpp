@@ -15,24 +15,55 @@ namespace {
 
 const Color kLeaf = Color::hex("#74B35A"), kLeafDark = Color::hex("#5E9E4E");
 
-void planters(Sitework& w) {
+/// A long box of soil planted with bushes, azaleas in flower among the green, from x0 to x1 and
+/// z0 to z1 on the courtyard's paving.
+void planter(Sitework& w, float x0, float x1, float z0, float z1, uint32_t seed) {
     Face box{Color::hex("#D6B49A"), 1, 0.2f}, soil{Color::hex("#7A5A46"), 1, 0};
-    float z0 = kSouth - 1.35f, z1 = kSouth - 0.45f;
+    w.painted.box({x0, 0.04f, z0}, {x1, 0.55f, z1}, box);
+    w.painted.box({x0 + 0.08f, 0.45f, z0 + 0.08f}, {x1 - 0.08f, 0.56f, z1 - 0.08f}, soil);
+    int n = std::max(1, int((x1 - x0) / 1.25f));
+    for (int i = 0; i < n; ++i) {
+        float x = x0 + 0.5f + (x1 - x0 - 1) * (float(i) + 0.5f) / float(n);
+        Color c = i % 3 == 1 ? kLeafDark : kLeaf;
+        bool azalea = (i + seed) % 4 == 2;
+        if (azalea) c = Color::hex("#F2A7C3");
+        bush(w.painted, {x, 0.5f, (z0 + z1) / 2}, {1.25f, 0.75f, 0.85f}, c, uint32_t(i) + seed, azalea);
+    }
+    groundShadow(w, Vec3((x0 + x1) / 2, 0.05f, (z0 + z1) / 2) + kShadowLean * 0.5f,
+                 {(x1 - x0) / 2 + 0.3f, 0.8f}, 0.5f);
+}
+
+void planters(Sitework& w) {
+    // Along the block's front, either side of its doors.
     for (float side : {-1.0f, 1.0f}) {
         float a = side * 3.3f, b = side * 13.4f;
-        float x0 = std::min(a, b), x1 = std::max(a, b);
-        w.painted.box({x0, 0.04f, z0}, {x1, 0.55f, z1}, box);
-        w.painted.box({x0 + 0.08f, 0.45f, z0 + 0.08f}, {x1 - 0.08f, 0.56f, z1 - 0.08f}, soil);
-        int n = int((x1 - x0) / 1.25f);
-        for (int i = 0; i < n; ++i) {
-            float x = x0 + 0.5f + (x1 - x0 - 1) * (float(i) + 0.5f) / float(n);
-            Color c = i % 3 == 1 ? kLeafDark : kLeaf;
-            bool azalea = i % 4 == 2;  // azaleas in flower among the green
-            if (azalea) c = Color::hex("#F2A7C3");
-            bush(w.painted, {x, 0.5f, (z0 + z1) / 2}, {1.25f, 0.75f, 0.85f}, c, uint32_t(i + 40 * (side > 0)),
-                 azalea);
-        }
+        planter(w, std::min(a, b), std::max(a, b), kSouth - 1.35f, kSouth - 0.45f, side > 0 ? 40 : 0);
     }
+    // And along the front block's courtyard face, either side of the hall's doorway, so that the
+    // wall in the shade has green at its foot.
+    for (float side : {-1.0f, 1.0f}) {
+        float a = side * 2.3f, b = side * 5.7f;
+        planter(w, std::min(a, b), std::max(a, b), kFrontNorth + 0.15f, kFrontNorth + 0.95f,
+                side > 0 ? 71 : 90);
+    }
+}
+
+void drinksMachine(Sitework& w, Vec3 at, float yaw) {
+    // A drinks machine against a wall, its front lit: a row of cans behind glass, the slot below.
+    Placer body{w.painted, at, yaw}, face{w.glow, at, yaw};
+    body.box({-0.5f, 0, 0}, {0.5f, 1.85f, 0.75f}, {Color::hex("#4F8FD0"), 1, 0.15f});
+    body.box({-0.52f, 1.85f, -0.02f}, {0.52f, 1.95f, 0.78f}, {Color::hex("#F4F7FB"), 1, 0});
+    face.box({-0.42f, 0.95f, 0.75f}, {0.42f, 1.7f, 0.76f}, {Color::hex("#F4F7FB"), 1, 0});
+    const Color drinks[] = {Color::hex("#F0568F"), Color::hex("#F6C85F"), Color::hex("#8CC66D"),
+                            Color::hex("#F9C1D4"), Color::hex("#8FCBF2")};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 6; ++c) {
+            float x = -0.36f + float(c) * 0.13f, y = 1.05f + float(r) * 0.33f;
+            face.box({x, y, 0.76f}, {x + 0.08f, y + 0.2f, 0.78f}, {drinks[(r * 6 + c) % 5], 1, 0});
+        }
+    body.box({-0.3f, 0.2f, 0.75f}, {0.3f, 0.4f, 0.8f}, {Color::hex("#3D4660"), 1, 0});
+    body.box({0.22f, 0.62f, 0.75f}, {0.36f, 0.85f, 0.79f}, {Color::hex("#C7CCD6"), 1, 0});
+    groundShadow(w, at + Vec3(0, 0.01f, 0) + kShadowLean * 0.6f, {0.8f, 0.7f}, 0.6f);
 }
 
 void flagpole(Sitework& w, Vec3 at) {
@@ -55,8 +86,10 @@ void flagpole(Sitework& w, Vec3 at) {
 }
 
 void courtyardSeats(Sitework& w) {
-    // Benches round the courtyard's cherry, where pupils eat their lunch in its shade.
+    // Benches round the courtyard's cherry, where pupils eat their lunch in its shade, and a ring
+    // of flowers about its foot.
     const Vec3 t = kCherryTree;
+    flowerBed(w.painted, t, 1.3f, 17);
     struct Seat {
         Vec3 at;
         float yaw;
@@ -148,6 +181,10 @@ void buildYard(Sitework& w, float gateZ) {
     hedgeRow(w.painted, {3.3f, 0, -15.2f}, {15.5f, 0, -15.2f}, 0.75f, 0.6f, 2);
     flagpole(w, {8.5f, 0.04f, -11.0f});
     courtyardSeats(w);
+    // A drinks machine and a bench against the front block's courtyard face, between the staff
+    // room's window and its door; and a bench under the washroom's windows.
+    drinksMachine(w, {10.6f, 0.04f, kFrontNorth + 0.13f}, 0);
+    bench(w.painted, {-10.4f, 0.04f, kFrontNorth + 0.35f}, 0, 1.6f, false);
     for (int i = 0; i < 2; ++i) {
         float z = gateZ + 8 + float(i) * 7.5f;
         lampPost(w, {-3.1f, 0, z}, 1);
