@@ -224,18 +224,30 @@ TEST_P(SchoolPeople, EveryoneKeepsTheDayAndTheTeachersTheirRounds) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SchoolPeople, ::testing::Values(1u, 42u, 7u));
 
-// The parts a student carries are the ones the rules reach her by: the reaction camera's two
-// points, Senpai's mark on him alone, talks with her own lines, and ids unique in the school.
-TEST(SchoolPeopleTable, EveryStudentIsWhoTheRulesExpect) {
+/// Opens the whole school in a game of its own, with a data folder of its own, hands it to `check`,
+/// and asks that nothing was logged as an error meanwhile.
+void inSchool(const std::function<void(Engine&, Scene&)>& check) {
     state = {};
     log::resetErrorCount();
-    char tmpl[] = "/tmp/tovrin-people-XXXXXX";
+    char tmpl[] = "/tmp/tovrin-school-XXXXXX";
     std::string dir = mkdtemp(tmpl);
     {
         Engine engine(EngineConfig{.headless = true, .dataDir = dir, .fixedFrames = true});
         content::addScenes(engine);
-        ASSERT_TRUE(engine.loadSceneNow("School"));
-        Scene& s = *engine.scene();
+        if (engine.loadSceneNow("School"))
+            check(engine, *engine.scene());
+        else
+            ADD_FAILURE() << "the school did not open";
+    }
+    std::string cmd = "rm -rf '" + dir + "'";
+    (void)std::system(cmd.c_str());
+    EXPECT_EQ(log::errorCount(), 0) << log::lastError();
+}
+
+// The parts a student carries are the ones the rules reach her by: the reaction camera's two
+// points, Senpai's mark on him alone, talks with her own lines, and ids unique in the school.
+TEST(SchoolPeopleTable, EveryStudentIsWhoTheRulesExpect) {
+    inSchool([&](Engine&, Scene& s) {
         std::vector<Object*> students = s.findWithTag(names::kStudent);
         EXPECT_EQ(students.size(), studentTable().size());
         std::set<int> ids;
@@ -272,24 +284,13 @@ TEST(SchoolPeopleTable, EveryStudentIsWhoTheRulesExpect) {
         Object* music = s.find("Soundtrack");
         ASSERT_NE(music, nullptr);
         EXPECT_EQ(over->_soundtrack.get(), music->get<AudioSource>());
-    }
-    std::string cmd = "rm -rf '" + dir + "'";
-    (void)std::system(cmd.c_str());
-    EXPECT_EQ(log::errorCount(), 0) << log::lastError();
+    });
 }
 
 // The clock on the day's card keeps to the period: a class moves the day on in a moment, and the
 // clock beside the period's name moves with it.
 TEST(SchoolThings, TheScreenClockKeepsToThePeriod) {
-    state = {};
-    log::resetErrorCount();
-    char tmpl[] = "/tmp/tovrin-clock-XXXXXX";
-    std::string dir = mkdtemp(tmpl);
-    {
-        Engine engine(EngineConfig{.headless = true, .dataDir = dir, .fixedFrames = true});
-        content::addScenes(engine);
-        ASSERT_TRUE(engine.loadSceneNow("School"));
-        Scene& s = *engine.scene();
+    inSchool([&](Engine& engine, Scene& s) {
         auto* day = s.findFirst<DayCycle>();
         ASSERT_NE(day, nullptr);
         auto clockText = [&] {
@@ -316,24 +317,13 @@ TEST(SchoolThings, TheScreenClockKeepsToThePeriod) {
                 << c.period << ": " << clockText();
             EXPECT_EQ(clockText().substr(clockText().size() - 2), "PM") << c.period;
         }
-    }
-    std::string cmd = "rm -rf '" + dir + "'";
-    (void)std::system(cmd.c_str());
-    EXPECT_EQ(log::errorCount(), 0) << log::lastError();
+    });
 }
 
 // The gardening club's beds: those in bloom are only to look at, the bare ones offer the planting.
 TEST(SchoolThings, OnlyTheBareFlowerBedsCanBePlanted) {
-    state = {};
-    log::resetErrorCount();
-    char tmpl[] = "/tmp/tovrin-beds-XXXXXX";
-    std::string dir = mkdtemp(tmpl);
-    {
-        Engine engine(EngineConfig{.headless = true, .dataDir = dir, .fixedFrames = true});
-        content::addScenes(engine);
-        ASSERT_TRUE(engine.loadSceneNow("School"));
+    inSchool([&](Engine& engine, Scene& s) {
         for (int i = 0; i < 3; ++i) engine.frame(1 / 60.0);
-        Scene& s = *engine.scene();
         int bare = 0, blooming = 0;
         for (int i = 1; i <= 6; ++i) {
             Object* bed = s.find("Flower Bed " + std::to_string(i));
@@ -354,10 +344,7 @@ TEST(SchoolThings, OnlyTheBareFlowerBedsCanBePlanted) {
         }
         EXPECT_GT(bare, 0);
         EXPECT_GT(blooming, 0);
-    }
-    std::string cmd = "rm -rf '" + dir + "'";
-    (void)std::system(cmd.c_str());
-    EXPECT_EQ(log::errorCount(), 0) << log::lastError();
+    });
 }
 
 }  // namespace
