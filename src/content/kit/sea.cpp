@@ -21,20 +21,23 @@ std::vector<float> graded(float from, float to, float first, float growth) {
     return at;
 }
 
-// Two crossing swells and a short chop: height and its slope along X and Z.
-Vec3 wave(Vec2 p, float t) {
-    const Vec3 waves[3] = {{0.9f, 0.25f, 0.16f}, {-0.35f, 0.8f, 0.23f}, {0.6f, -0.7f, 0.55f}};
-    const float speeds[3] = {0.7f, 0.9f, 1.6f}, weights[3] = {1, 0.6f, 0.25f};
-    Vec3 out{0};
-    for (int i = 0; i < 3; ++i) {
-        Vec2 dir = glm::normalize(Vec2(waves[i].x, waves[i].y));
-        float k = waves[i].z, phase = k * glm::dot(dir, p) - speeds[i] * t;
-        out.x += weights[i] * std::sin(phase);
-        out.y += weights[i] * std::cos(phase) * k * dir.x;
-        out.z += weights[i] * std::cos(phase) * k * dir.y;
-    }
-    return out;
+// Two crossing swells and a short chop, each a travelling sine: its height is
+// weight * sin(k * dot(dir, p) - speed * t).
+struct Wave {
+    Vec2 dir;
+    float k, speed, weight;
+};
+const Wave* waves() {
+    static const Wave made[3] = {{glm::normalize(Vec2(0.9f, 0.25f)), 0.16f, 0.7f, 1},
+                                 {glm::normalize(Vec2(-0.35f, 0.8f)), 0.23f, 0.9f, 0.6f},
+                                 {glm::normalize(Vec2(0.6f, -0.7f)), 0.55f, 1.6f, 0.25f}};
+    return made;
 }
+constexpr float kWaveSum = 1 + 0.6f + 0.25f;  // the most the weights can add up to
+
+// The foam's edge lies `reach` metres from the shore, 1.2 m give or take 0.6 m as it pulses, and
+// fades out over 0.9 m beyond: farther than this from the shore no foam ever shows.
+constexpr float kFoamMost = 1.2f + 0.6f + 0.9f;
 
 // Faint ripples on white, so that the water's own colours (in the vertices) show through: crossing
 // waves of whole periods, so the picture tiles.
@@ -70,14 +73,36 @@ float SeaSurface::shoreDistance(Vec2 p) const {
 void SeaSurface::layOut(float x0, float x1, float z0, float z1) {
     mesh_ = std::make_shared<Mesh>();
     mesh_->name = "Sea";
+    still_.clear();
+    surf_.clear();
     auto xs = graded(x0, x1, 0.6f, 1.09f), zs = graded(z0, z1, 0.8f, 1.06f);
+    float mostRise = 0;
     for (float z : zs)
         for (float x : xs) {
+            auto index = uint32_t(mesh_->positions.size());
             mesh_->positions.push_back({x, level, z});
-            toShore_.push_back(shoreDistance({x, z}));
+            float d = shoreDistance({x, z});
+            Still st;
+            // Calm in the lee of the quay, fading out far off where the waves would only shimmer.
+            st.rise = swell * std::min(1.0f, 0.3f + d / 25) * (1 - std::clamp((d - 150) / 250, 0.0f, 1.0f));
+            st.water =
+                d < 40 ? lerp(nearColor, deepColor, d / 40) : lerp(deepColor, horizonColor, (d - 40) / 300);
+            for (int i = 0; i < 3; ++i) {
+                float phase = waves()[i].k * glm::dot(waves()[i].dir, Vec2{x, z});
+                st.sin0[i] = std::sin(phase);
+                st.cos0[i] = std::cos(phase);
+            }
+            mostRise = std::max(mostRise, st.rise);
+            still_.push_back(st);
+            if (d < kFoamMost) {
+                float phase = (x + z) * 0.15f;
+                surf_.push_back({index, d, std::sin(phase), std::cos(phase)});
+            }
         }
     mesh_->normals.assign(mesh_->positions.size(), kUp);
-    mesh_->colors.assign(mesh_->positions.size(), nearColor);
+    mesh_->colors.resize(mesh_->positions.size());
+    // Away from the shore the colour never changes, so it is set once here.
+    for (size_t i = 0; i < still_.size(); ++i) mesh_->colors[i] = still_[i].water;
     mesh_->uvs.assign(mesh_->positions.size(), Vec2{0});
     auto cols = uint32_t(xs.size());
     for (uint32_t r = 0; r + 1 < zs.size(); ++r)
@@ -86,31 +111,57 @@ void SeaSurface::layOut(float x0, float x1, float z0, float z1) {
             // Clockwise seen from above: +z is "up" the picture, +x to its right.
             mesh_->indices.insert(mesh_->indices.end(), {a, d, e, a, e, b});
         }
+    // The box the waves can never leave, so it need not be measured again as they move.
+    float reach = mostRise * kWaveSum;
+    mesh_->bounds = Bounds({x0, level - reach, z0}, {x1, level + reach, z1});
     shape(0);
 }
 
 void SeaSurface::shape(double seconds) {
     if (!mesh_) return;
     float t = float(std::fmod(seconds, 3600.0));
-    for (size_t i = 0; i < mesh_->positions.size(); ++i) {
-        Vec3& p = mesh_->positions[i];
-        float d = toShore_[i];
-        // Calm in the lee of the quay, fading out far off where the waves would only shimmer.
-        float rise = swell * std::min(1.0f, 0.3f + d / 25) * (1 - std::clamp((d - 150) / 250, 0.0f, 1.0f));
-        Vec3 w = wave({p.x, p.z}, t);
-        p.y = level + rise * w.x;
+    // Each wave's phase is its phase at time 0 turned back by speed * t: with that angle's sine
+    // and cosine worked out once for the frame, every vertex needs only products and sums.
+    float turnSin[3], turnCos[3], weight[3], slopeX[3], slopeZ[3];
+    for (int i = 0; i < 3; ++i) {
+        const Wave& w = waves()[i];
+        turnSin[i] = std::sin(w.speed * t);
+        turnCos[i] = std::cos(w.speed * t);
+        weight[i] = w.weight;
         // The slopes are steepened for the light, so the swells read as moving bands of light and
         // shade even where they are only centimetres high.
-        mesh_->normals[i] = normalized(Vec3{-rise * w.y * 6, 1, -rise * w.z * 6});
-        Color water =
-            d < 40 ? lerp(nearColor, deepColor, d / 40) : lerp(deepColor, horizonColor, (d - 40) / 300);
-        // The foam: a line at the shore that swells and draws back with the waves.
-        float reach = 1.2f + 0.6f * std::sin(t * 1.3f + p.z * 0.15f + p.x * 0.15f);
-        float foam = 1 - std::clamp((d - reach) / 0.9f, 0.0f, 1.0f);
-        mesh_->colors[i] = lerp(water, foamColor, foam * 0.95f);
-        mesh_->uvs[i] = Vec2{p.x * 0.2f + t * 0.015f, p.z * 0.2f + t * 0.025f};
+        slopeX[i] = -6 * w.weight * w.k * w.dir.x;
+        slopeZ[i] = -6 * w.weight * w.k * w.dir.y;
     }
-    mesh_->recalculateBounds();
+    Vec2 drift{t * 0.015f, t * 0.025f};
+    Vec3* positions = mesh_->positions.data();
+    Vec3* normals = mesh_->normals.data();
+    Vec2* uvs = mesh_->uvs.data();
+    const Still* still = still_.data();
+    const size_t n = still_.size();
+    for (size_t v = 0; v < n; ++v) {
+        const Still& st = still[v];
+        float height = 0, dx = 0, dz = 0;
+        for (int i = 0; i < 3; ++i) {
+            // sin(a - b) and cos(a - b) from the sines and cosines of a and b.
+            float s = st.sin0[i] * turnCos[i] - st.cos0[i] * turnSin[i];
+            float c = st.cos0[i] * turnCos[i] + st.sin0[i] * turnSin[i];
+            height += weight[i] * s;
+            dx += slopeX[i] * c;
+            dz += slopeZ[i] * c;
+        }
+        Vec3& p = positions[v];
+        p.y = level + st.rise * height;
+        normals[v] = normalized(Vec3{st.rise * dx, 1, st.rise * dz});
+        uvs[v] = Vec2{p.x * 0.2f, p.z * 0.2f} + drift;
+    }
+    // The foam: a line at the shore that swells and draws back with the waves.
+    float pulseSin = std::sin(t * 1.3f), pulseCos = std::cos(t * 1.3f);
+    for (const Surf& s : surf_) {
+        float reach = 1.2f + 0.6f * (pulseSin * s.cos0 + pulseCos * s.sin0);
+        float foam = 1 - std::clamp((s.distance - reach) / 0.9f, 0.0f, 1.0f);
+        mesh_->colors[s.vertex] = lerp(still[s.vertex].water, foamColor, foam * 0.95f);
+    }
     mesh_->touch();
 }
 

@@ -11,7 +11,9 @@
 
 namespace tov::kit {
 
-/// Moves its object's sea mesh every frame.
+/// Moves its object's sea mesh every frame. The water's colours, its calm near the quay and the
+/// waves' phases at each vertex are worked out once by layOut(), so the fields below must be set
+/// before it is called.
 class SeaSurface : public Component {
 public:
     float level = -0.45f;      ///< metres, the water's middle height
@@ -31,7 +33,21 @@ private:
     void onFrame() override;
     float shoreDistance(Vec2 p) const;
     MeshPtr mesh_;
-    std::vector<float> toShore_;  ///< per vertex, metres
+    /// What each vertex keeps from layOut(): its swell height, its colour without foam, and the
+    /// sine and cosine of each wave's phase (and of the foam's) there at time 0, so that a frame
+    /// turns them by the clock with products alone.
+    struct Still {
+        float rise;
+        Color water;
+        float sin0[3], cos0[3];
+    };
+    std::vector<Still> still_;
+    /// The vertices near enough the shore for the foam to reach them, with the foam's phase.
+    struct Surf {
+        uint32_t vertex;
+        float distance, sin0, cos0;
+    };
+    std::vector<Surf> surf_;
 };
 
 /// A sea over a rectangle of the world, its shore along the given stretches.

@@ -157,6 +157,15 @@ TEST_F(Props, TheSeaMovesAndFoamsAtItsShore) {
     for (size_t i = 0; i < at0.size(); ++i) moved = std::max(moved, std::abs(mesh.positions[i].y - at0[i].y));
     EXPECT_GT(moved, 0.02f);
     EXPECT_LT(moved, 0.5f);
+    // The box is laid down once for every time the waves can show, so culling never cuts a crest.
+    for (double t : {1.5, 40.0, 977.25}) {
+        sea->shape(t);
+        float lowest = 1e9f, highest = -1e9f;
+        for (const Vec3& p : mesh.positions) lowest = std::min(lowest, p.y), highest = std::max(highest, p.y);
+        EXPECT_GE(lowest, mesh.bounds.min.y) << "at " << t << " s";
+        EXPECT_LE(highest, mesh.bounds.max.y) << "at " << t << " s";
+    }
+    EXPECT_LT(mesh.bounds.size().y, 0.5f) << "and stays close about the water";
     sea->shape(0);
     EXPECT_EQ(mesh.positions, at0) << "the shape follows the clock alone";
     // The vertex at the shore is foam, far paler than the water 30 m out.
