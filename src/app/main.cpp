@@ -2,6 +2,9 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "content/game.h"
 #include "platform/app/application.h"
@@ -50,6 +53,13 @@ double secondsNow() {
 
 int main(int argc, char** argv) {
     using namespace tov;
+#ifdef __GLIBC__
+    // Every thread that allocates (the loader's picture and voice workers, the driver's drawing
+    // threads) would otherwise get an arena of its own, each keeping its freed memory: tens of
+    // megabytes held for nothing. Two arenas are plenty for threads that rarely allocate at once.
+    // Set before the first thread starts.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     Flags flags;
     if (int code = parse(argc, argv, flags); code >= 0) return code;
     if (flags.version) {

@@ -2,6 +2,9 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sstream>
 
 #include "runner.h"
@@ -9,6 +12,11 @@
 
 int main(int argc, char** argv) {
     using namespace tov::playtest;
+#ifdef __GLIBC__
+    // As the game does: two malloc arenas, not one per thread, so memory freed by the loader's
+    // workers is not held apart (the figures this prints must be the game's).
+    mallopt(M_ARENA_MAX, 2);
+#endif
     CLI::App app{
         "Plays Tovrin by script. Exit 0: all held; 1: a line failed; 2: the script or flags are wrong."};
     app.footer(

@@ -105,6 +105,14 @@ ImagePtr faceImage(const FigureLook& look, int pixels, int blood) {
         if (auto it = faceCache.find(key); it != faceCache.end()) return it->second;
     }
     ImagePtr drawn = svgImage(faceSvg(look, blood), pixels);
+    // The look is all it takes to draw the face again, so the picture need not stay in memory
+    // once on the card.
+    if (drawn)
+        drawn->redraw = [look, pixels, blood](Image& image) {
+            ImagePtr again = svgImage(faceSvg(look, blood), pixels);
+            if (again && again->width == image.width && again->height == image.height)
+                image.pixels = std::move(again->pixels);
+        };
     std::lock_guard<std::mutex> hold(faceLock);
     ImagePtr& image = faceCache[key];
     if (!image) image = drawn;

@@ -49,13 +49,23 @@ Image::Image(int w, int h, Color fill) : width(w), height(h), id(nextId++) {
 }
 
 Color Image::at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty()) return {0, 0, 0, 0};
     const uint8_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
     return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
+bool Image::ensurePixels() {
+    size_t size = size_t(std::max(width, 0)) * size_t(std::max(height, 0)) * 4;
+    if (pixels.size() != size && redraw) redraw(*this);
+    return pixels.size() == size;
+}
+
+void Image::releasePixels() {
+    if (redraw) pixels = {};
+}
+
 void Image::set(int x, int y, Color c) {
-    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    if (x < 0 || y < 0 || x >= width || y >= height || pixels.empty()) return;
     uint8_t* p = &pixels[(size_t(y) * size_t(width) + size_t(x)) * 4];
     auto b = [](float v) { return uint8_t(std::lround(clamp01(v) * 255.0f)); };
     p[0] = b(c.r);

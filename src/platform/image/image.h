@@ -2,6 +2,7 @@
 // Pictures in memory: decoded from PNG or SVG, drawn by the interface, written as screenshots.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,11 +20,22 @@ struct Image {
     /// Raised whenever the pixels change, so that a texture made from them is refreshed.
     uint32_t version = 0;
 
+    /// Set for a picture that can be drawn again from what it was made of (a face from its look).
+    /// Such a picture is read only by the graphics card once made: it lets its pixels go when they
+    /// are uploaded and draws them again whenever they are wanted, so no copy waits in memory for
+    /// a second upload that may never come. Such a picture is not painted on afterwards.
+    std::function<void(Image&)> redraw;
+
     Image();
     Image(int w, int h, Color fill = {0, 0, 0, 0});
+    /// Transparent outside the picture, and for pixels let go.
     Color at(int x, int y) const;
     void set(int x, int y, Color c);
     void touch() { ++version; }
+    /// True when every pixel is held, drawing them again first if they were let go.
+    bool ensurePixels();
+    /// Lets go of the pixels of a picture that can draw them again; others keep theirs.
+    void releasePixels();
 };
 using ImagePtr = std::shared_ptr<Image>;
 

@@ -189,6 +189,7 @@ void Display::frameStart() {
     pictureDrawn_ = false;
     if (sweepPending_) gpu_->sweep();
     sweepPending_ = false;
+    gpu_->returnFreedMemory();
     gpu_->drawCalls = gpu_->triangles = 0;
 }
 

@@ -142,6 +142,46 @@ TEST_F(Look, ACutoutDropsThePixelsBelowItsAlphaAndOnlyThose) {
     EXPECT_TRUE(a.b > 0.9f || b.b > 0.9f);
 }
 
+TEST_F(Look, APictureThatCanDrawItselfAgainIsKeptOnlyOnTheCard) {
+    int redrawn = 0;
+    auto picture = std::make_shared<Image>(4, 4, Color{1, 0, 0, 1});
+    picture->redraw = [&redrawn](Image& p) {
+        ++redrawn;
+        p.pixels = Image(p.width, p.height, Color{1, 0, 0, 1}).pixels;
+    };
+    auto m = flat({1, 1, 1}, true);
+    m->texture = makeTexture(picture, false, false);
+    Scene& s = open([m](Scene& s) {
+        auto& cam = addCamera(s, {0, 0, -3}, {0, 0, 0});
+        cam.clear = Camera::Clear::Color;
+        cam.clearColor = {0, 0, 1, 1};
+        addMesh(s, "Card", boxMesh({2, 2, 0.01f}), m, {0, 0, 0});
+    });
+    auto middle = [&] { return at(*this->picture(), Camera::main(s)->worldToScreen({0, 0, -0.01f})); };
+    EXPECT_GT(middle().r, 0.9f);
+    EXPECT_TRUE(picture->pixels.empty()) << "let go once uploaded";
+    EXPECT_EQ(redrawn, 0);
+    EXPECT_EQ(picture->at(1, 1).a, 0) << "a picture let go reads as clear, not out of bounds";
+    frame();
+    EXPECT_GT(middle().r, 0.9f) << "drawn from the card's copy";
+    EXPECT_EQ(redrawn, 0) << "not drawn again while the card holds it";
+
+    // A new window is a new card: the picture draws itself again for it, and lets go again.
+    display().close();
+    ASSERT_TRUE(display().open({.size = size_})) << log::lastError();
+    display().setPaced(false);
+    frame();
+    EXPECT_GT(middle().r, 0.9f);
+    EXPECT_EQ(redrawn, 1);
+    EXPECT_TRUE(picture->pixels.empty());
+
+    // A plain picture keeps its pixels: others read them.
+    auto plain = std::make_shared<Image>(2, 2, Color{0, 1, 0, 1});
+    plain->releasePixels();
+    EXPECT_TRUE(plain->ensurePixels());
+    EXPECT_EQ(plain->pixels.size(), 16u);
+}
+
 TEST_F(Look, HazeFadesFarThingsAndTheTimeOfDayChangesTheSky) {
     Scene& s = open([](Scene& s) {
         addCamera(s, {0, 1, 0}, {0, 1, 10});

@@ -112,6 +112,8 @@ TEST_F(Meshes, StaticSceneryIsMergedByMaterialAndCell) {
     EXPECT_EQ(st.staticBatches, 2);
     Camera& cam = *Camera::main(s);
     EXPECT_TRUE(red(at(*picture(), cam.worldToScreen({2.5f, 0.5f, 1}))));
+    frame();  // the merged arrays are gone by now: only the card's copy is left to draw
+    EXPECT_TRUE(red(at(*picture(), cam.worldToScreen({2.5f, 0.5f, 1}))));
     s.system<RenderSystem>().staticCellSize = 4;
     s.system<RenderSystem>().invalidateStatic();
     frame();

@@ -160,7 +160,7 @@ void FrameRenderer::draw(Display& display, const Environment& env, float staticC
     std::vector<MeshRenderer*> statics;
     for (MeshRenderer* r : renderers_)
         if (mergeable(*r)) statics.push_back(r);
-    statics_.refresh(statics, staticCell);
+    statics_.refresh(statics, staticCell, gpu_);
     stats.staticMerged = statics_.memberCount();
     for (MeshRenderer* r : renderers_)
         if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(r); s && r->object().active()) prepareSkin(*s);

@@ -1,5 +1,8 @@
 #include "platform/render/detail/gpu.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
 #include <tuple>
 
@@ -128,9 +131,15 @@ void GpuContext::upload(GpuMesh& g, const Mesh& m) {
 }
 
 const GpuMesh* GpuContext::mesh(const MeshPtr& m) {
-    if (!m || m->indices.empty() || m->positions.empty()) return nullptr;
+    if (!m) return nullptr;
+    // A mesh already on the card is drawn from there even when its arrays have been let go since
+    // (the renderer's merged scenery keeps no copy of its own); a touched one must have them again.
+    if (auto it = meshes_.find(m->id);
+        it != meshes_.end() && it->second.vao && it->second.version == m->version)
+        return &it->second;
+    if (m->indices.empty() || m->positions.empty()) return nullptr;
     GpuMesh& g = meshes_[m->id];
-    if (!g.vao || g.version != m->version) {
+    {
         g.owner = m;
         upload(g, *m);
     }
@@ -153,9 +162,14 @@ GLuint GpuContext::image(const ImagePtr& picture) {
         glBindTexture(GL_TEXTURE_2D, white_);
         return white_;
     }
-    const Image& img = *picture;
+    Image& img = *picture;
     GpuTexture& g = textures_[img.id];
     if (!g.id || g.version != img.version) {
+        if (!img.ensurePixels()) {
+            log::error("a picture of {}x{} has no pixels to draw", img.width, img.height);
+            glBindTexture(GL_TEXTURE_2D, white_);
+            return white_;
+        }
         if (!g.id) glGenTextures(1, &g.id);
         glBindTexture(GL_TEXTURE_2D, g.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -167,6 +181,9 @@ GLuint GpuContext::image(const ImagePtr& picture) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         g.version = img.version;
         g.owner = picture;
+        size_t held = img.pixels.size();
+        img.releasePixels();
+        if (img.pixels.empty()) letGo(held);
     }
     glBindTexture(GL_TEXTURE_2D, g.id);
     return g.id;
@@ -203,6 +220,16 @@ void GpuContext::sweep() {
         glDeleteTextures(1, &it->second.id);
         it = textures_.erase(it);
     }
+}
+
+void GpuContext::returnFreedMemory() {
+    // A few megabytes are not worth a walk over the whole heap; a load's pictures and meshes are.
+    constexpr size_t kWorthIt = size_t(4) << 20;
+    if (letGo_ < kWorthIt) return;
+    letGo_ = 0;
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace tov

@@ -72,6 +72,13 @@ public:
     Overlay2D& overlay() { return *overlay_; }
     /// Frees copies of meshes and pictures that nothing holds any more.
     void sweep();
+    /// Counts memory let go because the card holds the only copy now (pictures that can draw
+    /// themselves again, the merged scenery's arrays).
+    void letGo(size_t bytes) { letGo_ += bytes; }
+    /// At a frame's end: once a good deal has been let go, hands the freed pages back to the
+    /// system. Freed memory otherwise stays with the process, and a day's play would carry a
+    /// whole load's worth of it.
+    void returnFreedMemory();
 
     int drawCalls = 0;
     int triangles = 0;
@@ -98,6 +105,7 @@ private:
     Target picture_, resolved_, sampled_;
     bool direct_ = true;
     std::unordered_map<int, Target> targets_;
+    size_t letGo_ = 0;
     std::unique_ptr<Overlay2D> overlay_;
 };
 

@@ -26,16 +26,25 @@ void appendRange(Mesh& out, const Mesh& in, uint32_t start, uint32_t count, cons
 }
 }  // namespace
 
-void StaticBatches::refresh(const std::vector<MeshRenderer*>& statics, float cellSize) {
+bool StaticBatches::refresh(const std::vector<MeshRenderer*>& statics, float cellSize, GpuContext& gpu) {
     std::vector<const void*> sig;
     sig.reserve(statics.size() * 2);
     for (MeshRenderer* r : statics) {
         sig.push_back(r);
         sig.push_back(r->mesh.get());
     }
-    if (sig == signature_) return;
+    if (sig == signature_) return false;
     signature_ = std::move(sig);
     rebuild(statics, cellSize);
+    for (Batch& b : batches_) {
+        if (!gpu.mesh(b.mesh)) continue;
+        Mesh& m = *b.mesh;
+        gpu.letGo(m.positions.capacity() * sizeof(Vec3) + m.normals.capacity() * sizeof(Vec3) +
+                  m.colors.capacity() * sizeof(Color) + m.uvs.capacity() * sizeof(Vec2) +
+                  m.indices.capacity() * sizeof(uint32_t));
+        m.positions = {}, m.normals = {}, m.colors = {}, m.uvs = {}, m.indices = {};
+    }
+    return true;
 }
 
 void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, float cellSize) {

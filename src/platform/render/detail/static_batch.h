@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "platform/render/detail/gpu.h"
 #include "platform/render/renderers.h"
 
 namespace tov {
@@ -19,8 +20,10 @@ public:
         int layer = 0;
         bool castShadows = true, receiveShadows = true;
     };
-    /// Merges again when the set of static renderers differs from the last one merged.
-    void refresh(const std::vector<MeshRenderer*>& statics, float cellSize);
+    /// Merges again when the set of static renderers differs from the last one merged, and then
+    /// puts the merged meshes on the card and lets their arrays go: only the card draws them, and
+    /// the school's scenery would otherwise be held twice. True when it merged again.
+    bool refresh(const std::vector<MeshRenderer*>& statics, float cellSize, GpuContext& gpu);
     void invalidate() { signature_.clear(); }
     bool merged(const MeshRenderer* r) const { return members_.count(r) > 0; }
     const std::vector<Batch>& batches() const { return batches_; }
