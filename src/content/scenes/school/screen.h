@@ -8,6 +8,7 @@
 #include "content/scenes/school/setup.h"
 #include "platform/animation/controller.h"
 #include "platform/scene/component.h"
+#include "platform/text/font.h"
 
 namespace tov {
 class Localization;
@@ -57,6 +58,10 @@ public:
 /// `startShown` makes the entry state the shown one (for a panel that is made active to open).
 ControllerRef showHideMotion(Object& panel, const std::string& parameter, bool showWhen, Vec2 from,
                              bool startShown);
+
+/// One line of the play screen's words, on one line, under `parent`.
+Label& textLine(Object& parent, const std::string& name, const std::string& text, float size, Color color,
+                HAlign align);
 
 void addDay(Object& canvas, Object& column, Hud& hud, const Words& words);
 void addMeters(Object& column, Hud& hud, const Words& words);

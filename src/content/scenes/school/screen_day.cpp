@@ -8,18 +8,18 @@
 
 namespace tov::school::screen {
 
-namespace {
-Label& line(Object& parent, const std::string& name, float size, Color color, HAlign align) {
+Label& textLine(Object& parent, const std::string& name, const std::string& text, float size, Color color,
+                HAlign align) {
     Object& o = parent.scene().create(name, &parent);
     o.add<UiRect>();
     Label& l = o.add<Label>();
+    l.text = text;
     l.fontSize = size;
     l.color = color;
     l.align = align;
     l.wrap = false;
     return l;
 }
-}  // namespace
 
 void addDay(Object& canvas, Object& column, Hud& hud, const Words& words) {
     // A white chip: the clock's icon and the period in bold, and under them the day's name (shown
@@ -31,13 +31,13 @@ void addDay(Object& canvas, Object& column, Hud& hud, const Words& words) {
     chip.text->object().add<TranslatedLabel>();
     hud.periodLabel = chip.text;
 
-    Label& clock = line(*chip.root, "Clock", 24, theme::kPinkInk, HAlign::Right);
+    Label& clock = textLine(*chip.root, "Clock", "", 24, theme::kPinkInk, HAlign::Right);
     clock.object().get<UiRect>()->stretch(kColumn - 130, 24, 48, 12);
     clock.weight = FontWeight::Bold;
     clock.text = "7:00AM";
     hud.clockLabel = &clock;
 
-    Label& day = line(*chip.root, "Day", 23, theme::kInkMid, HAlign::Left);
+    Label& day = textLine(*chip.root, "Day", "", 23, theme::kInkMid, HAlign::Left);
     day.object().get<UiRect>()->stretch(80, 140, 48, 12);
     day.object().setActive(false);
     hud.dayLabel = &day;
@@ -47,7 +47,7 @@ void addDay(Object& canvas, Object& column, Hud& hud, const Words& words) {
     countdown.add<UiRect>().place({1, 1}, {460, 76}, {-kEdge, -kEdge}).pivot = {1, 1};
     theme::styleCard(countdown.add<UiImage>());
     countdown.get<UiImage>()->raycastTarget = false;
-    Label& count = line(countdown, "Countdown Text", 30, Color::hex("#B3122E"), HAlign::Center);
+    Label& count = textLine(countdown, "Countdown Text", "", 30, Color::hex("#B3122E"), HAlign::Center);
     count.object().get<UiRect>()->stretch(20, 20, 8, 8);
     count.weight = FontWeight::Bold;
     countdown.setActive(false);

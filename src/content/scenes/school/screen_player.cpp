@@ -35,19 +35,6 @@ ImagePtr stageFace(int stage) {
                     128);
 }
 
-Label& words(Object& parent, const std::string& name, const std::string& s, float size, Color color,
-             HAlign align) {
-    Object& o = parent.scene().create(name, &parent);
-    o.add<UiRect>();
-    Label& l = o.add<Label>();
-    l.text = s;
-    l.fontSize = size;
-    l.color = color;
-    l.align = align;
-    l.wrap = false;
-    return l;
-}
-
 }  // namespace
 
 void addMeters(Object& column, Hud& hud, const Words& say) {
@@ -56,7 +43,7 @@ void addMeters(Object& column, Hud& hud, const Words& say) {
                                         0.5f, Color::hex("#F2B84B"), kColumn);
     rep.chip.text->object().get<UiRect>()->stretch(80, 90, 8, 34);
     hud.reputationStage = rep.chip.icon;
-    Label& number = words(*rep.chip.root, "Reputation Number", "0", 26, theme::kInk, HAlign::Right);
+    Label& number = textLine(*rep.chip.root, "Reputation Number", "0", 26, theme::kInk, HAlign::Right);
     number.weight = FontWeight::Bold;
     number.object().get<UiRect>()->stretch(kColumn - 90, 24, 8, 34);
     hud.reputationLabel = &number;
@@ -76,7 +63,7 @@ void addMeters(Object& column, Hud& hud, const Words& say) {
     plate.color = Color::hex("#B3122E");
     plate.cornerRadius = 24;
     plate.raycastTarget = false;
-    Label& text = words(warning, "Text", say("Reputation too low"), 24, theme::kWhite, HAlign::Center);
+    Label& text = textLine(warning, "Text", say("Reputation too low"), 24, theme::kWhite, HAlign::Center);
     text.weight = FontWeight::Bold;
     text.object().get<UiRect>()->stretch(18, 18, 4, 4);
     warning.setActive(false);
@@ -84,7 +71,8 @@ void addMeters(Object& column, Hud& hud, const Words& say) {
 
     theme::Chip sanity = theme::makeChip(column, "Sanity", kit::icon("sanity"), say("Sanity"), "", kColumn);
     sanity.text->object().get<UiRect>()->stretch(80, 110, 10, 10);
-    Label& percent = words(*sanity.root, "Sanity Percent", "100%", 30, Color::hex("#7A5CC2"), HAlign::Right);
+    Label& percent =
+        textLine(*sanity.root, "Sanity Percent", "100%", 30, Color::hex("#7A5CC2"), HAlign::Right);
     percent.weight = FontWeight::Bold;
     percent.object().get<UiRect>()->stretch(kColumn - 110, 24, 10, 10);
     hud.sanityLabel = &percent;
