@@ -249,6 +249,21 @@ TEST_F(Sight, ABodyLyingStillIsFledFromButABodyBeingMovedIsACrime) {
     }
 }
 
+TEST_F(Sight, ABodyTakenAwayWhileSheStaresAtItLeavesHerFleeingWithoutIt) {
+    Object* found = nullptr;
+    witness({0, 0, -6}, [&](Scene& s) { found = &body(s, {2, 0.2f, 5}, true); });
+    wait(0.6f);
+    ASSERT_TRUE(aoi.npc->_goAway);
+    ASSERT_EQ(aoi.npc->_deadBodyFound.get(), found);
+    float before = flatDistance(aoi.root->position(), exit->position());
+    found->destroy();
+    wait(8);
+    EXPECT_FALSE(aoi.npc->_deadBodyFound) << "what is gone is not held";
+    EXPECT_FALSE(fov->currentViewDeadBody);
+    EXPECT_TRUE(aoi.npc->_goAway);
+    EXPECT_LT(flatDistance(aoi.root->position(), exit->position()), before - 5) << "she runs on for the exit";
+}
+
 TEST_F(Sight, AfterFleeingABodySheStillCallsOutACrimeOnceButNothingElse) {
     Object* found = nullptr;
     witness({0, 0, -6}, [&](Scene& s) { found = &body(s, {1, 0.2f, 5}, true); });
