@@ -176,15 +176,7 @@ StudentBuilt addStudent(Scene& s, Object& people, const StudentRow& row, int id,
     auto& voiceSource = root.add<AudioSource>();
     kit::placeSound(voiceSource, girl ? "ScreamGirl" : "ScreamBoy");
     // Her footsteps, read from the floor under her feet as the walk's clips step.
-    auto& steps = root.add<AudioSource>();
-    kit::placeSound(steps, "StepDefault1");
-    steps.volume = 0.6f;
-    auto& walk = root.add<WalkAudio>();
-    walk._audioSource = &steps;
-    walk._defaultWalk = kit::footsteps("Default");
-    walk._grassWalk = kit::footsteps("Grass");
-    walk._woodWalk = kit::footsteps("Wood");
-    anim.bindEvent("Walk", [&walk] { walk.Walk(); });
+    addFootsteps(root, 0.6f);
 
     auto& agent = root.add<NavAgent>();
     agent.speed = 1.1f;  // the morning's first stretch, a little brisker than the walk on

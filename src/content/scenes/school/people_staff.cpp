@@ -48,14 +48,7 @@ void addTeacher(Scene& s, Object& people, const TeacherRow& row, const PeopleCon
     if (figure.bodyRenderer) figure.bodyRenderer->blobShadow = 0.42f;
     auto& anim = root.add<Animator>();
     anim.setController(kit::teacherController(look.build));
-    auto& steps = root.add<AudioSource>();
-    kit::placeSound(steps, "StepDefault1");
-    auto& walk = root.add<WalkAudio>();
-    walk._audioSource = &steps;
-    walk._defaultWalk = kit::footsteps("Default");
-    walk._grassWalk = kit::footsteps("Grass");
-    walk._woodWalk = kit::footsteps("Wood");
-    anim.bindEvent("Walk", [&walk] { walk.Walk(); });
+    addFootsteps(root);
     auto& capsule = root.add<CapsuleCollider>();
     capsule.radius = 0.25f;
     capsule.height = look.height;

@@ -34,19 +34,6 @@ Object& anchor(Object& player, const std::string& name, Vec3 local) {
     return a;
 }
 
-void footsteps(Object& player) {
-    auto& source = player.add<AudioSource>();
-    kit::placeSound(source, "StepDefault1");
-    auto& walk = player.add<WalkAudio>();
-    walk._audioSource = &source;
-    // The catalogue's steps of each floor, shared with every walker: element 0 is the clip the
-    // source starts with, and the steps choose among the rest.
-    walk._defaultWalk = kit::footsteps("Default");
-    walk._grassWalk = kit::footsteps("Grass");
-    walk._woodWalk = kit::footsteps("Wood");
-    if (auto* a = player.get<Animator>()) a->bindEvent("Walk", [&walk] { walk.Walk(); });
-}
-
 std::vector<TexturePtr> textures(const std::vector<ImagePtr>& pictures, bool repeat = true) {
     std::vector<TexturePtr> out;
     for (const ImagePtr& p : pictures) out.push_back(makeTexture(p, repeat, true));
@@ -96,6 +83,20 @@ void handWeapons(Object& player) {
 
 }  // namespace
 
+void addFootsteps(Object& walker, float volume) {
+    auto& source = walker.add<AudioSource>();
+    kit::placeSound(source, "StepDefault1");
+    source.volume = volume;
+    auto& walk = walker.add<WalkAudio>();
+    walk._audioSource = &source;
+    // The catalogue's steps of each floor, shared with every walker: element 0 is the clip the
+    // source starts with, and the steps choose among the rest.
+    walk._defaultWalk = kit::footsteps("Default");
+    walk._grassWalk = kit::footsteps("Grass");
+    walk._woodWalk = kit::footsteps("Wood");
+    if (auto* a = walker.get<Animator>()) a->bindEvent("Walk", [&walk] { walk.Walk(); });
+}
+
 PlayerSetup addPlayer(Scene& s, Vec3 at, float yaw) {
     PlayerSetup out;
     Object& player = s.create("Player");
@@ -142,7 +143,7 @@ PlayerSetup addPlayer(Scene& s, Vec3 at, float yaw) {
     out.selfieTarget = &anchor(player, "Selfie Target", {0, 1.45f, 0});
     // Footsteps are read from the floor under the player's child 8, the figure's foot ray.
     player.add<PlayerHeadIk>();
-    footsteps(player);
+    addFootsteps(player);
     blood(player, figure, look);
     handWeapons(player);
     out.player = &player;

@@ -113,6 +113,10 @@ void addMusic(Scene& s);
 /// Connects the player to her camera and touch controls, and adds the school's manager.
 void addManager(Scene& s, const PlayerSetup& p, const CameraSetup& c, const Hud& hud);
 
+/// A walker's footsteps, read from the floor under her feet at each step of her walk's clips (the
+/// "Walk" event of the animator she already carries).
+void addFootsteps(Object& walker, float volume = 1);
+
 /// The hold prompt every usable thing shows: the button's icon, one label and a fill bar.
 Template promptWidget(const char* button = names::kInteract);
 /// The small triangle over something usable a few metres away.
