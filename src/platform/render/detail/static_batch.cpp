@@ -2,28 +2,26 @@
 
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/scene/object.h"
 
 namespace tov {
 
 namespace {
-// Appends one range of a mesh's triangles, carried into the world.
-void appendRange(Mesh& out, const Mesh& in, uint32_t start, uint32_t count, const Mat4& world) {
-    Mat3 turn = glm::transpose(glm::inverse(Mat3(world)));
-    std::map<uint32_t, uint32_t> remap;
-    for (uint32_t k = start; k < start + count && k < in.indices.size(); ++k) {
-        uint32_t v = in.indices[k];
-        auto [it, fresh] = remap.emplace(v, uint32_t(out.positions.size()));
-        if (fresh) {
-            out.positions.push_back(Vec3(world * Vec4(in.positions[v], 1)));
-            out.normals.push_back(v < in.normals.size() ? normalized(turn * in.normals[v]) : kUp);
-            out.colors.push_back(v < in.colors.size() ? in.colors[v] : Color{});
-            out.uvs.push_back(v < in.uvs.size() ? in.uvs[v] : Vec2{0});
+// One mesh's vertices carried into the world once, shared by every cell its triangles fall in.
+struct WorldVertices {
+    std::vector<Vec3> positions, normals;
+    WorldVertices(const Mesh& in, const Mat4& world) {
+        Mat3 turn = glm::transpose(glm::inverse(Mat3(world)));
+        positions.reserve(in.positions.size());
+        normals.reserve(in.positions.size());
+        for (size_t v = 0; v < in.positions.size(); ++v) {
+            positions.push_back(Vec3(world * Vec4(in.positions[v], 1)));
+            normals.push_back(v < in.normals.size() ? normalized(turn * in.normals[v]) : kUp);
         }
-        out.indices.push_back(it->second);
     }
-}
+};
 }  // namespace
 
 bool StaticBatches::refresh(const std::vector<MeshRenderer*>& statics, float cellSize, GpuContext& gpu) {
@@ -50,31 +48,55 @@ bool StaticBatches::refresh(const std::vector<MeshRenderer*>& statics, float cel
 void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, float cellSize) {
     batches_.clear();
     members_.clear();
+    // A building is often one mesh; its triangles go to the cell their middle lies in, so that the
+    // cells out of view drop out however the scenery was put together.
     using Key = std::tuple<const Material*, int, int, int, bool, bool>;
     std::map<Key, size_t> index;
     float cell = std::max(cellSize, 1.0f);
+    std::unordered_map<uint64_t, uint32_t> remap;  // (batch, source vertex) -> merged vertex
     for (MeshRenderer* r : statics) {
         const Mesh& m = *r->mesh;
-        Mat4 world = r->object().worldMatrix();
-        Vec3 at = r->worldBounds().center();
-        int cx = int(std::floor(at.x / cell)), cz = int(std::floor(at.z / cell));
+        WorldVertices world(m, r->object().worldMatrix());
+        remap.clear();
         std::vector<Mesh::SubMesh> ranges = m.submeshes;
         if (ranges.empty()) ranges.push_back({0, uint32_t(m.indices.size())});
         for (size_t s = 0; s < ranges.size(); ++s) {
             Material* mat = r->material(int(s));
             if (!mat) continue;
-            Key key{mat, r->object().layer(), cx, cz, r->castShadows, r->receiveShadows};
-            auto [it, fresh] = index.emplace(key, batches_.size());
-            if (fresh) {
-                Batch b;
-                b.material = r->materials[std::min(s, r->materials.size() - 1)];
-                b.mesh = std::make_shared<Mesh>();
-                b.mesh->name = "static " + mat->name;
-                b.layer = r->object().layer();
-                b.castShadows = r->castShadows, b.receiveShadows = r->receiveShadows;
-                batches_.push_back(std::move(b));
+            uint32_t end = std::min<uint32_t>(ranges[s].start + ranges[s].count, uint32_t(m.indices.size()));
+            for (uint32_t k = ranges[s].start; k + 3 <= end; k += 3) {
+                const uint32_t tri[3] = {m.indices[k], m.indices[k + 1], m.indices[k + 2]};
+                if (tri[0] >= world.positions.size() || tri[1] >= world.positions.size() ||
+                    tri[2] >= world.positions.size())
+                    continue;
+                Vec3 mid =
+                    (world.positions[tri[0]] + world.positions[tri[1]] + world.positions[tri[2]]) / 3.0f;
+                int cx = int(std::floor(mid.x / cell)), cz = int(std::floor(mid.z / cell));
+                Key key{mat, r->object().layer(), cx, cz, r->castShadows, r->receiveShadows};
+                auto [it, fresh] = index.emplace(key, batches_.size());
+                if (fresh) {
+                    Batch b;
+                    b.material = r->materials[std::min(s, r->materials.size() - 1)];
+                    b.mesh = std::make_shared<Mesh>();
+                    b.mesh->name = "static " + mat->name;
+                    b.layer = r->object().layer();
+                    b.castShadows = r->castShadows, b.receiveShadows = r->receiveShadows;
+                    batches_.push_back(std::move(b));
+                }
+                size_t bi = it->second;
+                Mesh& out = *batches_[bi].mesh;
+                for (uint32_t v : tri) {
+                    auto [at, added] =
+                        remap.emplace((uint64_t(bi) << 32) | v, uint32_t(out.positions.size()));
+                    if (added) {
+                        out.positions.push_back(world.positions[v]);
+                        out.normals.push_back(world.normals[v]);
+                        out.colors.push_back(v < m.colors.size() ? m.colors[v] : Color{});
+                        out.uvs.push_back(v < m.uvs.size() ? m.uvs[v] : Vec2{0});
+                    }
+                    out.indices.push_back(at->second);
+                }
             }
-            appendRange(*batches_[it->second].mesh, m, ranges[s].start, ranges[s].count, world);
         }
         members_.insert(r);
     }
