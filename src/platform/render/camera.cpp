@@ -8,15 +8,30 @@
 
 namespace tov {
 
-namespace {
-// The six planes (inward normals) of a view-projection matrix: left, right, bottom, top, near, far.
-std::array<Vec4, 6> planesOf(const Mat4& m) {
+// The planes in the order left, right, bottom, top, near, far.
+Frustum::Frustum(const Mat4& m) {
     Mat4 t = glm::transpose(m);
-    std::array<Vec4, 6> p{t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
-    for (Vec4& q : p) q /= glm::length(Vec3(q));
-    return p;
+    planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (Vec4& q : planes) q /= glm::length(Vec3(q));
 }
-}  // namespace
+
+bool Frustum::contains(const Bounds& box) const {
+    if (!box.valid()) return false;
+    Vec3 c = box.center(), e = box.extents();
+    for (const Vec4& p : planes) {
+        float reach = e.x * std::abs(p.x) + e.y * std::abs(p.y) + e.z * std::abs(p.z);
+        if (glm::dot(Vec3(p), c) + p.w < -reach) return false;
+    }
+    return true;
+}
+
+bool Frustum::contains(Vec3 center, float radius) const {
+    for (const Vec4& p : planes)
+        if (glm::dot(Vec3(p), center) + p.w < -radius) return false;
+    return true;
+}
+
+Frustum Camera::frustum() const { return Frustum(viewProjection()); }
 
 void Camera::onEnable() { scene().system<RenderSystem>(); }
 
@@ -72,21 +87,9 @@ ViewRay Camera::screenPointToRay(Vec2 screen) const {
     return {nearPoint, normalized(farPoint - nearPoint)};
 }
 
-bool Camera::inFrustum(const Bounds& box) const {
-    if (!box.valid()) return false;
-    Vec3 c = box.center(), e = box.extents();
-    for (const Vec4& p : planesOf(viewProjection())) {
-        float reach = e.x * std::abs(p.x) + e.y * std::abs(p.y) + e.z * std::abs(p.z);
-        if (glm::dot(Vec3(p), c) + p.w < -reach) return false;
-    }
-    return true;
-}
+bool Camera::inFrustum(const Bounds& box) const { return frustum().contains(box); }
 
-bool Camera::inFrustum(Vec3 center, float radius) const {
-    for (const Vec4& p : planesOf(viewProjection()))
-        if (glm::dot(Vec3(p), center) + p.w < -radius) return false;
-    return true;
-}
+bool Camera::inFrustum(Vec3 center, float radius) const { return frustum().contains(center, radius); }
 
 float Camera::screenHeightOf(Vec3 world, float height) const {
     float ahead = std::max(glm::dot(world - object().position(), object().forward()), nearClip);

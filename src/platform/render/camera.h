@@ -2,6 +2,7 @@
 // A point of view. Its math works without a window, because the game's rules use it every frame:
 // where a student stands on screen, whether a body is in view, what the pointer points at.
 
+#include <array>
 #include <cstdint>
 
 #include "platform/render/bounds.h"
@@ -18,6 +19,14 @@ struct ViewRay {
 
 /// The main camera carries this tag.
 inline constexpr const char* kMainCameraTag = "MainCamera";
+
+/// The six planes of a camera's view (inward normals), for testing many boxes against one view.
+struct Frustum {
+    std::array<Vec4, 6> planes;
+    explicit Frustum(const Mat4& viewProjection);
+    bool contains(const Bounds& box) const;
+    bool contains(Vec3 center, float radius) const;
+};
 
 class Camera : public Component {
 public:
@@ -59,6 +68,8 @@ public:
     /// Whether any part of the box may be seen (within the near and far planes).
     bool inFrustum(const Bounds& world) const;
     bool inFrustum(Vec3 center, float radius) const;
+    /// The planes of the view, worked out once for many tests in a frame.
+    Frustum frustum() const;
     /// How much of the picture's height an object `height` metres tall at `world` fills (0..).
     float screenHeightOf(Vec3 world, float height) const;
 

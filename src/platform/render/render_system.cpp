@@ -80,7 +80,7 @@ void RenderSystem::drawNow() {
         impl_->frame = std::make_unique<FrameRenderer>(scene(), *d->gpu());
     }
     d->markDrawStart();
-    impl_->frame->draw(*d, environment, staticCellSize, stats_);
+    impl_->frame->draw(*d, environment, {staticCellSize, staticCellHeight}, stats_);
 }
 
 void RenderSystem::unload() {

@@ -45,8 +45,9 @@ public:
     /// The interface's quads for this frame, drawn over the 3D picture (see Display::setOverlay).
     void setOverlay(const DrawList2D* list);
 
-    /// Static scenery is merged into buffers per material and cell of this size (metres).
-    float staticCellSize = 16;
+    /// Static scenery is merged into buffers per material and cell of this size (metres), and per
+    /// band of this height when it is above 0 (a scene of storeys gives its storey).
+    float staticCellSize = 8, staticCellHeight = 0;
     /// Merges the static scenery again (after it was moved or changed).
     void invalidateStatic();
 

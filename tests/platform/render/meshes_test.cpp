@@ -1,4 +1,5 @@
-// Skinning, blend shapes, levels of detail and merged scenery, read back from the picture.
+// Skinning, blend shapes, levels of detail and merged scenery (and its details left out far away at
+// Low quality), read back from the picture.
 #include "fixture.h"
 
 namespace tov::test {
@@ -19,6 +20,11 @@ Camera& plainCamera(Scene& s, Vec3 at, Vec3 target) {
     cam.clear = Camera::Clear::Color;
     cam.clearColor = {0, 0, 1, 1};
     return cam;
+}
+
+void place(Camera& cam, Vec3 at, Vec3 target) {
+    cam.object().setPosition(at);
+    cam.object().setRotation(glm::quatLookAtLH(normalized(target - at), kUp));
 }
 
 TEST_F(Meshes, ASkinnedMeshFollowsItsBone) {
@@ -121,6 +127,70 @@ TEST_F(Meshes, StaticSceneryIsMergedByMaterialAndCell) {
     s.find("Crate")->setActive(false);  // the set changed: merged again without it
     frame();
     EXPECT_EQ(s.system<RenderSystem>().stats().staticMerged, 59);
+}
+
+TEST_F(Meshes, OneMeshSpreadOverTheSiteDropsOutOfViewPieceByPiece) {
+    // As a builder merges a building: one mesh, a box at either end of it, 40 m apart.
+    auto merged = std::make_shared<Mesh>(*boxMesh({1, 1, 1}, {1, 0, 0, 1}));
+    size_t half = merged->positions.size();
+    Mesh other = *boxMesh({1, 1, 1}, {1, 0, 0, 1});
+    for (Vec3& p : merged->positions) p += Vec3{-20, 0.5f, 4};
+    for (Vec3 p : other.positions) merged->positions.push_back(p + Vec3{20, 0.5f, 4});
+    merged->normals.insert(merged->normals.end(), other.normals.begin(), other.normals.end());
+    merged->colors.insert(merged->colors.end(), other.colors.begin(), other.colors.end());
+    merged->uvs.insert(merged->uvs.end(), other.uvs.begin(), other.uvs.end());
+    for (uint32_t i : other.indices) merged->indices.push_back(i + uint32_t(half));
+    merged->recalculateBounds();
+    Scene& s = open([&](Scene& s) {
+        plainCamera(s, {20, 2, -2}, {20, 0.5f, 4});
+        addMesh(s, "Building", merged, unlit({1, 0, 0}), {0, 0, 0}).isStatic = true;
+    });
+    frame();
+    const auto& st = s.system<RenderSystem>().stats();
+    EXPECT_EQ(st.staticMerged, 1);
+    EXPECT_EQ(display().stats().triangles, 12) << "one box: the far end is out of view";
+    EXPECT_TRUE(red(at(*picture(), Camera::main(s)->worldToScreen({20, 0.5f, 4}))));
+}
+
+TEST_F(Meshes, FarDetailsAreLeftOutAtLowQualityButAPieceOfManySmallTrianglesIsNot) {
+    // One mesh, as a builder merges a room: a disc 1.6 m across of thin wedges and, beside it, a small
+    // box. 34 m away the box is a detail; the disc is not, though each of its triangles is small.
+    auto merged = std::make_shared<Mesh>(*boxMesh({0.45f, 0.45f, 0.45f}, {1, 0, 0, 1}));
+    for (Vec3& p : merged->positions) p += Vec3{2, 0, 0};
+    uint32_t centre = uint32_t(merged->positions.size());
+    merged->positions.push_back({-2, 0, 0});
+    merged->normals.push_back({0, 0, -1});
+    const int wedges = 48;
+    for (int i = 0; i <= wedges; ++i) {
+        float a = 2 * kPi * float(i) / wedges;
+        merged->positions.push_back(Vec3{-2, 0, 0} + Vec3{std::cos(a), std::sin(a), 0} * 0.8f);
+        merged->normals.push_back({0, 0, -1});
+    }
+    for (int i = 0; i < wedges; ++i)
+        merged->indices.insert(merged->indices.end(),
+                               {centre, centre + 1 + uint32_t(i), centre + 2 + uint32_t(i)});
+    merged->colors.assign(merged->positions.size(), Color{1, 1, 1, 1});
+    merged->uvs.assign(merged->positions.size(), Vec2{0});
+    merged->recalculateBounds();
+    Scene& s = open([&](Scene& s) {
+        plainCamera(s, {0, 0, -34}, {0, 0, 0}).fieldOfView = 20;
+        auto& r = addMesh(s, "Room", merged, unlit({1, 0, 0}), {0, 0, 0});
+        r.isStatic = true;
+        auto& mat = r.materials[0];
+        mat->doubleSided = true;
+    });
+    Camera& cam = *Camera::main(s);
+    display().setQuality(kQualityHigh);
+    frame();
+    EXPECT_TRUE(red(at(*picture(), cam.worldToScreen({2, 0, 0})))) << "High quality draws every detail";
+    display().setQuality(kQualityLow);
+    frame();
+    frame();
+    EXPECT_FALSE(red(at(*picture(), cam.worldToScreen({2, 0, 0})))) << "a 45 cm box 34 m away";
+    EXPECT_TRUE(red(at(*picture(), cam.worldToScreen({-2, 0.4f, 0})))) << "the disc stays";
+    place(cam, {0, 0, -10}, {0, 0, 0});
+    frame();
+    EXPECT_TRUE(red(at(*picture(), cam.worldToScreen({2, 0, 0})))) << "near, the detail is back";
 }
 
 }  // namespace

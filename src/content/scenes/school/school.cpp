@@ -74,6 +74,8 @@ void addSun(Scene& s) {
     auto& view = s.system<RenderSystem>();
     view.setTimeOfDay(TimeOfDay::Morning);
     view.environment.sunTint = {1, 1, 1, 1};  // the sun's own colour already says what hour it is
+    // The scenery is culled room by room and storey by storey.
+    view.staticCellHeight = kStorey;
 }
 
 }  // namespace

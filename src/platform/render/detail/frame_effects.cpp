@@ -19,6 +19,7 @@ void corners(Vec3 c, Vec3 halfX, Vec3 halfZ, Vec3 out[4]) {
 
 void FrameRenderer::drawEffects(const Camera& camera, const Environment& env, const QualityRanges& q) {
     Vec3 eye = camera.object().position();
+    Frustum view = camera.frustum();
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -4.0f);  // over the floor beneath, without fighting it
     for (MeshRenderer* r : renderers_) {
@@ -33,7 +34,7 @@ void FrameRenderer::drawEffects(const Camera& camera, const Environment& env, co
         auto* lod = r->object().get<LodGroup>();
         bool realShadow = shadowsOn_ && r->castShadows && (!lod || lod->castsShadows()) &&
                           distance(at, eye) < q.shadow * 0.9f;
-        if (realShadow || !camera.inFrustum(at, r->blobShadow)) continue;
+        if (realShadow || !view.contains(at, r->blobShadow)) continue;
         Vec3 c[4];
         corners(at + Vec3{0, 0.01f, 0}, Vec3{r->blobShadow, 0, 0}, Vec3{0, 0, r->blobShadow}, c);
         quads_.add(c, Color{0.22f, 0.16f, 0.34f, 0.42f});
@@ -43,7 +44,7 @@ void FrameRenderer::drawEffects(const Camera& camera, const Environment& env, co
         if (!d->enabled() || !((camera.cullingMask >> d->object().layer()) & 1u)) continue;
         const Object& o = d->object();
         Vec3 hx = o.right() * (d->size.x * 0.5f), hz = o.forward() * (d->size.y * 0.5f);
-        if (!camera.inFrustum(o.position(), glm::length(hx + hz))) continue;
+        if (!view.contains(o.position(), glm::length(hx + hz))) continue;
         Vec3 c[4];
         corners(o.position() + o.up() * 0.003f, hx, hz, c);
         quads_.add(c, d->color);
@@ -61,7 +62,7 @@ void FrameRenderer::drawEffects(const Camera& camera, const Environment& env, co
         // Seen from in front (looking back along its forward) its right is the object's left.
         Vec3 ax = (t->faceCamera ? right : -o.right()) * (float(img->width) * metres * 0.5f);
         Vec3 ay = (t->faceCamera ? up : o.up()) * (float(img->height) * metres * 0.5f);
-        if (!camera.inFrustum(o.position(), glm::length(ax + ay))) continue;
+        if (!view.contains(o.position(), glm::length(ax + ay))) continue;
         Vec3 c[4];
         corners(o.position(), ax, ay, c);
         quads_.add(c, t->tint);
@@ -72,7 +73,7 @@ void FrameRenderer::drawEffects(const Camera& camera, const Environment& env, co
         if (ps->particles().empty() || !((camera.cullingMask >> ps->object().layer()) & 1u)) continue;
         for (const ParticleSystem::Particle& p : ps->particles()) {
             float t = p.age / p.lifetime, half = ps->sizeAt(t) * 0.5f;
-            if (!camera.inFrustum(p.position, half)) continue;
+            if (!view.contains(p.position, half)) continue;
             float a = p.spin * kDeg2Rad;
             Vec3 hx = (right * std::cos(a) + up * std::sin(a)) * half,
                  hz = (up * std::cos(a) - right * std::sin(a)) * half;

@@ -20,6 +20,8 @@ constexpr int kTransparentPass = 0x100;
 
 bool seesLayer(const Camera& c, int layer) { return (c.cullingMask >> (layer & 31)) & 1u; }
 
+float nearestDistance(const Bounds& b, Vec3 p) { return distance(glm::clamp(p, b.min, b.max), p); }
+
 Vec3 sunDirection(const Light* light) {
     return light ? normalized(light->direction()) : normalized({0.4f, -0.8f, 0.45f});
 }
@@ -146,6 +148,7 @@ void FrameRenderer::collect(const Camera& camera, float far, const QualityRanges
                             RenderSystem::Stats& stats) {
     Camera* lodCamera = Camera::main(scene_);
     Vec3 eye = camera.object().position();
+    Frustum view = camera.frustum();
     for (MeshRenderer* r : renderers_) {
         if (statics_.merged(r)) continue;  // drawn in its cell's buffer
         Bounds b = r->worldBounds();
@@ -153,7 +156,7 @@ void FrameRenderer::collect(const Camera& camera, float far, const QualityRanges
         bool inRange = r->object().active() && seesLayer(camera, r->object().layer()) &&
                        d - glm::length(b.extents()) <= far;
         const Mesh* mesh = inRange ? meshFor(*r, lodCamera ? lodCamera : &camera) : nullptr;
-        if (!mesh || !camera.inFrustum(b)) {
+        if (!mesh || !view.contains(b)) {
             stats.culled++;
             continue;
         }
@@ -177,9 +180,13 @@ void FrameRenderer::collect(const Camera& camera, float far, const QualityRanges
               [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
 }
 
-void FrameRenderer::drawStatics(const Camera& camera, int variant, RenderSystem::Stats& stats) {
+void FrameRenderer::drawStatics(const Camera& camera, int variant, float detailRange,
+                                RenderSystem::Stats& stats) {
+    Vec3 eye = camera.object().position();
+    Frustum view = camera.frustum();
     for (const StaticBatches::Batch& b : statics_.batches()) {
-        if (!seesLayer(camera, b.layer) || !camera.inFrustum(b.bounds)) continue;
+        if (!seesLayer(camera, b.layer) || !view.contains(b.bounds)) continue;
+        if (b.fine && detailRange > 0 && nearestDistance(b.bounds, eye) > detailRange) continue;
         const GpuMesh* g = gpu_.mesh(b.mesh);
         if (!g) continue;
         glDisable(GL_CULL_FACE);
@@ -203,7 +210,7 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
     glCullFace(GL_BACK);
     int lit = shadowsOn_ ? kShadow : 0;
     drawItems(opaque, lit, false, 0);
-    drawStatics(camera, lit, stats);
+    drawStatics(camera, lit, q.detail, stats);
     gl::check("surfaces");
     // Outlines: the back faces of a hull a little larger, so only its rim shows around the figure.
     glCullFace(GL_FRONT);

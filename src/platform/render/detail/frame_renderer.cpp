@@ -22,11 +22,11 @@ bool mergeable(const MeshRenderer& r) {
 QualityRanges QualityRanges::of(int quality) {
     switch (quality) {
         case kQualityLow:
-            return {160, 12, 0, 0, 0};
+            return {160, 12, 0, 30, 0, 0};
         case kQualityMedium:
-            return {220, 18, 30, 1024, 0};
+            return {220, 18, 30, 40, 1024, 0};
         default:
-            return {320, 35, 45, 2048, 4};
+            return {320, 35, 45, 0, 2048, 4};
     }
 }
 
@@ -150,7 +150,7 @@ Vec4 FrameRenderer::focusFor(const Camera& camera) const {
     return &camera == focusCamera_ ? focus_ : Vec4{1, 0, focus_.z, 1};
 }
 
-void FrameRenderer::draw(Display& display, const Environment& env, float staticCell,
+void FrameRenderer::draw(Display& display, const Environment& env, Vec2 staticCell,
                          RenderSystem::Stats& stats) {
     stats = {};
     display.markDrawStart();

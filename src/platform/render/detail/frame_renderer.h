@@ -22,6 +22,7 @@ namespace tov {
 /// How far things are drawn, outlined and shadowed at each quality level (metres).
 struct QualityRanges {
     float draw, outline, shadow;
+    float detail;  ///< scenery's details (small triangles) are drawn this near (0: at any distance)
     int shadowSize, samples;
     static QualityRanges of(int quality);
 };
@@ -30,7 +31,7 @@ class FrameRenderer {
 public:
     FrameRenderer(Scene& scene, GpuContext& gpu);
     ~FrameRenderer();
-    void draw(Display& display, const Environment& env, float staticCell, RenderSystem::Stats& stats);
+    void draw(Display& display, const Environment& env, Vec2 staticCell, RenderSystem::Stats& stats);
     void invalidateStatic() { statics_.invalidate(); }
     GpuContext& gpu() const { return gpu_; }
 
@@ -62,7 +63,8 @@ private:
     Mat4 beginView(const Camera& camera, Rect pixels, float outlineScale, const Environment& env, float far);
     void collect(const Camera& camera, float far, const QualityRanges& q, std::vector<Visible>& opaque,
                  std::vector<Visible>& clear, RenderSystem::Stats& stats);
-    void drawStatics(const Camera& camera, int variant, RenderSystem::Stats& stats);
+    /// Draws the merged scenery in view, its details only within `detailRange` (0: any distance).
+    void drawStatics(const Camera& camera, int variant, float detailRange, RenderSystem::Stats& stats);
     void drawCamera(Camera& camera, Rect pixels, float outlineScale, const Environment& env,
                     const QualityRanges& q, RenderSystem::Stats& stats);
     void drawItems(const std::vector<Visible>& list, int variant, bool outlineOnly, float outlineRange);

@@ -9,6 +9,10 @@
 namespace tov {
 
 namespace {
+enum Kind { kFine, kNormal, kLarge };
+// A piece no larger than this (metres) is a detail: a handle, a book, a pencil.
+constexpr float kFineSize = 0.5f;
+
 // One mesh's vertices carried into the world once, shared by every cell its triangles fall in.
 struct WorldVertices {
     std::vector<Vec3> positions, normals;
@@ -22,9 +26,48 @@ struct WorldVertices {
         }
     }
 };
+
+// The size of the piece each vertex belongs to: the triangles joined by shared corners, or by
+// corners at the same place, as a builder leaves a box or a disc. A small piece is a detail however
+// the builder merged it with the rest.
+std::vector<float> pieceSizes(const std::vector<Vec3>& positions, const std::vector<uint32_t>& indices) {
+    std::vector<uint32_t> parent(positions.size());
+    for (uint32_t i = 0; i < parent.size(); ++i) parent[i] = i;
+    auto root = [&](uint32_t v) {
+        while (parent[v] != v) v = parent[v] = parent[parent[v]];
+        return v;
+    };
+    auto join = [&](uint32_t a, uint32_t b) {
+        a = root(a), b = root(b);
+        if (a != b) parent[std::max(a, b)] = std::min(a, b);
+    };
+    std::unordered_map<uint64_t, uint32_t> at;  // a millimetre grid: corners that coincide
+    at.reserve(positions.size());
+    for (uint32_t v = 0; v < positions.size(); ++v) {
+        glm::i64vec3 q = glm::i64vec3(glm::round(positions[v] * 1000.0f)) & int64_t(0x1fffff);
+        uint64_t key = uint64_t(q.x) | uint64_t(q.y) << 21 | uint64_t(q.z) << 42;
+        auto [it, fresh] = at.emplace(key, v);
+        if (!fresh) join(v, it->second);
+    }
+    for (size_t k = 0; k + 3 <= indices.size(); k += 3) {
+        if (indices[k] >= positions.size() || indices[k + 1] >= positions.size() ||
+            indices[k + 2] >= positions.size())
+            continue;
+        join(indices[k], indices[k + 1]);
+        join(indices[k], indices[k + 2]);
+    }
+    std::vector<Bounds> boxes(positions.size());
+    for (uint32_t v = 0; v < positions.size(); ++v) boxes[root(v)].add(positions[v]);
+    std::vector<float> sizes(positions.size());
+    for (uint32_t v = 0; v < positions.size(); ++v) {
+        Vec3 s = boxes[root(v)].size();
+        sizes[v] = std::max({s.x, s.y, s.z});
+    }
+    return sizes;
+}
 }  // namespace
 
-bool StaticBatches::refresh(const std::vector<MeshRenderer*>& statics, float cellSize, GpuContext& gpu) {
+bool StaticBatches::refresh(const std::vector<MeshRenderer*>& statics, Vec2 cell, GpuContext& gpu) {
     std::vector<const void*> sig;
     sig.reserve(statics.size() * 2);
     for (MeshRenderer* r : statics) {
@@ -33,30 +76,38 @@ bool StaticBatches::refresh(const std::vector<MeshRenderer*>& statics, float cel
     }
     if (sig == signature_) return false;
     signature_ = std::move(sig);
-    rebuild(statics, cellSize);
+    rebuild(statics, cell);
     for (Batch& b : batches_) {
         if (!gpu.mesh(b.mesh)) continue;
         Mesh& m = *b.mesh;
         gpu.letGo(m.positions.capacity() * sizeof(Vec3) + m.normals.capacity() * sizeof(Vec3) +
                   m.colors.capacity() * sizeof(Color) + m.uvs.capacity() * sizeof(Vec2) +
                   m.indices.capacity() * sizeof(uint32_t));
-        m.positions = {}, m.normals = {}, m.colors = {}, m.uvs = {}, m.indices = {};
+        // Swapped with empty ones: assigning `{}` would keep their memory.
+        std::vector<Vec3>().swap(m.positions);
+        std::vector<Vec3>().swap(m.normals);
+        std::vector<Color>().swap(m.colors);
+        std::vector<Vec2>().swap(m.uvs);
+        std::vector<uint32_t>().swap(m.indices);
     }
     return true;
 }
 
-void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, float cellSize) {
+void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, Vec2 cellSize) {
     batches_.clear();
     members_.clear();
     // A building is often one mesh; its triangles go to the cell their middle lies in, so that the
-    // cells out of view drop out however the scenery was put together.
-    using Key = std::tuple<const Material*, int, int, int, bool, bool>;
+    // cells out of view drop out however the scenery was put together. Triangles larger
+    // than a cell (floors, long walls) go to a cell of their own kind, so that the box around the
+    // many small things of a room stays the size of the room.
+    using Key = std::tuple<const Material*, int, int, int, int, int, bool, bool>;
     std::map<Key, size_t> index;
-    float cell = std::max(cellSize, 1.0f);
+    float cell = std::max(cellSize.x, 1.0f), band = cellSize.y > 0 ? cellSize.y : 1e9f;
     std::unordered_map<uint64_t, uint32_t> remap;  // (batch, source vertex) -> merged vertex
     for (MeshRenderer* r : statics) {
         const Mesh& m = *r->mesh;
         WorldVertices world(m, r->object().worldMatrix());
+        std::vector<float> pieces = pieceSizes(world.positions, m.indices);
         remap.clear();
         std::vector<Mesh::SubMesh> ranges = m.submeshes;
         if (ranges.empty()) ranges.push_back({0, uint32_t(m.indices.size())});
@@ -69,10 +120,17 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, float cel
                 if (tri[0] >= world.positions.size() || tri[1] >= world.positions.size() ||
                     tri[2] >= world.positions.size())
                     continue;
-                Vec3 mid =
-                    (world.positions[tri[0]] + world.positions[tri[1]] + world.positions[tri[2]]) / 3.0f;
-                int cx = int(std::floor(mid.x / cell)), cz = int(std::floor(mid.z / cell));
-                Key key{mat, r->object().layer(), cx, cz, r->castShadows, r->receiveShadows};
+                const Vec3 &a = world.positions[tri[0]], &b = world.positions[tri[1]],
+                           &c = world.positions[tri[2]];
+                Vec3 mid = (a + b + c) / 3.0f;
+                Vec3 reach = glm::max(glm::max(a, b), c) - glm::min(glm::min(a, b), c);
+                int kind = std::max(reach.x, reach.z) > cell || reach.y > band ? kLarge
+                           : pieces[tri[0]] < kFineSize                        ? kFine
+                                                                               : kNormal;
+                // A hair above the floor, so that a floor's own triangles are in the band they carry.
+                int cx = int(std::floor(mid.x / cell)), cy = int(std::floor((mid.y + 0.05f) / band)),
+                    cz = int(std::floor(mid.z / cell));
+                Key key{mat, r->object().layer(), cx, cy, cz, kind, r->castShadows, r->receiveShadows};
                 auto [it, fresh] = index.emplace(key, batches_.size());
                 if (fresh) {
                     Batch b;
@@ -81,6 +139,7 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, float cel
                     b.mesh->name = "static " + mat->name;
                     b.layer = r->object().layer();
                     b.castShadows = r->castShadows, b.receiveShadows = r->receiveShadows;
+                    b.fine = kind == kFine;
                     batches_.push_back(std::move(b));
                 }
                 size_t bi = it->second;
