@@ -105,7 +105,7 @@ ImagePtr faceImage(const FigureLook& look, int pixels, int blood) {
         if (auto it = faceCache.find(key); it != faceCache.end()) return it->second;
     }
     ImagePtr drawn = svgImage(faceSvg(look, blood), pixels);
-    // A face waits packed, in a tenth of its size, until its figure is first seen (most of the cast
+    // A face waits packed, in a small part of its size, until its figure is first seen (most of the cast
     // is out of sight at any time), and is unpacked for the card then. After that the look is all
     // it takes to draw it again, so no copy stays in memory once it is on the card.
     if (drawn) {
