@@ -105,6 +105,8 @@ FigureLook lookOf(const Row& r) {
     return l;
 }
 
+constexpr int kLargeFace = 512, kSmallFace = 256;  // pixels square
+
 std::vector<CastMember> makeCast() {
     std::vector<CastMember> out{{kyokoLook(), CastPart::Player}};
     for (const Row& r : kRows) out.push_back({lookOf(r), r.part});
@@ -140,9 +142,19 @@ std::vector<const CastMember*> castOf(CastPart part) {
 }
 
 void prepareCastFaces() {
-    std::vector<const FigureLook*> looks;
-    for (const CastMember& m : cast()) looks.push_back(&m.look);
-    prepareFaces(looks);
+    std::vector<const FigureLook*> large, small;
+    for (const CastMember& m : cast()) (facePixels(m.look) == kLargeFace ? large : small).push_back(&m.look);
+    prepareFaces(large, kLargeFace);
+    prepareFaces(small, kSmallFace);
+}
+
+int facePixels(const FigureLook& look) {
+    for (const CastMember& m : cast())
+        if (m.look.name == look.name)
+            return m.part == CastPart::Player || m.part == CastPart::Senpai || m.part == CastPart::Rival
+                       ? kLargeFace
+                       : kSmallFace;
+    return kLargeFace;
 }
 
 }  // namespace tov::kit

@@ -30,6 +30,11 @@ std::vector<const CastMember*> castOf(CastPart part);
 /// Draws the face pictures of everyone in the cast at once, side by side, so that a scene that
 /// then builds many of them finds every picture ready.
 void prepareCastFaces();
+/// How many pixels square a look's face is drawn. Kyoko, Senpai and the rivals are framed large
+/// (the close-ups of a game over, a report): 512. Anyone else is seen no larger than in a talk,
+/// where a 256 picture looks the same and takes a quarter of the room on the card. A look from
+/// outside the cast gets 512.
+int facePixels(const FigureLook& look);
 /// The male Senpai and the one the custom mode may put in his place.
 inline constexpr const char* kSenpai = "Haruto";
 inline constexpr const char* kFemaleSenpai = "Mio";

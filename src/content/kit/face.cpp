@@ -105,14 +105,21 @@ ImagePtr faceImage(const FigureLook& look, int pixels, int blood) {
         if (auto it = faceCache.find(key); it != faceCache.end()) return it->second;
     }
     ImagePtr drawn = svgImage(faceSvg(look, blood), pixels);
-    // The look is all it takes to draw the face again, so the picture need not stay in memory
-    // once on the card.
-    if (drawn)
-        drawn->redraw = [look, pixels, blood](Image& image) {
+    // A face waits packed, in a small part of its size, until its figure is first seen (most of the cast
+    // is out of sight at any time), and is unpacked for the card then. After that the look is all
+    // it takes to draw it again, so no copy stays in memory once it is on the card.
+    if (drawn) {
+        auto packed = std::make_shared<std::vector<uint8_t>>(packPixels(*drawn));
+        drawn->redraw = [look, pixels, blood, packed](Image& image) mutable {
+            bool unpacked = packed && unpackPixels(*packed, image);
+            packed.reset();
+            if (unpacked) return;
             ImagePtr again = svgImage(faceSvg(look, blood), pixels);
             if (again && again->width == image.width && again->height == image.height)
                 image.pixels = std::move(again->pixels);
         };
+        drawn->releasePixels();
+    }
     std::lock_guard<std::mutex> hold(faceLock);
     ImagePtr& image = faceCache[key];
     if (!image) image = drawn;

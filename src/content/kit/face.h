@@ -26,6 +26,7 @@ inline const Vec2 kPlainUv{6 / kFaceSize, 6 / kFaceSize};
 /// `blood` 0 is clean, 1 spattered (the player's face after a kill).
 std::string faceSvg(const FigureLook& look, int blood = 0);
 /// The face drawn `pixels` square. Made once per look's face colours, style and build, and shared.
+/// It holds its pixels packed until wanted: `ensurePixels()` before reading them.
 ImagePtr faceImage(const FigureLook& look, int pixels = 512, int blood = 0);
 /// Draws the clean face pictures of many looks at once, side by side on the processor's cores, so
 /// that building them as figures afterwards finds every picture ready. Before a crowd is built.

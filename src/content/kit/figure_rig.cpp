@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 
+#include "content/kit/cast.h"
 #include "content/kit/face.h"
 #include "content/kit/face_motion.h"
 #include "content/kit/figure_parts.h"
@@ -29,7 +30,7 @@ FigureMaterials makeMaterials(const FigureLook& look) {
     FigureMaterials m;
     // The body and face both look their skin up on the face picture; each has its own material
     // so that the face's can be swapped (another face, blood) alone.
-    TexturePtr face = makeTexture(faceImage(look, 512), false, true);
+    TexturePtr face = makeTexture(faceImage(look, facePixels(look)), false, true);
     m.body = toonMaterial("Body " + look.name, face);
     m.face = toonMaterial("Face " + look.name, face);
     m.hair = toonMaterial("Hair " + look.name,

@@ -108,6 +108,8 @@ ClipRef makeClip(const Motion& m) {
         keyPose(*clip, s, poseAt(m, s), Ease::Linear);
     }
     for (const auto& [time, name] : m.events) clip->event(time, name);
+    // Sampled at the table's rate, a bone the motion leaves still repeats one key; held for the run.
+    clip->compact();
     return clip;
 }
 

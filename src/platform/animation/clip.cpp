@@ -34,6 +34,38 @@ FloatTrack& FloatTrack::key(float time, float value, Ease ease) {
     return *this;
 }
 
+namespace {
+// A key between two of the same value adds nothing, unless a spline bends through it: the
+// stretch from the key before to the key after holds that value either way.
+template <class K>
+void dropHeldKeys(std::vector<K>& keys) {
+    if (keys.size() > 2) {
+        size_t kept = 1;
+        for (size_t i = 1; i + 1 < keys.size(); ++i) {
+            const K &before = keys[kept - 1], &key = keys[i], &after = keys[i + 1];
+            bool held = before.value == key.value && key.value == after.value && before.ease != Ease::Cubic &&
+                        key.ease != Ease::Cubic;
+            if (!held) keys[kept++] = key;
+        }
+        keys[kept++] = keys.back();
+        keys.resize(kept);
+    }
+    keys.shrink_to_fit();
+}
+}  // namespace
+
+void Clip::compact() {
+    for (BoneTrack& b : bones_) {
+        dropHeldKeys(b.rotation);
+        dropHeldKeys(b.position);
+        dropHeldKeys(b.scale);
+    }
+    for (FloatTrack& c : curves_) dropHeldKeys(c.keys);
+    bones_.shrink_to_fit();
+    curves_.shrink_to_fit();
+    events_.shrink_to_fit();
+}
+
 Clip::Clip(std::string name, float length, bool loop)
     : name_(std::move(name)), length_(std::max(length, 0.0f)), loop_(loop) {}
 

@@ -100,6 +100,11 @@ public:
     void eventsBetween(double from, double to, bool includeStart,
                        const std::function<void(const ClipEvent&)>& fire) const;
 
+    /// Drops the keys a clip sampled from a table need not hold: one in the middle of a stretch
+    /// where a channel keeps the same value (neither it nor the key before easing as a spline), and
+    /// the room the lists grew into. It samples the same after as before.
+    void compact();
+
 private:
     std::string name_;
     float length_;

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -61,7 +63,8 @@ bool Image::ensurePixels() {
 }
 
 void Image::releasePixels() {
-    if (redraw) pixels = {};
+    // Swapped with an empty vector, not assigned `{}`: that would empty it and keep its memory.
+    if (redraw) std::vector<uint8_t>().swap(pixels);
 }
 
 void Image::set(int x, int y, Color c) {
@@ -72,6 +75,98 @@ void Image::set(int x, int y, Color c) {
     p[1] = b(c.g);
     p[2] = b(c.b);
     p[3] = b(c.a);
+}
+
+namespace {
+// A packed picture is a list of stretches, each a kind byte and a count (seven bits a byte, low
+// first, the top bit saying another byte follows): so many pixels given as they are, so many
+// repeating the pixel before, or so many copying the pixels a row above.
+enum Stretch : uint8_t { kGiven = 0, kRepeated = 1, kFromAbove = 2 };
+
+uint32_t pixelAt(const std::vector<uint8_t>& pixels, size_t i) {
+    uint32_t v;
+    std::memcpy(&v, pixels.data() + i * 4, 4);
+    return v;
+}
+
+void putStretch(std::vector<uint8_t>& out, Stretch kind, size_t count) {
+    out.push_back(kind);
+    do {
+        uint8_t b = count & 0x7F;
+        count >>= 7;
+        out.push_back(count ? uint8_t(b | 0x80) : b);
+    } while (count);
+}
+
+bool readCount(const std::vector<uint8_t>& in, size_t& at, size_t& count) {
+    count = 0;
+    for (int shift = 0; shift < 64 && at < in.size(); shift += 7) {
+        uint8_t b = in[at++];
+        count |= size_t(b & 0x7F) << shift;
+        if (!(b & 0x80)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+std::vector<uint8_t> packPixels(const Image& image) {
+    const size_t w = size_t(std::max(image.width, 0)), n = image.pixels.size() / 4;
+    std::vector<uint8_t> out;
+    size_t given = 0;  // pixels waiting to be written as they are, ending at i
+    auto flushGiven = [&](size_t end) {
+        if (!given) return;
+        putStretch(out, kGiven, given);
+        out.insert(out.end(), image.pixels.begin() + std::ptrdiff_t((end - given) * 4),
+                   image.pixels.begin() + std::ptrdiff_t(end * 4));
+        given = 0;
+    };
+    for (size_t i = 0; i < n;) {
+        size_t repeated = 0, above = 0;
+        if (i > 0) {
+            uint32_t before = pixelAt(image.pixels, i - 1);
+            while (i + repeated < n && pixelAt(image.pixels, i + repeated) == before) ++repeated;
+        }
+        if (i >= w && w > 0)
+            while (i + above < n && pixelAt(image.pixels, i + above) == pixelAt(image.pixels, i + above - w))
+                ++above;
+        if (repeated == 0 && above == 0) {
+            ++given, ++i;
+            continue;
+        }
+        flushGiven(i);
+        bool up = above > repeated;
+        putStretch(out, up ? kFromAbove : kRepeated, up ? above : repeated);
+        i += up ? above : repeated;
+    }
+    flushGiven(n);
+    return out;
+}
+
+bool unpackPixels(const std::vector<uint8_t>& packed, Image& image) {
+    const size_t w = size_t(std::max(image.width, 0)), n = w * size_t(std::max(image.height, 0));
+    std::vector<uint8_t> pixels(n * 4);
+    size_t at = 0, i = 0;
+    while (at < packed.size()) {
+        uint8_t kind = packed[at++];
+        size_t count = 0;
+        if (!readCount(packed, at, count) || count > n - i) return false;
+        if (kind == kGiven) {
+            if (count * 4 > packed.size() - at) return false;
+            std::memcpy(pixels.data() + i * 4, packed.data() + at, count * 4);
+            at += count * 4;
+        } else if (kind == kRepeated && i > 0) {
+            for (size_t k = 0; k < count; ++k) std::memcpy(&pixels[(i + k) * 4], &pixels[(i - 1) * 4], 4);
+        } else if (kind == kFromAbove && i >= w && w > 0) {
+            // Copied pixel by pixel: a stretch may run on past where it started into its own copy.
+            for (size_t k = 0; k < count; ++k) std::memcpy(&pixels[(i + k) * 4], &pixels[(i + k - w) * 4], 4);
+        } else {
+            return false;
+        }
+        i += count;
+    }
+    if (i != n) return false;
+    image.pixels = std::move(pixels);
+    return true;
 }
 
 ImagePtr decodeImage(const std::string& bytes, int svgHeight) {

@@ -39,6 +39,14 @@ struct Image {
 };
 using ImagePtr = std::shared_ptr<Image>;
 
+/// A picture's pixels held in a fraction of their size, for pictures that wait long before they
+/// are wanted (a face until its figure is first seen). Drawn pictures are mostly runs of one
+/// colour and rows like the row above, and these are what it keeps short; it loses nothing.
+std::vector<uint8_t> packPixels(const Image& image);
+/// The pixels of `image` again from what packPixels made of a picture of the same size. False,
+/// and the pixels untouched, when the bytes do not make exactly such a picture.
+bool unpackPixels(const std::vector<uint8_t>& packed, Image& image);
+
 /// Decodes a PNG or SVG file; SVGs are drawn at `svgHeight` pixels tall (0: their own size).
 /// A file that cannot be read logs an error and gives null.
 ImagePtr loadImage(const std::string& path, int svgHeight = 0);

@@ -136,6 +136,29 @@ TEST_F(Cast, RivalsAndSenpaiAreKnownFromKyokoAndEachOther) {
                 << m.look.name;
 }
 
+// The faces the close-ups frame large are drawn at 512 pixels, the rest of the cast's at 256, and
+// each figure wears the picture of its own size; a look from outside the cast is drawn large.
+TEST_F(Cast, KyokoSenpaiAndTheRivalsHaveTheLargeFaces) {
+    auto figures = buildAll();
+    std::map<CastPart, std::set<int>> widths;
+    for (size_t i = 0; i < figures.size(); ++i) {
+        const kit::CastMember& m = kit::cast()[i];
+        SCOPED_TRACE(m.look.name);
+        ASSERT_TRUE(figures[i].faceMaterial && figures[i].faceMaterial->texture);
+        const ImagePtr& face = figures[i].faceMaterial->texture->image;
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->width, kit::facePixels(m.look));
+        widths[m.part].insert(face->width);
+    }
+    for (CastPart p : {CastPart::Player, CastPart::Senpai, CastPart::Rival})
+        EXPECT_EQ(widths[p], std::set<int>{512}) << int(p);
+    for (CastPart p : {CastPart::Student, CastPart::Teacher, CastPart::Police, CastPart::Townsperson})
+        EXPECT_EQ(widths[p], std::set<int>{256}) << int(p);
+    kit::FigureLook stranger = kit::kyokoLook();
+    stranger.name = "Nobody in the cast";
+    EXPECT_EQ(kit::facePixels(stranger), 512);
+}
+
 TEST_F(Cast, TheWholeCastSharesItsMeshes) {
     auto figures = buildAll();
     // One face mesh per build; one body per build and worn outfit (it leaves out what the outfit

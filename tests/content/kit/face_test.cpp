@@ -247,6 +247,7 @@ TEST_P(FaceShapes, ShutEyesHideTheDrawnEyeFromThreeQuarters) {
     for (const std::string& style : kit::faceStyles()) {
         look.face = style;
         ImagePtr picture = kit::faceImage(look, 260);
+        ASSERT_TRUE(picture && picture->ensurePixels());
         for (std::vector<int> mix : {std::vector<int>{kit::kBlinkShapeIndex},
                                      {kit::Laughing},
                                      {kit::Angry, kit::kBlinkShapeIndex},
@@ -326,6 +327,24 @@ INSTANTIATE_TEST_SUITE_P(Builds, FaceShapes, ::testing::Values(Build::Girl, Buil
 
 class FacePictures : public FigureTest {};
 
+// A face waits with its pixels packed until it is wanted, then gives exactly the picture its look
+// draws; let go again (once on the card), it draws the same picture afresh.
+TEST_F(FacePictures, WaitsPackedAndComesBackAsDrawn) {
+    kit::FigureLook look = kit::kyokoLook();
+    look.face = kit::faceStyles()[1];
+    ImagePtr face = kit::faceImage(look, 300);
+    ASSERT_TRUE(face);
+    EXPECT_EQ(face->pixels.capacity(), 0u) << "nothing held at full size while the face waits";
+    ImagePtr fresh = svgImage(kit::faceSvg(look), 300);
+    ASSERT_TRUE(fresh);
+    ASSERT_TRUE(face->ensurePixels());
+    EXPECT_EQ(face->pixels, fresh->pixels);
+    face->releasePixels();
+    EXPECT_EQ(face->pixels.capacity(), 0u);
+    ASSERT_TRUE(face->ensurePixels());
+    EXPECT_EQ(face->pixels, fresh->pixels);
+}
+
 // The six faces are six different pictures; the bloody one differs from the clean one; a name
 // that is no face is reported.
 TEST_F(FacePictures, SixDifferentFacesAndABloodyOne) {
@@ -365,6 +384,7 @@ TEST_F(FacePictures, BoysLoseTheFlickAndGrownUpsHaveSmallerIrises) {
         auto count = [&](Build build) {
             look.build = build;
             ImagePtr img = kit::faceImage(look, pixels);
+            EXPECT_TRUE(img && img->ensurePixels());
             Counts n;
             // The picture's left eye: its outer corner is toward the picture's left edge.
             float corner = kit::kFaceCenterX - kit::kEyeX - style.halfWidth,

@@ -163,7 +163,7 @@ TEST(FigureMesh, EachBuildIsMadeAtItsStandardHeight) {
 TEST(FacePicture, DrawsEyesOnSkin) {
     kit::FigureLook look = kit::kyokoLook();
     ImagePtr img = kit::faceImage(look, 520);
-    ASSERT_TRUE(img);
+    ASSERT_TRUE(img && img->ensurePixels());
     ASSERT_EQ(img->width, 520);
     float px = 520 / kit::kFaceSize;  // pixels a millimetre
     auto at = [&](float xmm, float ymm) { return img->at(int(xmm * px), int(ymm * px)); };

@@ -159,7 +159,7 @@ TEST_F(Look, APictureThatCanDrawItselfAgainIsKeptOnlyOnTheCard) {
     });
     auto middle = [&] { return at(*this->picture(), Camera::main(s)->worldToScreen({0, 0, -0.01f})); };
     EXPECT_GT(middle().r, 0.9f);
-    EXPECT_TRUE(picture->pixels.empty()) << "let go once uploaded";
+    EXPECT_EQ(picture->pixels.capacity(), 0u) << "let go once uploaded, its memory with it";
     EXPECT_EQ(redrawn, 0);
     EXPECT_EQ(picture->at(1, 1).a, 0) << "a picture let go reads as clear, not out of bounds";
     frame();
