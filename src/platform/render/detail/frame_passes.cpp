@@ -53,10 +53,12 @@ void FrameRenderer::shadowPass(const Camera& camera, const Light& light, const Q
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     Vec3 eye = camera.object().position();
+    // What lies outside the map's box casts nothing into it (the box reaches back to the sun).
+    Frustum map(shadow_.viewProj());
     for (MeshRenderer* r : renderers_) {
         if (!r->castShadows || !r->object().active() || statics_.merged(r)) continue;
         Bounds b = r->worldBounds();
-        if (distance(b.center(), eye) > q.shadow + glm::length(b.extents())) continue;
+        if (distance(b.center(), eye) > q.shadow + glm::length(b.extents()) || !map.contains(b)) continue;
         const Mesh* mesh = meshFor(*r, &camera, true);
         if (!mesh) continue;
         auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r);
@@ -70,7 +72,8 @@ void FrameRenderer::shadowPass(const Camera& camera, const Light& light, const Q
         stats.shadowCasters++;
     }
     for (const StaticBatches::Batch& b : statics_.batches()) {
-        if (!b.castShadows || distance(b.bounds.center(), eye) > q.shadow + glm::length(b.bounds.extents()))
+        if (!b.castShadows || distance(b.bounds.center(), eye) > q.shadow + glm::length(b.bounds.extents()) ||
+            !map.contains(b.bounds))
             continue;
         const GpuMesh* g = gpu_.mesh(b.mesh);
         if (!g) continue;
