@@ -123,7 +123,11 @@ TEST_F(Meshes, StaticSceneryIsMergedByMaterialAndCell) {
     s.system<RenderSystem>().staticCellSize = 4;
     s.system<RenderSystem>().invalidateStatic();
     frame();
-    EXPECT_GT(s.system<RenderSystem>().stats().staticBatches, 2) << "smaller cells, more buffers";
+    EXPECT_EQ(s.system<RenderSystem>().stats().staticBatches, 2) << "cells side by side in view draw as one";
+    EXPECT_EQ(display().stats().triangles, 60 * 12);
+    place(cam, {1, 1.2f, -1.5f}, {1, 0.25f, 1});  // close to one corner: the far cells drop out
+    frame();
+    EXPECT_LT(display().stats().triangles, 60 * 12);
     s.find("Crate")->setActive(false);  // the set changed: merged again without it
     frame();
     EXPECT_EQ(s.system<RenderSystem>().stats().staticMerged, 59);

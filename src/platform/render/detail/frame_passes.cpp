@@ -71,13 +71,11 @@ void FrameRenderer::shadowPass(const Camera& camera, const Light& light, const Q
         drawRanges(painter_, item, *mesh, *r, kDepth, false, false);
         stats.shadowCasters++;
     }
-    for (const StaticBatches::Batch& b : statics_.batches()) {
-        if (!b.castShadows || distance(b.bounds.center(), eye) > q.shadow + glm::length(b.bounds.extents()) ||
-            !map.contains(b.bounds))
-            continue;
-        const GpuMesh* g = gpu_.mesh(b.mesh);
-        if (!g) continue;
-        painter_.draw({g->vao, 0, uint32_t(g->indexCount), b.material.get()}, kDepth);
+    for (const StaticBatches::Group& group : statics_.groups()) {
+        if (!group.castShadows) continue;
+        drawCells(group, kDepth, [&](const Bounds& b) {
+            return distance(b.center(), eye) <= q.shadow + glm::length(b.extents()) && map.contains(b);
+        });
     }
     shadow_.end();
     gl::check("shadow map");
@@ -183,21 +181,44 @@ void FrameRenderer::collect(const Camera& camera, float far, const QualityRanges
               [](const Visible& a, const Visible& b) { return a.distance > b.distance; });
 }
 
+int FrameRenderer::drawCells(const StaticBatches::Group& group, int variant,
+                             const std::function<bool(const Bounds&)>& shows) {
+    const GpuMesh* g = gpu_.mesh(group.mesh);
+    if (!g) return 0;
+    int draws = 0;
+    uint32_t start = 0, count = 0;
+    auto flush = [&] {
+        if (count == 0) return;
+        painter_.draw({g->vao, start, count, group.material.get(), Mat4{1}, nullptr, group.receiveShadows},
+                      variant);
+        ++draws;
+        count = 0;
+    };
+    // Cells in view one after another in the buffer are drawn as one.
+    for (const StaticBatches::Cell& c : group.cells) {
+        if (!shows(c.bounds)) {
+            flush();
+            continue;
+        }
+        if (count == 0) start = c.start;
+        count = c.start + c.count - start;
+    }
+    flush();
+    return draws;
+}
+
 void FrameRenderer::drawStatics(const Camera& camera, int variant, float detailRange,
                                 RenderSystem::Stats& stats) {
     Vec3 eye = camera.object().position();
     Frustum view = camera.frustum();
-    for (const StaticBatches::Batch& b : statics_.batches()) {
-        if (!seesLayer(camera, b.layer) || !view.contains(b.bounds)) continue;
-        if (b.fine && detailRange > 0 && nearestDistance(b.bounds, eye) > detailRange) continue;
-        const GpuMesh* g = gpu_.mesh(b.mesh);
-        if (!g) continue;
+    for (const StaticBatches::Group& group : statics_.groups()) {
+        if (!seesLayer(camera, group.layer) || !view.contains(group.bounds)) continue;
+        bool limited = group.fine && detailRange > 0;
         glDisable(GL_CULL_FACE);
-        if (!b.material->doubleSided) glEnable(GL_CULL_FACE);
-        painter_.draw(
-            {g->vao, 0, uint32_t(g->indexCount), b.material.get(), Mat4{1}, nullptr, b.receiveShadows},
-            variant);
-        stats.staticBatches++;
+        if (!group.material->doubleSided) glEnable(GL_CULL_FACE);
+        stats.staticBatches += drawCells(group, variant, [&](const Bounds& b) {
+            return view.contains(b) && (!limited || nearestDistance(b, eye) <= detailRange);
+        });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the renderer: one scene's drawing on the card — what RenderSystem runs each frame.
 
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -63,6 +64,9 @@ private:
     Mat4 beginView(const Camera& camera, Rect pixels, float outlineScale, const Environment& env, float far);
     void collect(const Camera& camera, float far, const QualityRanges& q, std::vector<Visible>& opaque,
                  std::vector<Visible>& clear, RenderSystem::Stats& stats);
+    /// Draws the cells of a group of merged scenery that `shows` lets through; gives the draws made.
+    int drawCells(const StaticBatches::Group& group, int variant,
+                  const std::function<bool(const Bounds&)>& shows);
     /// Draws the merged scenery in view, its details only within `detailRange` (0: any distance).
     void drawStatics(const Camera& camera, int variant, float detailRange, RenderSystem::Stats& stats);
     void drawCamera(Camera& camera, Rect pixels, float outlineScale, const Environment& env,

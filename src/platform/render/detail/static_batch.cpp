@@ -1,6 +1,8 @@
 #include "platform/render/detail/static_batch.h"
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <unordered_map>
 
@@ -77,9 +79,9 @@ bool StaticBatches::refresh(const std::vector<MeshRenderer*>& statics, Vec2 cell
     if (sig == signature_) return false;
     signature_ = std::move(sig);
     rebuild(statics, cell);
-    for (Batch& b : batches_) {
-        if (!gpu.mesh(b.mesh)) continue;
-        Mesh& m = *b.mesh;
+    for (Group& g : groups_) {
+        if (!gpu.mesh(g.mesh)) continue;
+        Mesh& m = *g.mesh;
         gpu.letGo(m.positions.capacity() * sizeof(Vec3) + m.normals.capacity() * sizeof(Vec3) +
                   m.colors.capacity() * sizeof(Color) + m.uvs.capacity() * sizeof(Vec2) +
                   m.indices.capacity() * sizeof(uint32_t));
@@ -93,21 +95,47 @@ bool StaticBatches::refresh(const std::vector<MeshRenderer*>& statics, Vec2 cell
     return true;
 }
 
+namespace {
+// Spreads a cell's column and row over alternate bits, so that sorting by it keeps neighbours close.
+uint64_t interleaved(int x, int z) {
+    uint64_t out = 0, ux = uint32_t(x + (1 << 15)), uz = uint32_t(z + (1 << 15));
+    for (int bit = 0; bit < 16; ++bit)
+        out |= ((ux >> bit) & 1u) << (2 * bit) | ((uz >> bit) & 1u) << (2 * bit + 1);
+    return out;
+}
+
+void append(Mesh& out, const Mesh& in) {
+    auto base = uint32_t(out.positions.size());
+    out.positions.insert(out.positions.end(), in.positions.begin(), in.positions.end());
+    out.normals.insert(out.normals.end(), in.normals.begin(), in.normals.end());
+    out.colors.insert(out.colors.end(), in.colors.begin(), in.colors.end());
+    out.uvs.insert(out.uvs.end(), in.uvs.begin(), in.uvs.end());
+    for (uint32_t i : in.indices) out.indices.push_back(base + i);
+}
+}  // namespace
+
 void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, Vec2 cellSize) {
-    batches_.clear();
+    groups_.clear();
     members_.clear();
     // A building is often one mesh; its triangles go to the cell their middle lies in, so that the
-    // cells out of view drop out however the scenery was put together. Triangles larger
-    // than a cell (floors, long walls) go to a cell of their own kind, so that the box around the
-    // many small things of a room stays the size of the room.
-    using Key = std::tuple<const Material*, int, int, int, int, int, bool, bool>;
-    std::map<Key, size_t> index;
+    // cells out of view drop out however the scenery was put together. Triangles larger than a cell
+    // (floors, long walls) go to a cell of their own kind, so that the box around the many small
+    // things of a room stays the size of the room.
+    struct Piece {
+        size_t group;
+        std::tuple<int, uint64_t, int> order;  // band, then cells near each other, then kind
+        std::unique_ptr<Mesh> mesh;
+    };
+    std::vector<Piece> pieces;
+    using GroupKey = std::tuple<const Material*, int, bool, bool, bool>;
+    std::map<GroupKey, size_t> groupIndex;
+    std::map<std::tuple<size_t, int, int, int, int>, size_t> pieceIndex;
     float cell = std::max(cellSize.x, 1.0f), band = cellSize.y > 0 ? cellSize.y : 1e9f;
-    std::unordered_map<uint64_t, uint32_t> remap;  // (batch, source vertex) -> merged vertex
+    std::unordered_map<uint64_t, uint32_t> remap;  // (piece, source vertex) -> its vertex
     for (MeshRenderer* r : statics) {
         const Mesh& m = *r->mesh;
         WorldVertices world(m, r->object().worldMatrix());
-        std::vector<float> pieces = pieceSizes(world.positions, m.indices);
+        std::vector<float> sizes = pieceSizes(world.positions, m.indices);
         remap.clear();
         std::vector<Mesh::SubMesh> ranges = m.submeshes;
         if (ranges.empty()) ranges.push_back({0, uint32_t(m.indices.size())});
@@ -125,28 +153,29 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, Vec2 cell
                 Vec3 mid = (a + b + c) / 3.0f;
                 Vec3 reach = glm::max(glm::max(a, b), c) - glm::min(glm::min(a, b), c);
                 int kind = std::max(reach.x, reach.z) > cell || reach.y > band ? kLarge
-                           : pieces[tri[0]] < kFineSize                        ? kFine
+                           : sizes[tri[0]] < kFineSize                         ? kFine
                                                                                : kNormal;
                 // A hair above the floor, so that a floor's own triangles are in the band they carry.
                 int cx = int(std::floor(mid.x / cell)), cy = int(std::floor((mid.y + 0.05f) / band)),
                     cz = int(std::floor(mid.z / cell));
-                Key key{mat, r->object().layer(), cx, cy, cz, kind, r->castShadows, r->receiveShadows};
-                auto [it, fresh] = index.emplace(key, batches_.size());
-                if (fresh) {
-                    Batch b;
-                    b.material = r->materials[std::min(s, r->materials.size() - 1)];
-                    b.mesh = std::make_shared<Mesh>();
-                    b.mesh->name = "static " + mat->name;
-                    b.layer = r->object().layer();
-                    b.castShadows = r->castShadows, b.receiveShadows = r->receiveShadows;
-                    b.fine = kind == kFine;
-                    batches_.push_back(std::move(b));
+                GroupKey gk{mat, r->object().layer(), r->castShadows, r->receiveShadows, kind == kFine};
+                auto [g, newGroup] = groupIndex.emplace(gk, groups_.size());
+                if (newGroup) {
+                    Group group;
+                    group.material = r->materials[std::min(s, r->materials.size() - 1)];
+                    group.layer = r->object().layer();
+                    group.castShadows = r->castShadows, group.receiveShadows = r->receiveShadows;
+                    group.fine = kind == kFine;
+                    groups_.push_back(std::move(group));
                 }
-                size_t bi = it->second;
-                Mesh& out = *batches_[bi].mesh;
+                auto [it, fresh] = pieceIndex.emplace(std::tuple{g->second, cx, cy, cz, kind}, pieces.size());
+                if (fresh)
+                    pieces.push_back({g->second, {cy, interleaved(cx, cz), kind}, std::make_unique<Mesh>()});
+                size_t pi = it->second;
+                Mesh& out = *pieces[pi].mesh;
                 for (uint32_t v : tri) {
                     auto [at, added] =
-                        remap.emplace((uint64_t(bi) << 32) | v, uint32_t(out.positions.size()));
+                        remap.emplace((uint64_t(pi) << 32) | v, uint32_t(out.positions.size()));
                     if (added) {
                         out.positions.push_back(world.positions[v]);
                         out.normals.push_back(world.normals[v]);
@@ -159,10 +188,26 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, Vec2 cell
         }
         members_.insert(r);
     }
-    for (Batch& b : batches_) {
-        b.mesh->recalculateBounds();
-        b.bounds = b.mesh->bounds;
-        b.mesh->touch();
+    // Each group's cells laid end to end in one buffer, neighbours together.
+    std::vector<std::vector<size_t>> members(groups_.size());
+    for (size_t i = 0; i < pieces.size(); ++i) members[pieces[i].group].push_back(i);
+    for (size_t gi = 0; gi < groups_.size(); ++gi) {
+        Group& g = groups_[gi];
+        std::sort(members[gi].begin(), members[gi].end(),
+                  [&](size_t a, size_t b) { return pieces[a].order < pieces[b].order; });
+        g.mesh = std::make_shared<Mesh>();
+        g.mesh->name = "static " + g.material->name;
+        for (size_t pi : members[gi]) {
+            Mesh& piece = *pieces[pi].mesh;
+            piece.recalculateBounds();
+            g.cells.push_back(
+                {uint32_t(g.mesh->indices.size()), uint32_t(piece.indices.size()), piece.bounds});
+            append(*g.mesh, piece);
+            pieces[pi].mesh.reset();
+        }
+        g.mesh->recalculateBounds();
+        g.bounds = g.mesh->bounds;
+        g.mesh->touch();
     }
 }
 

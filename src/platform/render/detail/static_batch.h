@@ -1,7 +1,7 @@
 #pragma once
-// Internal to the renderer: scenery that never moves, merged into a few buffers by material, layer
-// and cell of the floor plan, so that a school of thousands of pieces costs a few draws per room
-// and whole cells drop out of view at once. Each cell keeps its details (small pieces) and its
+// Internal to the renderer: scenery that never moves, merged into a few buffers by material and
+// layer, each cut into cells of the floor plan, so that a school of thousands of pieces costs a few
+// draws and whole cells drop out of view at once. Each cell keeps its details (small pieces) and its
 // large triangles (floors, long walls) apart from the rest: details can be left out far away, and
 // the box around the rest stays the size of what is in the cell.
 
@@ -15,13 +15,21 @@ namespace tov {
 
 class StaticBatches {
 public:
-    struct Batch {
+    /// One cell's triangles within its group's buffer.
+    struct Cell {
+        uint32_t start = 0, count = 0;  ///< indices
+        Bounds bounds;
+    };
+    /// The scenery of one material, layer and shadow flags in one buffer, its cells laid out so that
+    /// neighbours lie together: cells in view side by side are drawn as one.
+    struct Group {
         MaterialPtr material;
         MeshPtr mesh;
         Bounds bounds;
         int layer = 0;
         bool castShadows = true, receiveShadows = true;
         bool fine = false;  ///< only small pieces: details that need not be drawn far away
+        std::vector<Cell> cells;
     };
     /// Merges again when the set of static renderers differs from the last one merged, and then
     /// puts the merged meshes on the card and lets their arrays go: only the card draws them, and
@@ -30,12 +38,12 @@ public:
     bool refresh(const std::vector<MeshRenderer*>& statics, Vec2 cell, GpuContext& gpu);
     void invalidate() { signature_.clear(); }
     bool merged(const MeshRenderer* r) const { return members_.count(r) > 0; }
-    const std::vector<Batch>& batches() const { return batches_; }
+    const std::vector<Group>& groups() const { return groups_; }
     int memberCount() const { return int(members_.size()); }
 
 private:
     void rebuild(const std::vector<MeshRenderer*>& statics, Vec2 cell);
-    std::vector<Batch> batches_;
+    std::vector<Group> groups_;
     std::unordered_set<const MeshRenderer*> members_;
     std::vector<const void*> signature_;
 };
