@@ -12,6 +12,8 @@ namespace tov {
 
 namespace {
 constexpr float kSunTintShare = 0.45f;
+// The share of the details' range within which they cast shadows.
+constexpr float kDetailShadowShare = 0.5f;
 }  // namespace
 
 namespace {
@@ -71,11 +73,13 @@ void FrameRenderer::shadowPass(const Camera& camera, const Light& light, const Q
         drawRanges(painter_, item, *mesh, *r, kDepth, false, false);
         stats.shadowCasters++;
     }
+    // Small things' shadows are as small: they are cast only as near as their details are drawn.
+    float detailShadow = q.detail > 0 ? std::min(q.shadow, q.detail * kDetailShadowShare) : q.shadow;
     for (const StaticBatches::Group& group : statics_.groups()) {
         if (!group.castShadows) continue;
-        drawCells(group, kDepth, [&](const Bounds& b) {
-            return distance(b.center(), eye) <= q.shadow + glm::length(b.extents()) && map.contains(b);
-        });
+        float range = group.fine ? detailShadow : q.shadow;
+        drawCells(group, kDepth,
+                  [&](const Bounds& b) { return nearestDistance(b, eye) <= range && map.contains(b); });
     }
     shadow_.end();
     gl::check("shadow map");
