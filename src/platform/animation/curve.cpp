@@ -29,16 +29,6 @@ float easeFraction(Ease ease, float t) {
     return t;
 }
 
-Quat blendRotation(const Quat& a, const Quat& b, float t) {
-    // cos of half of 10 degrees: closer than that, the straight mix is at most 0.0013 degrees off.
-    constexpr float kClose = 0.9961947f;
-    float d = glm::dot(a, b);
-    Quat to = d < 0 ? -b : b;
-    if (std::abs(d) < kClose) return glm::normalize(glm::slerp(a, b, t));
-    return glm::normalize(
-        Quat(a.w + (to.w - a.w) * t, a.x + (to.x - a.x) * t, a.y + (to.y - a.y) * t, a.z + (to.z - a.z) * t));
-}
-
 namespace {
 
 /// The stretch that holds `seconds`: index of its first key (the last index past the end).
@@ -124,7 +114,7 @@ Quat sample(const std::vector<QuatKey>& keys, float seconds, Quat fallback) {
     float s = span > 0 ? (seconds - a.time) / span : 1.0f;
     Quat q1 = a.value;
     Quat q2 = sameSide(q1, b.value);
-    if (a.ease != Ease::Cubic) return blendRotation(q1, q2, easeFraction(a.ease, s));
+    if (a.ease != Ease::Cubic) return glm::normalize(glm::slerp(q1, q2, easeFraction(a.ease, s)));
     // A spherical spline: each key gets a control rotation from its neighbours.
     Quat q0 = i > 0 ? sameSide(q1, keys[i - 1].value) : q1;
     Quat q3 = i + 2 < keys.size() ? sameSide(q2, keys[i + 2].value) : q2;

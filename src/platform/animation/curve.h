@@ -37,11 +37,6 @@ using FloatKey = Key<float>;
 using VecKey = Key<Vec3>;
 using QuatKey = Key<Quat>;
 
-/// The rotation a fraction `t` of the way from `a` to `b`, the shorter way round. Rotations a few
-/// degrees apart, as neighbouring keys and most blends are, are mixed straight and normalised: that
-/// leaves the arc by less than a thousandth of a degree, and saves the arc's trigonometry.
-Quat blendRotation(const Quat& a, const Quat& b, float t);
-
 /// The curve's value at `seconds`. Before the first key it holds the first value, after the last the
 /// last. Keys must be sorted by time; an empty curve gives `fallback`.
 float sample(const std::vector<FloatKey>& keys, float seconds, float fallback = 0);

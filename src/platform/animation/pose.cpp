@@ -1,6 +1,5 @@
 #include "platform/animation/pose.h"
 
-#include "platform/animation/curve.h"
 #include "platform/animation/properties.h"
 #include "platform/scene/scene.h"
 
@@ -172,15 +171,9 @@ void blendPose(Pose& a, const Pose& b, float t, const std::vector<float>* boneWe
     for (size_t i = 0; i < a.position.size() && i < b.position.size(); ++i) {
         float w = weightOf(boneWeights, i, t);
         if (w <= 0) continue;
-        if (w == 1) {  // the whole way: the other pose as it is
-            a.position[i] = b.position[i];
-            a.rotation[i] = glm::normalize(b.rotation[i]);
-            a.scale[i] = b.scale[i];
-        } else {
-            a.position[i] = glm::mix(a.position[i], b.position[i], w);
-            a.rotation[i] = blendRotation(a.rotation[i], b.rotation[i], w);
-            a.scale[i] = glm::mix(a.scale[i], b.scale[i], w);
-        }
+        a.position[i] = glm::mix(a.position[i], b.position[i], w);
+        a.rotation[i] = glm::normalize(glm::slerp(a.rotation[i], b.rotation[i], w));
+        a.scale[i] = glm::mix(a.scale[i], b.scale[i], w);
         a.keyed[i] |= b.keyed[i];
     }
     for (size_t i = 0; i < a.value.size() && i < b.value.size(); ++i) {
@@ -197,7 +190,7 @@ void addPose(Pose& a, const Pose& delta, float t, const std::vector<float>* bone
         float w = weightOf(boneWeights, i, t);
         if (w <= 0) continue;
         a.position[i] += delta.position[i] * w;
-        a.rotation[i] = glm::normalize(a.rotation[i] * blendRotation(kIdentity, delta.rotation[i], w));
+        a.rotation[i] = glm::normalize(a.rotation[i] * glm::slerp(kIdentity, delta.rotation[i], w));
         a.scale[i] *= glm::mix(Vec3{1}, delta.scale[i], w);
     }
     for (size_t i = 0; i < a.value.size() && i < delta.value.size(); ++i)

@@ -99,23 +99,5 @@ TEST(Curve, EveryTimeFallsInItsOwnStretchHoweverTheKeysAreSpaced) {
     }
 }
 
-TEST(Curve, ABlendOfRotationsFollowsTheArcTheShortWayAtEveryDistance) {
-    // Near ones are mixed straight and far ones along the arc; both must land where the arc does,
-    // the short way round, whichever sign the second rotation is written with.
-    const float apart[] = {0.5f, 4, 9.9f, 10.1f, 30, 120, 179};
-    const float fractions[] = {-0.1f, 0, 0.25f, 0.5f, 0.8f, 1, 1.1f};
-    Quat from = angleAxis(25, kRight) * angleAxis(-40, kUp);
-    Vec3 axis = normalized(Vec3{0.3f, 1, -0.2f});
-    for (float degrees : apart)
-        for (float t : fractions)
-            for (float sign : {1.0f, -1.0f}) {
-                Quat to = from * angleAxis(degrees, axis) * sign;
-                Quat want = from * angleAxis(degrees * t, axis);
-                Quat got = blendRotation(from, to, t);
-                EXPECT_NEAR(glm::length(got), 1, 1e-5f);
-                EXPECT_LT(degreesBetween(got, want), 0.005f) << degrees << " degrees apart, at " << t;
-            }
-}
-
 }  // namespace
 }  // namespace tov::testing
