@@ -24,14 +24,23 @@ float blinkShapeWeight(const SkinnedMeshRenderer& r, float shut) {
     // How far the expressions already narrow the eyes, as a share of their height, where they
     // narrow them least: the blink closes the rest. The lids' shares are given at the inner corner,
     // middle and outer corner, and a lid between them follows a parabola through the three.
+    // Each expression's weight and lid shares, read once for the nine points along the lid.
+    struct Lids {
+        float weight, in, mid, out;
+    } shapes[ExpressionCount];
+    int count = std::min(int(ExpressionCount), r.blendShapeCount());
+    for (int s = 0; s < count; ++s) {
+        const FacePose& p = shapePose(s);
+        shapes[s] = {r.blendShapeWeight(s), p.upper[0] + p.lower[0], p.upper[1] + p.lower[1],
+                     p.upper[2] + p.lower[2]};
+    }
     float least = 1e9f;
     for (int i = 0; i <= 8; ++i) {
         float o = float(i) / 4 - 1, closed = 0;
-        for (int s = 0; s < ExpressionCount && s < r.blendShapeCount(); ++s) {
-            const FacePose& p = shapePose(s);
-            float in = p.upper[0] + p.lower[0], mid = p.upper[1] + p.lower[1], out = p.upper[2] + p.lower[2];
+        for (int s = 0; s < count; ++s) {
+            const Lids& l = shapes[s];
             closed +=
-                r.blendShapeWeight(s) * (mid + 0.5f * (out - in) * o + (0.5f * (out + in) - mid) * o * o);
+                l.weight * (l.mid + 0.5f * (l.out - l.in) * o + (0.5f * (l.out + l.in) - l.mid) * o * o);
         }
         least = std::min(least, closed);
     }

@@ -34,6 +34,26 @@ namespace {
 /// The stretch that holds `seconds`: index of its first key (the last index past the end).
 template <class T>
 size_t segmentOf(const std::vector<Key<T>>& keys, float seconds) {
+    // Motions are sampled into keys at a steady rate, so where the time falls between the ends
+    // is nearly always the stretch itself, or one beside it; other keys are searched for.
+    size_t n = keys.size();
+    if (n >= 2) {
+        float first = keys.front().time, span = keys.back().time - first;
+        if (span > 0 && seconds > first && seconds < keys.back().time) {
+            size_t i = std::min(size_t(float(n - 1) * ((seconds - first) / span)), n - 2);
+            for (int tries = 0; tries < 3; ++tries) {
+                if (keys[i].time > seconds) {
+                    if (i == 0) break;
+                    --i;
+                } else if (keys[i + 1].time <= seconds) {
+                    if (i + 2 >= n) break;
+                    ++i;
+                } else {
+                    return i;
+                }
+            }
+        }
+    }
     auto it = std::upper_bound(keys.begin(), keys.end(), seconds,
                                [](float s, const Key<T>& k) { return s < k.time; });
     return it == keys.begin() ? 0 : size_t(it - keys.begin()) - 1;

@@ -85,9 +85,20 @@ void BoneSpring::readAnimated(Chain& c) {
     }
 }
 
+void BoneSpring::placeColliders() {
+    placed_.resize(colliders.size());
+    for (size_t k = 0; k < colliders.size(); ++k) {
+        const SpringCollider& col = colliders[k];
+        Object* o = col.bone.get();
+        placed_[k] = o ? Placed{true, o->transformPoint(col.start), o->transformPoint(col.end)}
+                       : Placed{false, Vec3{0}, Vec3{0}};
+    }
+}
+
 void BoneSpring::step(float seconds) {
     if (!built_) build();
     for (auto& c : chains_) readAnimated(c);
+    placeColliders();
     Object* b = body ? body.get() : &object();
     Vec3 at = b->position();
     if (!swing) {
@@ -202,10 +213,10 @@ void BoneSpring::keepAngles(Chain& c) {
 }
 
 void BoneSpring::keepOut(Chain& c) {
-    for (auto& col : colliders) {
-        Object* o = col.bone.get();
-        if (!o) continue;
-        Vec3 a = o->transformPoint(col.start), b = o->transformPoint(col.end);
+    for (size_t k = 0; k < colliders.size(); ++k) {
+        const SpringCollider& col = colliders[k];
+        if (!placed_[k].on) continue;
+        Vec3 a = placed_[k].start, b = placed_[k].end;
         float r = col.radius + radius;
         for (size_t i = 1; i < c.position.size(); ++i) {
             Vec3 q = closestOnSegment(a, b, c.position[i]);
@@ -248,10 +259,10 @@ float SkirtSpring::seatHeight() const {
     // Seated, both thighs lie level: what they rest on, just under them, holds the skirt up too.
     float seat = -INFINITY;
     int level = 0;
-    for (auto& col : colliders) {
-        Object* o = col.bone.get();
-        if (!o || col.start == col.end) continue;
-        Vec3 a = o->transformPoint(col.start), b = o->transformPoint(col.end);
+    for (size_t k = 0; k < colliders.size(); ++k) {
+        const SpringCollider& col = colliders[k];
+        if (!placed_[k].on || col.start == col.end) continue;
+        Vec3 a = placed_[k].start, b = placed_[k].end;
         if (std::abs(normalized(b - a).y) > kLevelLeg) continue;
         seat = std::max(seat, a.y - col.radius);  // under the hip, where she sits
         ++level;
@@ -260,10 +271,10 @@ float SkirtSpring::seatHeight() const {
 }
 
 void SkirtSpring::lieOnThighs(Chain& c) {
-    for (auto& col : colliders) {
-        Object* o = col.bone.get();
-        if (!o) continue;
-        Vec3 a = o->transformPoint(col.start), b = o->transformPoint(col.end), ab = b - a;
+    for (size_t k = 0; k < colliders.size(); ++k) {
+        const SpringCollider& col = colliders[k];
+        if (!placed_[k].on) continue;
+        Vec3 a = placed_[k].start, b = placed_[k].end, ab = b - a;
         float len2 = glm::dot(ab, ab), r = col.radius + radius;
         // Only a thigh raised well forward (a stride, a crouch, a seat) carries the cloth on top.
         if (len2 < kEpsilon || std::abs(ab.y) > kRaisedLeg * std::sqrt(len2)) continue;

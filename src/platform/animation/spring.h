@@ -71,8 +71,16 @@ protected:
     virtual void constrain(float seconds) {}
 
     std::vector<Chain> chains_;
+    // Where each collider lies in the world this frame, in the order of `colliders`: the body does
+    // not move while the chains are simulated.
+    struct Placed {
+        bool on;  // its bone is there
+        Vec3 start, end;
+    };
+    std::vector<Placed> placed_;
 
 private:
+    void placeColliders();
     void build();
     void readAnimated(Chain& c);
     void substep(float h, float along, float frame);

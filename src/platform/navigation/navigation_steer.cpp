@@ -54,11 +54,16 @@ bool Navigation::Crowd::findCorners(Impl& impl, nav::Route& r, float optimizeRan
     };
     find();
     if (r.corners == 0 || optimizeRange <= 0) return r.corners > 0;
-    // Cut the way short where the second corner can be seen straight away.
+    // Cut the way short where the second corner can be seen straight away. Mostly there is no
+    // shortcut, the way stays as it was, and so do its corners.
     int next = std::min(1, r.corners - 1);
+    int count = r.corridor.getPathCount();
+    dtPolyRef* before = impl.pathBuffer.data();
+    std::copy_n(r.corridor.getPath(), count, before);
     r.corridor.optimizePathVisibility(&r.cornerVerts[next * 3], optimizeRange, impl.query.get(),
                                       &impl.filter);
-    find();
+    if (r.corridor.getPathCount() != count || !std::equal(before, before + count, r.corridor.getPath()))
+        find();
     return r.corners > 0;
 }
 

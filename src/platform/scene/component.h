@@ -72,11 +72,13 @@ protected:
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onFirstFrame() {}
-    virtual void onFrame() {}
-    virtual void onLateFrame() {}
-    virtual void onPhysicsStep() {}
+    // A class that leaves one of these four as it is is not asked again: the scene learns it the
+    // first time, as the hook's own body notes it, and passes the component over from then on.
+    virtual void onFrame() { idleHooks_ |= kIdleFrame; }
+    virtual void onLateFrame() { idleHooks_ |= kIdleLateFrame; }
+    virtual void onPhysicsStep() { idleHooks_ |= kIdlePhysicsStep; }
     /// The animation look-at pass, after the pose of this frame is known.
-    virtual void onLookAt() {}
+    virtual void onLookAt() { idleHooks_ |= kIdleLookAt; }
     virtual void onTriggerEnter(Collider& other) {}
     virtual void onTriggerStay(Collider& other) {}
     virtual void onTriggerExit(Collider& other) {}
@@ -94,6 +96,8 @@ private:
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not
     bool started_ = false;        // onFirstFrame ran
     bool destroying_ = false;
+    enum : unsigned char { kIdleFrame = 1, kIdleLateFrame = 2, kIdlePhysicsStep = 4, kIdleLookAt = 8 };
+    unsigned char idleHooks_ = 0;  // the per-frame hooks this class does not override
 };
 
 /// How systems of the platform call a component's hooks.

@@ -56,6 +56,7 @@ void Object::destroy() {
 void Object::destroy(Component& c) {
     if (c.destroying_) return;
     c.destroying_ = true;
+    componentsChanged();
     scene_->pendingDestroyComponents_.push_back(&c);
 }
 
@@ -139,12 +140,21 @@ void Object::setSiblingIndex(int index) {
 }
 
 void Object::markPoseDirty() {
+    // Already waiting for its world pose, and no version below read since: then everything below
+    // waits too and has counted a change since anyone looked. An animated skeleton sets every bone
+    // each frame, and would otherwise walk the bones under each one again.
+    if (worldDirty_ && !poseSeen_) return;
     worldDirty_ = true;
+    poseSeen_ = false;
     ++poseVersion_;
     for (Object* ch : children_) ch->markPoseDirty();
 }
 
-unsigned long long Object::poseVersion() const { return poseVersion_; }
+unsigned long long Object::poseVersion() const {
+    // Marks the way up as looked at, as far as it is not marked already.
+    for (const Object* o = this; o && !o->poseSeen_; o = o->parent_) o->poseSeen_ = true;
+    return poseVersion_;
+}
 
 void Object::setLocalPosition(Vec3 p) {
     localPos_ = p;
@@ -218,6 +228,7 @@ void Object::attach(std::unique_ptr<Component> c, const std::type_info& type) {
     c->object_ = this;
     Component& ref = *c;
     components_.push_back(std::move(c));
+    componentsChanged();
     scene_->registerComponent(ref, type);
 }
 

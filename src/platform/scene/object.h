@@ -98,10 +98,20 @@ public:
     /// The first component of type T (exactly, or derived from it) on this object, or null.
     template <class T>
     T* get() const {
+        // Rules ask their own objects for the same few types every frame, and a cast that walks
+        // the class tree costs more than a look in the answers kept since the components changed.
+        const void* key = &LookupKey<T>::key;
+        for (const Lookup& l : lookups_)
+            if (l.key == key) return static_cast<T*>(l.found);
+        T* found = nullptr;
         for (auto& c : components_)
             if (!c->destroying_)
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if (auto* t = dynamic_cast<T*>(c.get())) {
+                    found = t;
+                    break;
+                }
+        if (lookups_.size() < kMaxLookups) lookups_.push_back({key, found});
+        return found;
     }
     template <class T>
     std::vector<T*> getAll() const {
@@ -146,6 +156,19 @@ private:
         for (auto* ch : children_) ch->collect<T>(out, includeInactive);
     }
     void attach(std::unique_ptr<Component> c, const std::type_info& type);
+    /// Forgets the answers of get(): a component came, went or is on its way out.
+    void componentsChanged() { lookups_.clear(); }
+
+    // One address per component type, to key the answers of get() by.
+    template <class T>
+    struct LookupKey {
+        static inline const char key = 0;
+    };
+    struct Lookup {
+        const void* key;
+        void* found;  // already cast to the type asked for, or null when there is none
+    };
+    static constexpr size_t kMaxLookups = 16;
     void markPoseDirty();
     void updateWorld() const;
     void refreshActive(bool parentActive);
@@ -161,6 +184,7 @@ private:
     Object* parent_ = nullptr;
     std::vector<Object*> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;
 
     Vec3 localPos_{0};
     Quat localRot_{1, 0, 0, 0};
@@ -168,6 +192,9 @@ private:
     mutable Mat4 world_{1};
     mutable bool worldDirty_ = true;
     unsigned long long poseVersion_ = 1;
+    // Whether this object's or a descendant's pose version was read since it last counted a
+    // change; a reading marks its parents too, so an unmarked object has no readers below it.
+    mutable bool poseSeen_ = false;
     const void* poseDriver_ = nullptr;
 };
 

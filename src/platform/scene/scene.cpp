@@ -159,6 +159,7 @@ void Scene::tagChanged(Object& o, const std::string& oldTag) {
 void Scene::registerComponent(Component& c, const std::type_info& type) {
     c.serial_ = nextSerial_++;
     components_.push_back(&c);
+    for (auto& list : hooked_) list.push_back(&c);
     byType_[type].push_back(&c);
     if (closing_) {
         // An unloading scene creates nothing: the component never wakes.
@@ -238,13 +239,25 @@ void Scene::close() {
 
 // ---- Scene: the frame ------------------------------------------------------------------------
 
-void Scene::forEachLive(const std::function<void(Component&)>& f) {
+template <class Call>
+void Scene::forEachLive(Hook hook, Call call) {
     // Index loop: components added during the pass join it only once they have had a first frame.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    static constexpr unsigned char kIdle[kHookCount] = {Component::kIdlePhysicsStep, Component::kIdleFrame,
+                                                        Component::kIdleLookAt, Component::kIdleLateFrame};
+    auto& list = hooked_[hook];
+    unsigned char idle = kIdle[hook];
+    bool anyIdle = false;
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
         if (!c->started_ || !c->enabledCalled_ || c->destroying_) continue;
-        f(*c);
+        call(*c);
+        anyIdle = anyIdle || (c->idleHooks_ & idle);
     }
+    // Those whose class does nothing here leave the list; the others keep their order.
+    if (anyIdle)
+        list.erase(
+            std::remove_if(list.begin(), list.end(), [&](Component* c) { return c->idleHooks_ & idle; }),
+            list.end());
 }
 
 void Scene::runFirstFrames() {
@@ -278,7 +291,7 @@ void Scene::frame() {
         physicsDebt_ -= t.physicsStep;
         ++steps;
         t.delta = t.physicsStep;
-        forEachLive([](Component& c) {
+        forEachLive(kPhysicsStepHook, [](Component& c) {
             if (!c.scene().leaving()) c.onPhysicsStep();
         });
         updateSystems(SystemPhase::PhysicsStep, t.physicsStep);
@@ -287,13 +300,13 @@ void Scene::frame() {
     if (steps == 8) physicsDebt_ = 0;  // too far behind: let it go rather than spiral
     t.delta = frameDelta;
 
-    forEachLive([](Component& c) { c.onFrame(); });
+    forEachLive(kFrameHook, [](Component& c) { c.onFrame(); });
     stepSequences(SeqPass::Frame);
     updateSystems(SystemPhase::Agents, t.delta);
     updateSystems(SystemPhase::Animation, t.delta);
-    forEachLive([](Component& c) { c.onLookAt(); });
+    forEachLive(kLookAtHook, [](Component& c) { c.onLookAt(); });
     updateSystems(SystemPhase::LookAt, t.delta);
-    forEachLive([](Component& c) { c.onLateFrame(); });
+    forEachLive(kLateFrameHook, [](Component& c) { c.onLateFrame(); });
     updateSystems(SystemPhase::Late, t.delta);
     updateSystems(SystemPhase::Draw, t.delta);
     stepSequences(SeqPass::EndOfFrame);
@@ -416,17 +429,21 @@ void Scene::destroyComponentNow(Component& c) {
     stopSequencesOf(c);
     auto drop = [&](std::vector<Component*>& v) { v.erase(std::remove(v.begin(), v.end(), &c), v.end()); };
     drop(components_);
+    for (auto& list : hooked_) drop(list);
     drop(pendingStart_);
     drop(pendingWake_);
     for (auto& [type, list] : byType_) drop(list);
-    auto& owned = c.object().components_;
+    Object& holder = c.object();
+    auto& owned = holder.components_;
     owned.erase(std::remove_if(owned.begin(), owned.end(), [&](auto& p) { return p.get() == &c; }),
                 owned.end());
+    holder.componentsChanged();
 }
 
 void Scene::destroyNow(Object& o) {
     for (Object* ch : std::vector<Object*>(o.children_)) destroyNow(*ch);
     for (auto& c : o.components_) c->destroying_ = true;
+    o.componentsChanged();
     for (auto& c : o.components_)
         if (c->enabledCalled_) {
             c->enabledCalled_ = false;
@@ -438,6 +455,7 @@ void Scene::destroyNow(Object& o) {
         Component* p = c.get();
         stopSequencesOf(*p);
         components_.erase(std::remove(components_.begin(), components_.end(), p), components_.end());
+        for (auto& list : hooked_) list.erase(std::remove(list.begin(), list.end(), p), list.end());
         pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), p), pendingStart_.end());
         pendingWake_.erase(std::remove(pendingWake_.begin(), pendingWake_.end(), p), pendingWake_.end());
         for (auto& [type, list] : byType_) list.erase(std::remove(list.begin(), list.end(), p), list.end());
@@ -448,6 +466,7 @@ void Scene::destroyNow(Object& o) {
     tagged.erase(std::remove(tagged.begin(), tagged.end(), &o), tagged.end());
     objects_.erase(std::remove(objects_.begin(), objects_.end(), &o), objects_.end());
     o.components_.clear();
+    o.componentsChanged();
     owned_.erase(&o);
 }
 

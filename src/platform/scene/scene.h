@@ -177,7 +177,10 @@ private:
     void runDestructions();
     void destroyNow(Object& o);
     void destroyComponentNow(Component& c);
-    void forEachLive(const std::function<void(Component&)>& f);
+    // The per-frame hooks, each with the components that may want it, in creation order.
+    enum Hook { kPhysicsStepHook, kFrameHook, kLookAtHook, kLateFrameHook, kHookCount };
+    template <class Call>
+    void forEachLive(Hook hook, Call call);
     void updateSystems(SystemPhase phase, float dt);
 
     Engine& engine_;
@@ -187,6 +190,7 @@ private:
     std::vector<Object*> roots_;
     std::unordered_map<Object*, std::unique_ptr<Object>> owned_;
     std::vector<Component*> components_;
+    std::vector<Component*> hooked_[kHookCount];
     std::unordered_map<std::type_index, std::vector<Component*>> byType_;
     std::unordered_map<std::string, std::vector<Object*>> byTag_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;

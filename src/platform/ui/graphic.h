@@ -121,8 +121,21 @@ public:
     void paint(const UiPaint& p) override;
 
 private:
-    std::string fitKey_;
-    mutable std::string preferredKey_;
+    // What a measure or a fit was made for: the text and the numbers of its look and its room.
+    struct TextKey {
+        bool set = false;
+        std::string text;
+        struct Numbers {
+            float size, width, height, outline, spacing;
+            int family, weight;
+            bool italic;
+            bool operator==(const Numbers&) const = default;
+        } numbers{};
+        /// Whether it holds these already; if not, it does from now on.
+        bool update(const std::string& t, const Numbers& n);
+    };
+    TextKey fitKey_;
+    mutable TextKey preferredKey_;
     mutable Vec2 preferred_{0, 0};
     float fitPixels_ = 0;
     float shownSize_ = 0;

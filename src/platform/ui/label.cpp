@@ -1,5 +1,3 @@
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,6 +7,14 @@
 #include "platform/ui/rect.h"
 
 namespace tov {
+
+bool Label::TextKey::update(const std::string& t, const Numbers& n) {
+    if (set && numbers == n && text == t) return true;
+    set = true;
+    text = t;
+    numbers = n;
+    return false;
+}
 
 TextStyle Label::style(float pixelsPerUnit) const {
     TextStyle st;
@@ -31,13 +37,12 @@ Vec2 Label::preferredSize(float width) const {
     TextStyle st = style(k);
     st.wrapWidth = width > 0 ? width * k : 0;
     // Layout asks every frame; the answer changes only with the text, its look or the width.
-    std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}", text, st.size, st.wrapWidth, int(family),
-                                  int(weight), italic, st.outlineWidth, lineSpacing);
-    if (key == preferredKey_) return preferred_;
+    if (preferredKey_.update(
+            text, {st.size, st.wrapWidth, 0, st.outlineWidth, lineSpacing, int(family), int(weight), italic}))
+        return preferred_;
     Vec2 px = engine().service<Fonts>().measure(text, st);
     // A pixel to spare, so that the fitted rect never trims the last glyph by rounding.
     preferred_ = text.empty() ? Vec2{0, 0} : (px + Vec2{1, 1}) / k;
-    preferredKey_ = key;
     return preferred_;
 }
 
@@ -58,10 +63,8 @@ void Label::paint(const UiPaint& p) {
     TextStyle st = style(k);
     st.wrapWidth = wrap ? box.x : 0;
     st.box = box;
-    std::string key = fmt::format("{}|{}|{}|{}|{}|{}|{}|{}|{}", text, st.size, box.x, box.y, int(family),
-                                  int(weight), italic, st.outlineWidth, lineSpacing);
-    if (key != fitKey_) {
-        fitKey_ = key;
+    if (!fitKey_.update(
+            text, {st.size, box.x, box.y, st.outlineWidth, lineSpacing, int(family), int(weight), italic})) {
         fitPixels_ = autoShrink ? fonts.fitSize(text, st, box, minFontSize * k) : st.size;
         TextStyle at = st;
         at.size = fitPixels_;

@@ -70,5 +70,34 @@ TEST(Curve, RotationsTakeTheShortWayAndCubicOnesPassTheirKeys) {
         EXPECT_LT(degreesBetween(sample(cubic, t), sample(cubic, t + 0.01f)), 2.0f) << t;
 }
 
+TEST(Curve, EveryTimeFallsInItsOwnStretchHoweverTheKeysAreSpaced) {
+    // Keys at a steady rate, bunched at one end, with a jump (two keys at one time) and far apart.
+    std::vector<std::vector<FloatKey>> curves(4);
+    for (int i = 0; i <= 30; ++i) curves[0].push_back({float(i) / 30, float(i % 7)});
+    for (int i = 0; i <= 20; ++i) curves[1].push_back({float(i * i) / 400, float(i % 5) - 2});
+    curves[2] = {{0, 0}, {0.5f, 1}, {0.5f, 5}, {0.6f, 2}, {2, 3}};
+    curves[3] = {{-1, 4}, {0, -3}, {0.01f, 8}, {10, 1}};
+    for (size_t c = 0; c < curves.size(); ++c) {
+        const auto& keys = curves[c];
+        std::vector<float> times;  // between keys, and on each key itself
+        for (float t = keys.front().time - 0.1f; t <= keys.back().time + 0.1f; t += 0.0037f)
+            times.push_back(t);
+        for (const FloatKey& k : keys) times.push_back(k.time);
+        for (float t : times) {
+            // The stretch, found the slow way: the last key at or before the time.
+            float want = keys.front().value;
+            if (t >= keys.back().time) {
+                want = keys.back().value;
+            } else if (t > keys.front().time) {
+                size_t i = 0;
+                while (keys[i + 1].time <= t) ++i;
+                const FloatKey &a = keys[i], &b = keys[i + 1];
+                want = a.value + (b.value - a.value) * ((t - a.time) / (b.time - a.time));
+            }
+            ASSERT_EQ(sample(keys, t), want) << "curve " << c << " at " << t;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tov::testing

@@ -74,3 +74,71 @@ TEST(Space, RandomRepeatsWithTheSameSeed) {
     }
     EXPECT_TRUE(differs);
 }
+
+// Moves at random levels of a small tree, with the poses and their versions read now and then in
+// between, as a skeleton is set bone by bone and read by physics: every read world pose must be
+// the product of the local ones, and every version read must differ from the one read before it
+// whenever the object or one of its parents moved in between.
+TEST(Space, WorldPosesAndVersionsFollowEveryMoveWhateverWasReadInBetween) {
+    Engine engine({.headless = true});
+    Scene scene(engine, "T");
+    Object& root = scene.create("root");
+    Object& a = scene.create("a", &root);
+    Object& b = scene.create("b", &a);
+    Object& c = scene.create("c", &b);
+    Object& d = scene.create("d", &a);  // a second branch
+    Object& other = scene.create("other");
+    std::vector<Object*> all = {&root, &a, &b, &c, &d, &other};
+    const size_t n = all.size();
+    std::vector<unsigned long long> seen(n, 0);
+    std::vector<bool> read(n, false), moved(n, false);
+    auto expected = [&](Object& o) {
+        Mat4 m{1};
+        for (Object* p = &o; p; p = p->parent())
+            m = trs(p->localPosition(), p->localRotation(), p->localScale()) * m;
+        return Vec3(m[3]);
+    };
+    Random rng(11);
+    for (int step = 0; step < 2000; ++step) {
+        size_t i = size_t(rng.range(0, int(n)));
+        Object& o = *all[i];
+        switch (rng.range(0, 6)) {
+            case 0:
+                o.setLocalPosition({rng.range(-2.0f, 2.0f), rng.range(-2.0f, 2.0f), rng.range(-2.0f, 2.0f)});
+                break;
+            case 1:
+                o.setLocalRotation(euler(0, rng.range(0.0f, 360.0f), rng.range(0.0f, 90.0f)));
+                break;
+            case 2:
+                o.setLocalScale(Vec3{rng.range(0.5f, 2.0f)});
+                break;
+            case 3: {  // a read of the world pose, which brings the parents' poses up to date too
+                Vec3 want = expected(o);
+                Vec3 got = o.position();
+                ASSERT_NEAR(glm::distance(got, want), 0, 1e-3f) << "step " << step << ", " << o.name();
+                continue;
+            }
+            case 4: {  // a read of the version, as physics and the crowd do
+                auto v = o.poseVersion();
+                if (read[i] && moved[i]) ASSERT_NE(v, seen[i]) << "step " << step << ", " << o.name();
+                if (read[i] && !moved[i]) ASSERT_EQ(v, seen[i]) << "step " << step << ", " << o.name();
+                seen[i] = v, read[i] = true, moved[i] = false;
+                continue;
+            }
+            default: {  // now and then, another parent: the other branch or the scene's root
+                if (&o == &root || &o == &other) continue;
+                Object* to = rng.range(0, 2) == 0 ? &other : &root;
+                if (o.parent() == to) to = &a == &o ? &root : &a;
+                bool cycle = false;
+                for (Object* p = to; p; p = p->parent()) cycle = cycle || p == &o;
+                if (cycle) continue;
+                o.setParent(to, rng.range(0, 2) == 0);
+                break;
+            }
+        }
+        // What moved: the object and everything under it.
+        for (size_t j = 0; j < n; ++j)
+            for (Object* p = all[j]; p; p = p->parent())
+                if (p == &o) moved[j] = true;
+    }
+}

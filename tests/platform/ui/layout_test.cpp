@@ -156,6 +156,36 @@ TEST_F(LabelTest, AFittedLabelGrowsToItsWrappedText) {
     EXPECT_EQ(l.shownFontSize(), 30);
 }
 
+TEST_F(LabelTest, ALabelIsMeasuredAndFittedAgainWhenItsTextLookOrRoomChanges) {
+    UiRect& fitted = rectIn(canvas, "Note").place({0.3f, 0.5f}, {300, 10});
+    fitted.object().add<ContentFit>();
+    Label& note = fitted.object().add<Label>();
+    UiRect& boxed = rectIn(canvas, "Button").place({0.7f, 0.5f}, {240, 70});
+    Label& button = boxed.object().add<Label>();
+    button.wrap = false;
+    engine.setScreenSize({1920, 1080});
+    const std::string shortText = "Ok", longText = "Einstellungen für die Barrierefreiheit";
+    auto show = [&](const std::string& text, float size) {
+        note.text = button.text = text;
+        note.fontSize = button.fontSize = size;
+        frame(2);
+        return std::pair{fitted.rect().h, button.shownFontSize()};
+    };
+    auto [shortHeight, shortSize] = show(shortText, 30);
+    auto [longHeight, longSize] = show(longText, 30);
+    EXPECT_GT(longHeight, shortHeight) << "a longer text wraps onto more lines";
+    EXPECT_LT(longSize, shortSize) << "and shrinks to fit the button";
+    EXPECT_EQ(show(shortText, 30), std::pair(shortHeight, shortSize)) << "back as it was";
+    auto [bigHeight, bigSize] = show(shortText, 45);
+    EXPECT_GT(bigHeight, shortHeight);
+    EXPECT_EQ(bigSize, 45);
+    // The same text in a narrower button must be fitted again.
+    show(longText, 30);
+    boxed.place({0.7f, 0.5f}, {120, 70});
+    frame(2);
+    EXPECT_LT(button.shownFontSize(), longSize);
+}
+
 TEST_F(LabelTest, TextIsDrawnAtTheWindowsFullResolution) {
     UiRect& r = rectIn(canvas, "Title").place({0.5f, 0.5f}, {600, 100});
     Label& l = r.object().add<Label>();
