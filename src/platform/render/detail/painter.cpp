@@ -9,6 +9,11 @@
 namespace tov {
 
 namespace {
+// A software rasterizer starts on the triangles queued for it only when they are handed over (a
+// flush), else at the frame's end, all at once, while this thread waits. Handing them over every
+// so many lets its threads draw one part of the frame while this one prepares the next.
+constexpr int kHandOverTriangles = 16000;
+
 void set3(GLint at, Vec3 v) { glUniform3f(at, v.x, v.y, v.z); }
 void setColor3(GLint at, Color c) { glUniform3f(at, c.r, c.g, c.b); }
 }  // namespace
@@ -119,6 +124,11 @@ void Painter::draw(const DrawItem& item, int variant) {
                    reinterpret_cast<void*>(size_t(item.start) * 4));
     gpu_.drawCalls++;
     gpu_.triangles += int(item.count / 3);
+    queuedTriangles_ += int(item.count / 3);
+    if (queuedTriangles_ >= kHandOverTriangles) {
+        glFlush();
+        queuedTriangles_ = 0;
+    }
 }
 
 void Painter::reset() {

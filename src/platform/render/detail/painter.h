@@ -70,6 +70,7 @@ private:
     GpuContext& gpu_;
     PassState pass_;
     std::unordered_map<int, Program> programs_;
+    int queuedTriangles_ = 0;  ///< drawn since the driver was last handed its queue
 };
 
 /// Rows of 3x4 affine matrices for the SKIN shader.
