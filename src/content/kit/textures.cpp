@@ -120,7 +120,11 @@ TexturePtr surfaceTexture(Surface s) {
         {Surface::Tiles, tiles}, {Surface::Plaster, plaster}, {Surface::Roof, roof},
         {Surface::Track, track}, {Surface::Sand, sand},       {Surface::Water, water},
     };
-    TexturePtr t = makeTexture(paint(painters.at(s)));
+    Painter painter = painters.at(s);
+    ImagePtr picture = paint(painter);
+    // Only the card reads it: painted again if another window wants it.
+    picture->redraw = [painter](Image& image) { image.pixels = std::move(paint(painter)->pixels); };
+    TexturePtr t = makeTexture(picture);
     made[s] = t;
     return t;
 }

@@ -41,8 +41,18 @@ MeshPtr assemble(const WeaponDraft& d) {
 WeaponModel make(WeaponKind kind) {
     WeaponDraft d = detail::draftWeapon(kind);
     WeaponModel w{d.name, assemble(d), {}, d.handle};
-    for (int s = 0; s < kStages; ++s)
-        w.bloodStages.push_back(makeTexture(detail::paintWeapon(d, s, uint32_t(kind) * 977u + 13u)));
+    uint32_t seed = uint32_t(kind) * 977u + 13u;
+    for (int s = 0; s < kStages; ++s) {
+        // Only the card reads a weapon's picture: the draft paints it again if another window wants it.
+        ImagePtr painted = detail::paintWeapon(d, s, seed);
+        if (painted)
+            painted->redraw = [d, s, seed](Image& image) {
+                ImagePtr again = detail::paintWeapon(d, s, seed);
+                if (again && again->width == image.width && again->height == image.height)
+                    image.pixels = std::move(again->pixels);
+            };
+        w.bloodStages.push_back(makeTexture(painted));
+    }
     return w;
 }
 

@@ -82,6 +82,9 @@ TEST_F(Props, BloodStagesArePicturesOfTheirOwnThatGrowBloodier) {
         int before = -1;
         for (size_t s = 0; s < w.bloodStages.size(); ++s) {
             ASSERT_TRUE(w.bloodStages[s] && w.bloodStages[s]->image);
+            // Once on a card the picture lets its pixels go; it paints them again when asked.
+            ASSERT_TRUE(w.bloodStages[s]->image->ensurePixels());
+            ASSERT_TRUE(w.bloodStages[0]->image->ensurePixels());
             const Image& img = *w.bloodStages[s]->image;
             ASSERT_GT(img.width, 0);
             int red = crimsonPixels(img);
