@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 
@@ -48,24 +49,13 @@ struct OnStep : Component {
 struct OnFrameToo : OnFrame {};
 struct Quiet : Component {};
 
-struct Parts : ::testing::Test {
-    Engine engine{{.headless = true}};
+struct Parts : test::HeadlessGame {
     void SetUp() override {
+        HeadlessGame::SetUp();
         calls.clear();
-        log::resetErrorCount();
     }
-    void TearDown() override { EXPECT_EQ(log::errorCount(), 0) << log::lastError(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(engine.time().physicsStep);
-    }
-    Scene& open(const std::function<void(Scene&)>& build) {
-        engine.addScene("A", [build](Scene& s) -> LoadTask {
-            build(s);
-            co_return;
-        });
-        engine.loadSceneNow("A");
-        return *engine.scene();
-    }
+    // A frame of one physics step each: every hook is reached once.
+    void frames(int n) { HeadlessGame::frames(n, engine.time().physicsStep); }
 };
 
 }  // namespace

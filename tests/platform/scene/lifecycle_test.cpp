@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "fixture.h"
 #include "platform/log/log.h"
 #include "platform/scene/engine.h"
 
@@ -36,15 +37,10 @@ protected:
     }
 };
 
-struct Fixture : ::testing::Test {
-    Engine engine{{.headless = true}};
+struct Fixture : test::HeadlessGame {
     void SetUp() override {
+        HeadlessGame::SetUp();
         calls.clear();
-        log::resetErrorCount();
-    }
-    void TearDown() override { EXPECT_EQ(log::errorCount(), 0) << log::lastError(); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine.frame(1 / 60.0);
     }
 };
 
