@@ -47,7 +47,7 @@ public:
 
     /// Static scenery is merged into buffers per material and cell of this size (metres), and per
     /// band of this height when it is above 0 (a scene of storeys gives its storey).
-    float staticCellSize = 8, staticCellHeight = 0;
+    float staticCellSize = 4, staticCellHeight = 0;
     /// Merges the static scenery again (after it was moved or changed).
     void invalidateStatic();
 

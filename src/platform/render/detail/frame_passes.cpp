@@ -64,12 +64,11 @@ void FrameRenderer::shadowPass(const Camera& camera, const Light& light, const Q
         const Mesh* mesh = meshFor(*r, &camera, true);
         if (!mesh) continue;
         auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r);
-        DrawItem item{vaoFor(*r, mesh),
-                      0,
-                      0,
-                      nullptr,
-                      sk ? Mat4{1} : r->object().worldMatrix(),
-                      sk ? &skins_[sk].rows : nullptr};
+        bool twoBones = false;
+        GLuint vao = vaoFor(*r, mesh, &twoBones);
+        DrawItem item{
+            vao, 0, 0, nullptr, sk ? Mat4{1} : r->object().worldMatrix(), sk ? &skins_[sk].rows : nullptr};
+        item.twoBones = twoBones;
         drawRanges(painter_, item, *mesh, *r, kDepth, false, false);
         stats.shadowCasters++;
     }
@@ -99,7 +98,8 @@ void FrameRenderer::drawItems(const std::vector<Visible>& list, int variant, boo
                       skinned ? Mat4{1} : v.renderer->object().worldMatrix(),
                       v.bones,
                       v.renderer->receiveShadows,
-                      v.distance};
+                      v.distance,
+                      v.twoBones};
         drawRanges(painter_, item, *v.mesh, *v.renderer, variant, outlines, transparentPass);
     }
 }
@@ -161,12 +161,14 @@ void FrameRenderer::collect(const Camera& camera, float far, const QualityRanges
         bool inRange = r->object().active() && seesLayer(camera, r->object().layer()) &&
                        d - glm::length(b.extents()) <= far;
         const Mesh* mesh = inRange ? meshFor(*r, lodCamera ? lodCamera : &camera) : nullptr;
-        if (!mesh || !view.contains(b)) {
+        if (!mesh || !view.contains(b) || !occlusion_.seen(b)) {
             stats.culled++;
             continue;
         }
         auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r);
-        Visible v{r, mesh, vaoFor(*r, mesh), sk ? &skins_[sk].rows : nullptr, d};
+        bool twoBones = false;
+        GLuint vao = vaoFor(*r, mesh, &twoBones);
+        Visible v{r, mesh, vao, sk ? &skins_[sk].rows : nullptr, d, twoBones};
         opaque.push_back(v);
         stats.drawn++;
         bool anyClear = false, anyOutline = false;
@@ -221,7 +223,8 @@ void FrameRenderer::drawStatics(const Camera& camera, int variant, float detailR
         glDisable(GL_CULL_FACE);
         if (!group.material->doubleSided) glEnable(GL_CULL_FACE);
         stats.staticBatches += drawCells(group, variant, [&](const Bounds& b) {
-            return view.contains(b) && (!limited || nearestDistance(b, eye) <= detailRange);
+            return view.contains(b) && (!limited || nearestDistance(b, eye) <= detailRange) &&
+                   occlusion_.seen(b);
         });
     }
 }
@@ -230,6 +233,7 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
                                const QualityRanges& q, RenderSystem::Stats& stats) {
     float far = std::min(camera.farClip, q.draw);
     Mat4 proj = beginView(camera, px, outlineScale, env, far);
+    occlusion_.build(pass_.viewProj, camera.aspect(), camera.cullingMask, statics_.occluders());
     std::vector<Visible> opaque, clear;
     collect(camera, far, q, opaque, clear, stats);
     glEnable(GL_DEPTH_TEST);
@@ -262,6 +266,7 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
         painter_.beginPass(pass_);
     }
     drawItems(clear, lit | kTransparentPass, false, 0);
+    occlusion_.clear();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     if (keepAlpha) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

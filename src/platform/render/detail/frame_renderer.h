@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/render/detail/occlusion.h"
 #include "platform/render/detail/painter.h"
 #include "platform/render/detail/post_passes.h"
 #include "platform/render/detail/quads.h"
@@ -51,13 +52,16 @@ private:
         GLuint vao;
         const std::vector<Vec4>* bones;
         float distance;
+        bool twoBones;
     };
     void gather();
     void prepareSkin(SkinnedMeshRenderer& r);
     void mixBlendShapes(SkinnedMeshRenderer& r, Skin& s, const GpuMesh& g);
     /// The level of detail to draw, or null for none; `forShadow` asks for the shadow map's.
     const Mesh* meshFor(MeshRenderer& r, const Camera* lodCamera, bool forShadow = false) const;
-    GLuint vaoFor(MeshRenderer& r, const Mesh* mesh);
+    /// The vertex array to draw a level of a renderer with; `twoBones` says whether its skin needs
+    /// no more than two bones a vertex.
+    GLuint vaoFor(MeshRenderer& r, const Mesh* mesh, bool* twoBones = nullptr);
     void shadowPass(const Camera& camera, const Light& light, const QualityRanges& q,
                     RenderSystem::Stats& stats);
     /// Viewport, clearing and the pass's uniforms; gives the projection.
@@ -87,6 +91,8 @@ private:
     QuadBatch quads_;
     PostPasses post_;
     StaticBatches statics_;
+    /// What the scenery hides from the camera being drawn; clear outside its pass.
+    OcclusionBuffer occlusion_;
     std::unordered_map<const SkinnedMeshRenderer*, Skin> skins_;
     std::vector<MeshRenderer*> renderers_;
     const Light* light_ = nullptr;

@@ -14,6 +14,12 @@ namespace {
 enum Kind { kFine, kNormal, kLarge };
 // A piece no larger than this (metres) is a detail: a handle, a book, a pencil.
 constexpr float kFineSize = 0.5f;
+// A triangle at least this large (square metres) of an opaque surface hides what is behind it.
+constexpr float kOccluderArea = 0.3f;
+
+bool canOcclude(const Material& m) {
+    return !m.transparent && !(m.hasFloat("alphaCutoff") && m.getFloat("alphaCutoff") > 0);
+}
 
 // One mesh's vertices carried into the world once, shared by every cell its triangles fall in.
 struct WorldVertices {
@@ -116,6 +122,7 @@ void append(Mesh& out, const Mesh& in) {
 
 void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, Vec2 cellSize) {
     groups_.clear();
+    occluders_.clear();
     members_.clear();
     // A building is often one mesh; its triangles go to the cell their middle lies in, so that the
     // cells out of view drop out however the scenery was put together. Triangles larger than a cell
@@ -131,7 +138,8 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, Vec2 cell
     std::map<GroupKey, size_t> groupIndex;
     std::map<std::tuple<size_t, int, int, int, int>, size_t> pieceIndex;
     float cell = std::max(cellSize.x, 1.0f), band = cellSize.y > 0 ? cellSize.y : 1e9f;
-    std::unordered_map<uint64_t, uint32_t> remap;  // (piece, source vertex) -> its vertex
+    std::unordered_map<uint64_t, uint32_t> remap;                    // (piece, source vertex) -> its vertex
+    std::map<std::tuple<int, int, int, int>, size_t> occluderIndex;  // (layer, cell) -> chunk
     for (MeshRenderer* r : statics) {
         const Mesh& m = *r->mesh;
         WorldVertices world(m, r->object().worldMatrix());
@@ -142,6 +150,7 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, Vec2 cell
         for (size_t s = 0; s < ranges.size(); ++s) {
             Material* mat = r->material(int(s));
             if (!mat) continue;
+            bool occludes = canOcclude(*mat);
             uint32_t end = std::min<uint32_t>(ranges[s].start + ranges[s].count, uint32_t(m.indices.size()));
             for (uint32_t k = ranges[s].start; k + 3 <= end; k += 3) {
                 const uint32_t tri[3] = {m.indices[k], m.indices[k + 1], m.indices[k + 2]};
@@ -158,6 +167,14 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, Vec2 cell
                 // A hair above the floor, so that a floor's own triangles are in the band they carry.
                 int cx = int(std::floor(mid.x / cell)), cy = int(std::floor((mid.y + 0.05f) / band)),
                     cz = int(std::floor(mid.z / cell));
+                if (occludes && glm::length(glm::cross(b - a, c - a)) * 0.5f >= kOccluderArea) {
+                    auto [o, fresh] =
+                        occluderIndex.emplace(std::tuple{r->object().layer(), cx, cy, cz}, occluders_.size());
+                    if (fresh) occluders_.push_back({{}, r->object().layer(), {}});
+                    OccluderChunk& chunk = occluders_[o->second];
+                    chunk.corners.insert(chunk.corners.end(), {a, b, c});
+                    chunk.bounds.add(a), chunk.bounds.add(b), chunk.bounds.add(c);
+                }
                 GroupKey gk{mat, r->object().layer(), r->castShadows, r->receiveShadows, kind == kFine};
                 auto [g, newGroup] = groupIndex.emplace(gk, groups_.size());
                 if (newGroup) {

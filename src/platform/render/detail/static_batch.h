@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/render/detail/gpu.h"
+#include "platform/render/detail/occlusion.h"
 #include "platform/render/renderers.h"
 
 namespace tov {
@@ -39,11 +40,14 @@ public:
     void invalidate() { signature_.clear(); }
     bool merged(const MeshRenderer* r) const { return members_.count(r) > 0; }
     const std::vector<Group>& groups() const { return groups_; }
+    /// The large opaque triangles, by cell: what hides the rest from a camera.
+    const std::vector<OccluderChunk>& occluders() const { return occluders_; }
     int memberCount() const { return int(members_.size()); }
 
 private:
     void rebuild(const std::vector<MeshRenderer*>& statics, Vec2 cell);
     std::vector<Group> groups_;
+    std::vector<OccluderChunk> occluders_;
     std::unordered_set<const MeshRenderer*> members_;
     std::vector<const void*> signature_;
 };

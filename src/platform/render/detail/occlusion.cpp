@@ -1,0 +1,159 @@
+#include "platform/render/detail/occlusion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/render/camera.h"
+
+namespace tov {
+
+namespace {
+constexpr float kNone = std::numeric_limits<float>::infinity();
+// How far (metres) a box must lie behind an occluder to count as hidden: float rounding only, as
+// the depths kept are already the farthest each pixel's occluder reaches.
+constexpr float kSlack = 0.05f;
+
+// The near plane's side of a point in clip space: at or above zero is in front of it.
+float nearSide(const Vec4& clip) { return clip.z + clip.w; }
+
+// Where the camera of a view-projection stands: the point every one of its rays comes from.
+Vec3 eyeOf(const Mat4& viewProj) {
+    Vec4 p = glm::inverse(viewProj) * Vec4(0, 0, -1, 0);  // the point at w = 0 in clip space
+    return std::abs(p.w) > 1e-12f ? Vec3(p) / p.w : Vec3(0);
+}
+}  // namespace
+
+void OcclusionBuffer::build(const Mat4& viewProj, float aspect, uint32_t mask,
+                            const std::vector<OccluderChunk>& chunks) {
+    viewProj_ = viewProj;
+    width_ = kWidth;
+    height_ = std::clamp(int(std::lround(kWidth / std::max(aspect, 0.1f))), 16, 4 * kWidth);
+    nearness_.assign(size_t(width_) * size_t(height_), 0.0f);
+    drawn_ = 0;
+    examined_ = 0;
+    ready_ = true;
+    Frustum view(viewProj);
+    auto toScreen = [&](const Vec4& c) {
+        float inv = 1.0f / c.w;
+        return Point{(c.x * inv * 0.5f + 0.5f) * float(width_), (c.y * inv * 0.5f + 0.5f) * float(height_),
+                     inv};
+    };
+    // Nearest first: a chunk already hidden by nearer ones can hide nothing more, and is skipped.
+    Vec3 eye = eyeOf(viewProj);
+    order_.clear();
+    for (const OccluderChunk& chunk : chunks)
+        if (((mask >> (chunk.layer & 31)) & 1u) && view.contains(chunk.bounds))
+            order_.push_back({distance(glm::clamp(eye, chunk.bounds.min, chunk.bounds.max), eye), &chunk});
+    std::sort(order_.begin(), order_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [_, at] : order_) {
+        const OccluderChunk& chunk = *at;
+        if (!seen(chunk.bounds)) continue;
+        examined_ += int(chunk.corners.size() / 3);
+        for (size_t k = 0; k + 3 <= chunk.corners.size(); k += 3) {
+            Vec4 clip[3];
+            bool allIn = true, anyIn = false;
+            for (int i = 0; i < 3; ++i) {
+                clip[i] = viewProj * Vec4(chunk.corners[k + i], 1);
+                bool in = nearSide(clip[i]) >= 0;
+                allIn = allIn && in, anyIn = anyIn || in;
+            }
+            if (!anyIn) continue;
+            if (allIn) {
+                rasterize(toScreen(clip[0]), toScreen(clip[1]), toScreen(clip[2]));
+                continue;
+            }
+            // Cut at the near plane: what is left is a triangle or a quad.
+            Vec4 kept[4];
+            int n = 0;
+            for (int i = 0; i < 3; ++i) {
+                const Vec4 &p = clip[i], &q = clip[(i + 1) % 3];
+                float dp = nearSide(p), dq = nearSide(q);
+                if (dp >= 0) kept[n++] = p;
+                if ((dp >= 0) != (dq >= 0)) kept[n++] = p + (q - p) * (dp / (dp - dq));
+            }
+            for (int i = 2; i < n; ++i)
+                rasterize(toScreen(kept[0]), toScreen(kept[i - 1]), toScreen(kept[i]));
+        }
+    }
+}
+
+void OcclusionBuffer::rasterize(const Point& a, const Point& b, const Point& c) {
+    float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (!(std::abs(area) > 1e-6f)) return;
+    float left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});
+    int y0 = std::max(0, int(std::ceil(std::min({a.y, b.y, c.y}) - 0.5f)));
+    int y1 = std::min(height_ - 1, int(std::floor(std::max({a.y, b.y, c.y}) - 0.5f)));
+    if (y0 > y1 || right < 0.5f || left > float(width_) - 0.5f) return;
+    ++drawn_;
+    // Edge functions, positive inside whichever way the triangle winds; one over depth is a plane
+    // across the screen.
+    float s = area > 0 ? 1.0f : -1.0f;
+    auto edge = [s](const Point& p, const Point& q) {
+        return Vec3{s * (p.y - q.y), s * (q.x - p.x), s * (p.x * q.y - p.y * q.x)};
+    };
+    const Vec3 edges[3] = {edge(b, c), edge(c, a), edge(a, b)};
+    float inv = 1.0f / area;
+    float dzdx = ((b.invW - a.invW) * (c.y - a.y) - (c.invW - a.invW) * (b.y - a.y)) * inv;
+    float dzdy = ((c.invW - a.invW) * (b.x - a.x) - (b.invW - a.invW) * (c.x - a.x)) * inv;
+    // The farthest the plane reaches within a pixel lies half a pixel off its centre each way.
+    float spread = 0.5f * (std::abs(dzdx) + std::abs(dzdy));
+    // Each edge bounds a row's span on one side: x = slope * y + offset where it crosses the row.
+    float slope[3], offset[3];
+    int side[3];  // +1: the span starts at the crossing; -1: it ends there; 0: the edge runs along rows
+    for (int i = 0; i < 3; ++i) {
+        const Vec3& e = edges[i];
+        side[i] = e.x > 0 ? 1 : e.x < 0 ? -1 : 0;
+        slope[i] = side[i] ? -e.y / e.x : 0;
+        offset[i] = side[i] ? -e.z / e.x : 0;
+    }
+    for (int y = y0; y <= y1; ++y) {
+        float py = float(y) + 0.5f;
+        // The row's span: where every edge function is at least zero.
+        float lo = left, hi = right;
+        for (int i = 0; i < 3; ++i) {
+            float at = slope[i] * py + offset[i];
+            if (side[i] > 0)
+                lo = std::max(lo, at);
+            else if (side[i] < 0)
+                hi = std::min(hi, at);
+            else if (edges[i].y * py + edges[i].z < 0)
+                lo = hi + 1;
+        }
+        int x0 = std::max(0, int(std::ceil(lo - 0.5f))),
+            x1 = std::min(width_ - 1, int(std::floor(hi - 0.5f)));
+        if (x0 > x1) continue;
+        float* row = &nearness_[size_t(y) * size_t(width_)];
+        float base = a.invW + dzdy * (py - a.y) - dzdx * a.x - spread + dzdx * 0.5f;
+        for (int x = x0; x <= x1; ++x) row[x] = std::max(row[x], base + dzdx * float(x));
+    }
+}
+
+bool OcclusionBuffer::seen(const Bounds& box) const {
+    if (!ready_ || !box.valid()) return true;
+    float minX = kNone, minY = kNone, maxX = -kNone, maxY = -kNone, nearest = kNone;
+    for (int i = 0; i < 8; ++i) {
+        Vec4 c = viewProj_ * Vec4(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                                  i & 4 ? box.max.z : box.min.z, 1);
+        if (nearSide(c) <= 0) return true;
+        float x = (c.x / c.w * 0.5f + 0.5f) * float(width_), y = (c.y / c.w * 0.5f + 0.5f) * float(height_);
+        minX = std::min(minX, x), maxX = std::max(maxX, x);
+        minY = std::min(minY, y), maxY = std::max(maxY, y);
+        nearest = std::min(nearest, c.w);  // depth is linear along the box: its nearest is a corner
+    }
+    // The pixels the box touches and a ring around them: an occluder's edge may cover a pixel's
+    // centre while what is behind still shows through the rest of that pixel.
+    int x0 = std::max(0, int(std::floor(minX)) - 1), x1 = std::min(width_ - 1, int(std::floor(maxX)) + 1);
+    int y0 = std::max(0, int(std::floor(minY)) - 1), y1 = std::min(height_ - 1, int(std::floor(maxY)) + 1);
+    if (x0 > x1 || y0 > y1) return true;  // off the picture: the frustum decides
+    // Hidden where the occluder is nearer than the box by more than the slack.
+    float needed = nearest > kSlack ? 1.0f / (nearest - kSlack) : kNone;
+    for (int y = y0; y <= y1; ++y) {
+        const float* row = &nearness_[size_t(y) * size_t(width_)];
+        for (int x = x0; x <= x1; ++x)
+            if (!(row[x] > needed)) return true;
+    }
+    return false;
+}
+
+}  // namespace tov
