@@ -162,7 +162,7 @@ void SeaSurface::shape(double seconds) {
         float foam = 1 - std::clamp((s.distance - reach) / 0.9f, 0.0f, 1.0f);
         mesh_->colors[s.vertex] = lerp(still[s.vertex].water, foamColor, foam * 0.95f);
     }
-    mesh_->touch();
+    mesh_->touchVertices();
 }
 
 void SeaSurface::onFrame() { shape(time().sceneNow); }

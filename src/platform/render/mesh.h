@@ -56,11 +56,19 @@ public:
     /// Appends another mesh carried by a transform (colours and uvs kept, skinning dropped).
     void append(const Mesh& other, const Mat4& transform);
     /// Marks the data changed, so that the graphics card's copy is refreshed.
-    void touch() { ++version; }
+    void touch() {
+        ++version;
+        ++layout;
+    }
+    /// Marks only the vertices' values changed (their count, the triangles and which vertices lie
+    /// together are as before): the card's copy is refreshed in place, much more cheaply. A mesh
+    /// reshaped every frame, such as the sea, says this.
+    void touchVertices() { ++version; }
 
     /// Unique among meshes; the renderer keys its copies by it.
     const uint64_t id;
     uint32_t version = 0;
+    uint32_t layout = 0;  ///< counts the changes beyond the vertices' values
 };
 using MeshPtr = std::shared_ptr<Mesh>;
 

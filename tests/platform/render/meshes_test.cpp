@@ -44,6 +44,73 @@ TEST_F(Meshes, ASkinnedMeshFollowsItsBone) {
     EXPECT_TRUE(red(at(*picture(), cam.worldToScreen({0, 0.25f, 0})))) << "the hips' part stayed";
 }
 
+TEST_F(Meshes, AVertexMovesByEachOfItsBonesShares) {
+    // Small squares, one above another, each carried by three bones of its own; each square's first
+    // bone moves 1.2 m aside, the others stay. A square lands where its shares put it: two bones
+    // halved, or three bones in fifths and tenths (which, read as two, would land elsewhere).
+    struct Case {
+        const char* what;
+        Vec4 shares;
+        float landsAt;
+    } cases[] = {{"two bones, half each", {0.5f, 0.5f, 0, 0}, 0.6f},
+                 {"three bones", {0.4f, 0.3f, 0.3f, 0}, 0.48f},
+                 {"one bone", {1, 0, 0, 0}, 1.2f}};
+    auto height = [](size_t i) { return 0.6f + 0.4f * float(i); };
+    Scene& s = open([&](Scene& s) {
+        plainCamera(s, {0.6f, 1, -4}, {0.6f, 1, 0});
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            auto mesh = std::make_shared<Mesh>();
+            float y = height(i);
+            for (Vec2 p : {Vec2{-0.1f, -0.1f}, Vec2{-0.1f, 0.1f}, Vec2{0.1f, 0.1f}, Vec2{0.1f, -0.1f}}) {
+                mesh->positions.push_back({p.x, y + p.y, 0});
+                mesh->normals.push_back({0, 0, -1});
+                mesh->boneIndices.push_back({0, 1, 2, 0});
+                mesh->boneWeights.push_back(cases[i].shares);
+            }
+            mesh->indices = {0, 1, 2, 0, 2, 3};
+            mesh->recalculateBounds();
+            Object& o = s.create("Square");
+            auto& r = o.add<SkinnedMeshRenderer>();
+            r.mesh = mesh;
+            r.materials = {unlit({1, 0, 0})};
+            for (const char* name : {"A", "B", "C"}) r.bones.push_back(Ref<Object>(&s.create(name, &o)));
+            r.bindToCurrentPose();
+        }
+    });
+    for (auto* r : s.findAll<SkinnedMeshRenderer>()) r->object().find("A")->setLocalPosition({1.2f, 0, 0});
+    frame();
+    Camera& cam = *Camera::main(s);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        EXPECT_TRUE(red(at(*picture(), cam.worldToScreen({c.landsAt, height(i), 0})))) << c.what;
+        EXPECT_FALSE(red(at(*picture(), cam.worldToScreen({c.landsAt + 0.15f, height(i), 0})))) << c.what;
+        EXPECT_FALSE(red(at(*picture(), cam.worldToScreen({c.landsAt - 0.15f, height(i), 0})))) << c.what;
+    }
+}
+
+TEST_F(Meshes, AMeshReshapedInPlaceIsDrawnAsReshaped) {
+    auto mesh = boxMesh({0.4f, 0.4f, 0.4f});
+    Scene& s = open([&](Scene& s) {
+        plainCamera(s, {0, 1, -4}, {0, 1, 0});
+        addMesh(s, "Wave", mesh, unlit({1, 0, 0}), {0, 1, 0});
+    });
+    Camera& cam = *Camera::main(s);
+    Vec2 here = cam.worldToScreen({0, 1, 0}), there = cam.worldToScreen({0.8f, 1, 0});
+    ASSERT_TRUE(red(at(*picture(), here)));
+    for (int step = 1; step <= 2; ++step) {  // the first change keeps the layout, the second reuses it
+        for (Vec3& p : mesh->positions) p.x += 0.4f;
+        mesh->touchVertices();
+        frame();
+    }
+    EXPECT_FALSE(red(at(*picture(), here)));
+    EXPECT_TRUE(red(at(*picture(), there)));
+    // A change of triangles says touch(): the card's copy is made again in full.
+    mesh->indices.resize(mesh->indices.size() / 2);
+    mesh->touch();
+    frame();
+    EXPECT_EQ(display().stats().triangles, 6);
+}
+
 TEST_F(Meshes, BlendShapeWeightsMoveTheVertices) {
     Scene& s = open([](Scene& s) {
         plainCamera(s, {0, 1, -4}, {0, 1, 0});

@@ -117,24 +117,25 @@ const Mesh* FrameRenderer::meshFor(MeshRenderer& r, const Camera* lodCamera, boo
     return m ? m.get() : r.mesh.get();
 }
 
-GLuint FrameRenderer::vaoFor(MeshRenderer& r, const Mesh* mesh) {
+GLuint FrameRenderer::vaoFor(MeshRenderer& r, const Mesh* mesh, bool* twoBones) {
     auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&r);
+    // The card's copy is keyed by the shared pointer the level or the renderer holds.
+    const GpuMesh* g = nullptr;
+    if (mesh == r.mesh.get())
+        g = gpu_.mesh(r.mesh);
+    else if (auto* lod = r.object().get<LodGroup>())
+        for (auto& l : lod->levels)
+            if (l.mesh.get() == mesh) {
+                g = gpu_.mesh(l.mesh);
+                break;
+            }
+    if (twoBones) *twoBones = g && g->twoBones;
+    // A face mixing its expressions draws from its own positions, with the mesh's other streams.
     if (skinned && mesh == r.mesh.get()) {
         auto it = skins_.find(skinned);
         if (it != skins_.end() && it->second.blended && it->second.vao) return it->second.vao;
     }
-    // The card's copy is keyed by the shared pointer the level or the renderer holds.
-    if (mesh == r.mesh.get()) {
-        const GpuMesh* g = gpu_.mesh(r.mesh);
-        return g ? g->vao : 0;
-    }
-    if (auto* lod = r.object().get<LodGroup>())
-        for (auto& l : lod->levels)
-            if (l.mesh.get() == mesh) {
-                const GpuMesh* g = gpu_.mesh(l.mesh);
-                return g ? g->vao : 0;
-            }
-    return 0;
+    return g ? g->vao : 0;
 }
 
 const DepthOfField* FrameRenderer::depthOfField(const Camera* main, IVec2 picture) const {

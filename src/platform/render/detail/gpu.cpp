@@ -3,8 +3,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
-#include <map>
-#include <tuple>
+#include <unordered_map>
 
 #include "platform/log/log.h"
 #include "platform/render/detail/overlay.h"
@@ -23,19 +22,49 @@ struct Stream1 {
 
 uint8_t byte(float v) { return uint8_t(std::lround(clamp01(v) * 255.0f)); }
 
+// For each vertex, the first vertex at the same place (to a tenth of a millimetre).
+std::vector<uint32_t> samePlaces(const Mesh& m) {
+    struct Key {
+        int x, y, z;
+        bool operator==(const Key& o) const { return x == o.x && y == o.y && z == o.z; }
+    };
+    struct Hash {
+        size_t operator()(const Key& k) const {
+            return size_t(uint32_t(k.x)) * 73856093u ^ size_t(uint32_t(k.y)) * 19349663u ^
+                   size_t(uint32_t(k.z)) * 83492791u;
+        }
+    };
+    std::unordered_map<Key, uint32_t, Hash> first;
+    first.reserve(m.positions.size());
+    std::vector<uint32_t> out(m.positions.size());
+    for (size_t i = 0; i < m.positions.size(); ++i) {
+        Vec3 p = m.positions[i];
+        Key k{int(std::lround(p.x * 1e4f)), int(std::lround(p.y * 1e4f)), int(std::lround(p.z * 1e4f))};
+        out[i] = first.emplace(k, uint32_t(i)).first->second;
+    }
+    return out;
+}
+
 // Normals averaged over every vertex at the same place, so that an outline hull pushed along them
 // stays closed at hard edges.
-std::vector<Vec3> smoothNormals(const Mesh& m) {
-    std::map<std::tuple<int, int, int>, Vec3> sum;
-    auto key = [](Vec3 p) {
-        return std::tuple{int(std::lround(p.x * 1e4f)), int(std::lround(p.y * 1e4f)),
-                          int(std::lround(p.z * 1e4f))};
-    };
+std::vector<Vec3> smoothNormals(const Mesh& m, const std::vector<uint32_t>& samePlace) {
+    std::vector<Vec3> sum(m.positions.size(), Vec3{0});
     for (size_t i = 0; i < m.positions.size(); ++i)
-        sum[key(m.positions[i])] += i < m.normals.size() ? m.normals[i] : Vec3{0};
+        sum[samePlace[i]] += i < m.normals.size() ? m.normals[i] : Vec3{0};
     std::vector<Vec3> out(m.positions.size());
-    for (size_t i = 0; i < m.positions.size(); ++i) out[i] = normalized(sum[key(m.positions[i])]);
+    for (size_t i = 0; i < m.positions.size(); ++i) out[i] = normalized(sum[samePlace[i]]);
     return out;
+}
+
+// The share of a vertex beyond its first two bones that may be dropped unseen: a hundredth of a
+// bone's movement, under a millimetre on a figure.
+constexpr float kNegligibleShare = 0.01f;
+
+bool fitsTwoBones(const Mesh& m) {
+    if (m.boneWeights.empty()) return false;
+    for (const Vec4& w : m.boneWeights)
+        if (w.z + w.w > kNegligibleShare * (w.x + w.y + w.z + w.w)) return false;
+    return true;
 }
 
 void bindStream0(GLuint buffer) {
@@ -89,9 +118,18 @@ GpuContext::~GpuContext() {
 
 void GpuContext::upload(GpuMesh& g, const Mesh& m) {
     size_t n = m.positions.size();
+    // Only the vertices' values changed: the buffers are rewritten in place, the triangles stay.
+    bool again = g.vao != 0;
+    bool inPlace = again && g.layout == m.layout && g.vertexCount == int(n) &&
+                   g.indexCount == int(m.indices.size()) && g.samePlace.size() == n;
+    std::vector<uint32_t> found;
+    if (!inPlace) found = samePlaces(m);
+    std::vector<Vec3> smooth = smoothNormals(m, inPlace ? g.samePlace : found);
+    // A mesh that changed once is likely to change again: it keeps what lies together. One drawn
+    // as it was made does not hold that memory.
+    if (again && !inPlace) g.samePlace = std::move(found);
     std::vector<float> s0(n * 6);
     std::vector<Stream1> s1(n);
-    std::vector<Vec3> smooth = smoothNormals(m);
     for (size_t i = 0; i < n; ++i) {
         Vec3 nr = i < m.normals.size() ? m.normals[i] : kUp;
         float* v = &s0[i * 6];
@@ -110,6 +148,15 @@ void GpuContext::upload(GpuMesh& g, const Mesh& m) {
         if (i < m.boneWeights.size())
             for (int k = 0; k < 4; ++k) o.weights[k] = byte(m.boneWeights[i][k]);
     }
+    g.version = m.version;
+    g.twoBones = fitsTwoBones(m);
+    if (inPlace) {
+        glBindBuffer(GL_ARRAY_BUFFER, g.stream0);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(s0.size() * 4), s0.data());
+        glBindBuffer(GL_ARRAY_BUFFER, g.stream1);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(s1.size() * sizeof(Stream1)), s1.data());
+        return;
+    }
     if (!g.vao) {
         glGenVertexArrays(1, &g.vao);
         GLuint b[3];
@@ -127,7 +174,8 @@ void GpuContext::upload(GpuMesh& g, const Mesh& m) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(m.indices.size() * 4), m.indices.data(), GL_STATIC_DRAW);
     glBindVertexArray(0);
     g.indexCount = int(m.indices.size());
-    g.version = m.version;
+    g.vertexCount = int(n);
+    g.layout = m.layout;
 }
 
 const GpuMesh* GpuContext::mesh(const MeshPtr& m) {

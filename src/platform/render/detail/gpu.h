@@ -30,8 +30,14 @@ enum Attribute : GLuint {
 /// the rest.
 struct GpuMesh {
     GLuint vao = 0, stream0 = 0, stream1 = 0, ibo = 0;
-    int indexCount = 0;
-    uint32_t version = 0;
+    int indexCount = 0, vertexCount = 0;
+    /// Every vertex moves with two bones at most (the rest of its shares are negligible): the
+    /// shader may skin it with half the work.
+    bool twoBones = false;
+    uint32_t version = 0, layout = 0;
+    /// Per vertex, the first vertex at the same place: the corners whose normals are averaged for
+    /// an outline's hull. Kept while the mesh's layout stays the same.
+    std::vector<uint32_t> samePlace;
     std::weak_ptr<Mesh> owner;
 };
 

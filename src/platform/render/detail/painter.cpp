@@ -41,8 +41,9 @@ Painter::Program& Painter::program(int variant) {
     auto it = programs_.find(variant);
     if (it != programs_.end()) return it->second;
     std::string defines;
-    const std::pair<int, const char*> names[] = {{kSkin, "SKIN"},     {kHull, "HULL"},   {kDepth, "DEPTH"},
-                                                 {kShadow, "SHADOW"}, {kUnlit, "UNLIT"}, {kCutout, "CUTOUT"}};
+    const std::pair<int, const char*> names[] = {
+        {kSkin, "SKIN"},   {kHull, "HULL"},     {kDepth, "DEPTH"}, {kShadow, "SHADOW"},
+        {kUnlit, "UNLIT"}, {kCutout, "CUTOUT"}, {kRim, "RIM"},     {kTwoBones, "TWO_BONES"}};
     for (auto [bit, name] : names)
         if (variant & bit) defines += std::string("#define ") + name + "\n";
     Program p;
@@ -99,7 +100,7 @@ void Painter::setMaterial(Program& p, const Material& m, int variant) {
 void Painter::draw(const DrawItem& item, int variant) {
     if (!item.vao || !item.count || !item.material) return;
     const Material& m = *item.material;
-    if (item.bones) variant |= kSkin;
+    if (item.bones) variant |= item.twoBones ? kSkin | kTwoBones : kSkin;
     if (m.unlit && !(variant & (kHull | kDepth))) variant |= kUnlit;
     if (!(variant & (kHull | kDepth)) && m.getFloat("alphaCutoff") > 0) variant |= kCutout;
     if (!(variant & (kHull | kDepth | kUnlit)) && m.getFloat("rim") > 0) variant |= kRim;

@@ -10,7 +10,16 @@
 
 namespace tov {
 
-enum Variant : int { kSkin = 1, kHull = 2, kDepth = 4, kShadow = 8, kUnlit = 16, kCutout = 32, kRim = 64 };
+enum Variant : int {
+    kSkin = 1,
+    kHull = 2,
+    kDepth = 4,
+    kShadow = 8,
+    kUnlit = 16,
+    kCutout = 32,
+    kRim = 64,
+    kTwoBones = 128
+};
 
 /// What every draw of one pass shares.
 struct PassState {
@@ -41,7 +50,8 @@ struct DrawItem {
     Mat4 model{1};
     const std::vector<Vec4>* bones = nullptr;  ///< 3 rows per bone; null when rigid
     bool receiveShadows = true;
-    float distance = 0;  ///< metres from the eye
+    float distance = 0;     ///< metres from the eye
+    bool twoBones = false;  ///< skinned with two bones a vertex at most
 };
 
 class Painter {

@@ -2,6 +2,7 @@
 // Internal to the renderer: the shaders' sources. One surface shader serves every mesh; defines
 // choose its variant:
 //   SKIN    bones move the vertices (64 bones as 3x4 rows)
+//   TWO_BONES  with SKIN: no vertex has more than two bones, so only two are read
 //   HULL    the outline: the back faces pushed out along smoothed normals by a width in pixels
 //   DEPTH   only depth, for the sun's shadow map
 //   SHADOW  the surface reads the sun's shadow map
@@ -30,10 +31,18 @@ out vec3 vNormal; out vec4 vColor; out vec2 vUv; out vec3 vView; out float vFog;
 void main() {
     vec4 p = vec4(aPos, 1.0); vec3 n = aNormal; vec3 s = aSmooth;
 #ifdef SKIN
+#ifdef TWO_BONES
+    // Each bone read costs a gather per vertex in a software driver: half the reads, half the cost.
+    ivec2 b = ivec2(aBones.xy) * 3; vec2 w = aWeights.xy / max(aWeights.x + aWeights.y, 1e-4);
+    vec4 r0 = uBones[b.x] * w.x + uBones[b.y] * w.y;
+    vec4 r1 = uBones[b.x+1] * w.x + uBones[b.y+1] * w.y;
+    vec4 r2 = uBones[b.x+2] * w.x + uBones[b.y+2] * w.y;
+#else
     ivec4 b = ivec4(aBones) * 3; vec4 w = aWeights / max(dot(aWeights, vec4(1.0)), 1e-4);
     vec4 r0 = uBones[b.x] * w.x + uBones[b.y] * w.y + uBones[b.z] * w.z + uBones[b.w] * w.w;
     vec4 r1 = uBones[b.x+1] * w.x + uBones[b.y+1] * w.y + uBones[b.z+1] * w.z + uBones[b.w+1] * w.w;
     vec4 r2 = uBones[b.x+2] * w.x + uBones[b.y+2] * w.y + uBones[b.z+2] * w.z + uBones[b.w+2] * w.w;
+#endif
     p = vec4(dot(r0, p), dot(r1, p), dot(r2, p), 1.0);
     n = vec3(dot(r0.xyz, n), dot(r1.xyz, n), dot(r2.xyz, n));
     s = vec3(dot(r0.xyz, s), dot(r1.xyz, s), dot(r2.xyz, s));
