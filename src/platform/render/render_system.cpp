@@ -80,6 +80,7 @@ void RenderSystem::drawNow() {
         impl_->frame = std::make_unique<FrameRenderer>(scene(), *d->gpu());
     }
     d->markDrawStart();
+    impl_->frame->cullHidden = cullHidden;
     impl_->frame->draw(*d, environment, {staticCellSize, staticCellHeight}, stats_);
 }
 

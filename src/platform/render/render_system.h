@@ -50,10 +50,14 @@ public:
     float staticCellSize = 4, staticCellHeight = 0;
     /// Merges the static scenery again (after it was moved or changed).
     void invalidateStatic();
+    /// Leaves out what the scenery's walls, floors and roofs hide from a camera. Off draws it all,
+    /// for the same picture at more cost.
+    bool cullHidden = true;
 
     struct Stats {
         int drawn = 0;          ///< renderers drawn by the last camera
-        int culled = 0;         ///< renderers left out by it (frustum, layer, range, level)
+        int culled = 0;         ///< renderers left out by it (frustum, layer, range, level, hidden)
+        int hidden = 0;         ///< renderers and scenery cells left out as hidden behind scenery
         int outlined = 0;       ///< renderers given an outline
         int staticBatches = 0;  ///< merged scenery buffers drawn
         int staticMerged = 0;   ///< renderers merged into them

@@ -23,6 +23,7 @@ std::vector<OccluderChunk> walls() {
     quad(front, {-1, 0, 0}, {-1, 1, 0}, {1, 1, 0}, {1, 0, 0});
     quad(front, {-1, 2.5f, 0}, {-1, 4, 0}, {1, 4, 0}, {1, 2.5f, 0});
     quad(side, {-1.5f, 0, -30}, {-1.5f, 4, -30}, {-1.5f, 4, -4}, {-1.5f, 0, -4});
+    front.twoSided = side.twoSided = true;
     return {front, side};
 }
 
@@ -66,6 +67,18 @@ TEST(OcclusionBuffer, AWallCutByTheNearPlaneStillHides) {
     buffer.build(viewFrom({0, 1.75f, -8}, {-3, 1.75f, -12}), 16 / 9.0f, ~0u, walls());
     EXPECT_FALSE(buffer.seen(Bounds::around({-4, 1.5f, -12}, Vec3{0.4f}))) << "behind the side wall";
     EXPECT_TRUE(buffer.seen(Bounds::around({-1, 1.5f, -12}, Vec3{0.3f}))) << "on this side of it";
+}
+
+TEST(OcclusionBuffer, AOneSidedWallHidesOnlyFromItsFront) {
+    // The front wall's quads run clockwise seen from -z: that is their drawn side.
+    auto chunks = walls();
+    chunks[0].twoSided = false;
+    chunks.pop_back();
+    OcclusionBuffer buffer;
+    buffer.build(viewFrom({4, 1.75f, -10}, {4, 1.75f, 0}), 16 / 9.0f, ~0u, chunks);
+    EXPECT_FALSE(buffer.seen(Bounds::around({4, 1.5f, 3}, Vec3{0.4f}))) << "from the front";
+    buffer.build(viewFrom({4, 1.75f, 10}, {4, 1.75f, 0}), 16 / 9.0f, ~0u, chunks);
+    EXPECT_TRUE(buffer.seen(Bounds::around({4, 1.5f, -3}, Vec3{0.4f}))) << "through its undrawn back";
 }
 
 TEST(OcclusionBuffer, LayersTheCameraDoesNotDrawHideNothing) {

@@ -161,8 +161,10 @@ void FrameRenderer::collect(const Camera& camera, float far, const QualityRanges
         bool inRange = r->object().active() && seesLayer(camera, r->object().layer()) &&
                        d - glm::length(b.extents()) <= far;
         const Mesh* mesh = inRange ? meshFor(*r, lodCamera ? lodCamera : &camera) : nullptr;
-        if (!mesh || !view.contains(b) || !occlusion_.seen(b)) {
+        bool inView = mesh && view.contains(b), hidden = inView && !occlusion_.seen(b);
+        if (!inView || hidden) {
             stats.culled++;
+            stats.hidden += hidden;
             continue;
         }
         auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r);
@@ -223,8 +225,10 @@ void FrameRenderer::drawStatics(const Camera& camera, int variant, float detailR
         glDisable(GL_CULL_FACE);
         if (!group.material->doubleSided) glEnable(GL_CULL_FACE);
         stats.staticBatches += drawCells(group, variant, [&](const Bounds& b) {
-            return view.contains(b) && (!limited || nearestDistance(b, eye) <= detailRange) &&
-                   occlusion_.seen(b);
+            if (!view.contains(b) || (limited && nearestDistance(b, eye) > detailRange)) return false;
+            bool seen = occlusion_.seen(b);
+            stats.hidden += !seen;
+            return seen;
         });
     }
 }
@@ -233,7 +237,8 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
                                const QualityRanges& q, RenderSystem::Stats& stats) {
     float far = std::min(camera.farClip, q.draw);
     Mat4 proj = beginView(camera, px, outlineScale, env, far);
-    occlusion_.build(pass_.viewProj, camera.aspect(), camera.cullingMask, statics_.occluders());
+    if (cullHidden)
+        occlusion_.build(pass_.viewProj, camera.aspect(), camera.cullingMask, statics_.occluders());
     std::vector<Visible> opaque, clear;
     collect(camera, far, q, opaque, clear, stats);
     glEnable(GL_DEPTH_TEST);

@@ -36,6 +36,7 @@ public:
     void draw(Display& display, const Environment& env, Vec2 staticCell, RenderSystem::Stats& stats);
     void invalidateStatic() { statics_.invalidate(); }
     GpuContext& gpu() const { return gpu_; }
+    bool cullHidden = true;  ///< see RenderSystem::cullHidden
 
 private:
     struct Skin {

@@ -60,7 +60,7 @@ void OcclusionBuffer::build(const Mat4& viewProj, float aspect, uint32_t mask,
             }
             if (!anyIn) continue;
             if (allIn) {
-                rasterize(toScreen(clip[0]), toScreen(clip[1]), toScreen(clip[2]));
+                rasterize(toScreen(clip[0]), toScreen(clip[1]), toScreen(clip[2]), chunk.twoSided);
                 continue;
             }
             // Cut at the near plane: what is left is a triangle or a quad.
@@ -73,14 +73,15 @@ void OcclusionBuffer::build(const Mat4& viewProj, float aspect, uint32_t mask,
                 if ((dp >= 0) != (dq >= 0)) kept[n++] = p + (q - p) * (dp / (dp - dq));
             }
             for (int i = 2; i < n; ++i)
-                rasterize(toScreen(kept[0]), toScreen(kept[i - 1]), toScreen(kept[i]));
+                rasterize(toScreen(kept[0]), toScreen(kept[i - 1]), toScreen(kept[i]), chunk.twoSided);
         }
     }
 }
 
-void OcclusionBuffer::rasterize(const Point& a, const Point& b, const Point& c) {
+void OcclusionBuffer::rasterize(const Point& a, const Point& b, const Point& c, bool twoSided) {
+    // Positive when the corners run anticlockwise on the screen: the back of a one-sided surface.
     float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    if (!(std::abs(area) > 1e-6f)) return;
+    if (!(std::abs(area) > 1e-6f) || (area > 0 && !twoSided)) return;
     float left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});
     int y0 = std::max(0, int(std::ceil(std::min({a.y, b.y, c.y}) - 0.5f)));
     int y1 = std::min(height_ - 1, int(std::floor(std::max({a.y, b.y, c.y}) - 0.5f)));

@@ -19,6 +19,9 @@ namespace tov {
 struct OccluderChunk {
     Bounds bounds;
     int layer = 0;
+    /// Its triangles hide what is behind them from either side. Otherwise only from the front
+    /// (clockwise on the screen), as the renderer draws them: a wall seen from behind is not drawn.
+    bool twoSided = false;
     std::vector<Vec3> corners;  ///< three per triangle, in the world
 };
 
@@ -41,7 +44,7 @@ private:
     struct Point {
         float x, y, invW;  // in pixels; one over the view depth
     };
-    void rasterize(const Point& a, const Point& b, const Point& c);
+    void rasterize(const Point& a, const Point& b, const Point& c, bool twoSided);
     Mat4 viewProj_{1};
     int width_ = 0, height_ = 0;
     // Per pixel: one over the farthest view depth its occluder reaches within it, 0 where none.

@@ -138,8 +138,8 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, Vec2 cell
     std::map<GroupKey, size_t> groupIndex;
     std::map<std::tuple<size_t, int, int, int, int>, size_t> pieceIndex;
     float cell = std::max(cellSize.x, 1.0f), band = cellSize.y > 0 ? cellSize.y : 1e9f;
-    std::unordered_map<uint64_t, uint32_t> remap;                    // (piece, source vertex) -> its vertex
-    std::map<std::tuple<int, int, int, int>, size_t> occluderIndex;  // (layer, cell) -> chunk
+    std::unordered_map<uint64_t, uint32_t> remap;  // (piece, source vertex) -> its vertex
+    std::map<std::tuple<int, bool, int, int, int>, size_t> occluderIndex;  // (layer, sides, cell) -> chunk
     for (MeshRenderer* r : statics) {
         const Mesh& m = *r->mesh;
         WorldVertices world(m, r->object().worldMatrix());
@@ -168,9 +168,9 @@ void StaticBatches::rebuild(const std::vector<MeshRenderer*>& statics, Vec2 cell
                 int cx = int(std::floor(mid.x / cell)), cy = int(std::floor((mid.y + 0.05f) / band)),
                     cz = int(std::floor(mid.z / cell));
                 if (occludes && glm::length(glm::cross(b - a, c - a)) * 0.5f >= kOccluderArea) {
-                    auto [o, fresh] =
-                        occluderIndex.emplace(std::tuple{r->object().layer(), cx, cy, cz}, occluders_.size());
-                    if (fresh) occluders_.push_back({{}, r->object().layer(), {}});
+                    auto [o, fresh] = occluderIndex.emplace(
+                        std::tuple{r->object().layer(), mat->doubleSided, cx, cy, cz}, occluders_.size());
+                    if (fresh) occluders_.push_back({{}, r->object().layer(), mat->doubleSided, {}});
                     OccluderChunk& chunk = occluders_[o->second];
                     chunk.corners.insert(chunk.corners.end(), {a, b, c});
                     chunk.bounds.add(a), chunk.bounds.add(b), chunk.bounds.add(c);
