@@ -89,5 +89,38 @@ TEST_F(LodShadows, TheShadowMapDrawsTheCoarserLevelItIsGiven) {
     EXPECT_EQ(triangles[0] - triangles[1], 50 * 12) << "the hidden boxes left out of the shadow map";
 }
 
+TEST_F(LodShadows, TheSceneryShadowsAreKeptWhileWhatMovesIsDrawnEachFrame) {
+    display().setQuality(kQualityMedium);
+    Scene& s = open([](Scene& s) {
+        addCamera(s, {12, 7, 0}, {0, 0, 0});
+        addSun(s, {0, -1, 0.6f});
+        addMesh(s, "Ground", planeMesh(60), white(), {0, 0, 0}).isStatic = true;
+        addMesh(s, "Pillar", pillar(50), white(), {0, 1.5f, 0}).isStatic = true;
+        addMesh(s, "Crate", boxMesh({1, 1, 1}), white(), {0, 0.5f, -6});
+    });
+    Camera& cam = *Camera::main(s);
+    auto shaded = [&](Vec3 p) {
+        ImagePtr img = picture();
+        return brightness(at(*img, cam.worldToScreen({p.x, 0, -9}))) >
+               brightness(at(*img, cam.worldToScreen(p))) + 0.2f;
+    };
+    s.system<RenderSystem>().invalidateStatic();  // merged again: its shadows are drawn afresh
+    frame();
+    int drawing = display().stats().triangles;
+    frame();
+    EXPECT_LE(display().stats().triangles, drawing - 50 * 12)
+        << "the scenery's shadows are kept, not drawn again";
+    EXPECT_TRUE(shaded({0, 0, 2.2f})) << "the pillar's kept shadow";
+    EXPECT_TRUE(shaded({0, 0, -5.2f})) << "the crate's";
+    s.find("Crate")->setPosition({0, 0.5f, 6});
+    frame();
+    EXPECT_FALSE(shaded({0, 0, -5.2f})) << "the crate's shadow went with it";
+    EXPECT_TRUE(shaded({0, 0, 6.8f}));
+    EXPECT_TRUE(shaded({0, 0, 2.2f})) << "and the pillar's stayed";
+    s.find("Pillar")->setActive(false);  // the scenery changed: its shadows are drawn again
+    frame();
+    EXPECT_FALSE(shaded({0, 0, 2.2f}));
+}
+
 }  // namespace
 }  // namespace tov::test

@@ -1,6 +1,7 @@
 // The passes of one camera: sky, opaque surfaces, scenery, outlines, ground shadows, decals,
 // transparent surfaces and particles.
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/detail/frame_renderer.h"
 #include "platform/render/effects.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr float kSunTintShare = 0.45f;
 // The share of the details' range within which they cast shadows.
 constexpr float kDetailShadowShare = 0.5f;
+// How much further than the shadows' range the scenery's kept shadow map reaches.
+constexpr float kStillShadowReach = 1.2f;
 }  // namespace
 
 namespace {
@@ -50,17 +53,48 @@ void FrameRenderer::shadowPass(const Camera& camera, const Light& light, const Q
     pass.viewProj = shadow_.viewProj();
     pass.serial = ++pass_.serial;
     painter_.beginPass(pass);
+    Vec3 eye = camera.object().position();
+    // What lies outside the map's box casts nothing into it (the box reaches back to the sun).
+    Frustum map(shadow_.viewProj());
+    if (shadow_.needsStill()) {
+        // The scenery's shadows, kept while the map stays put: from casters a little beyond the
+        // range, as the camera may walk a step before they are drawn again. Small things' shadows
+        // are as small: they are cast only as near as their details are drawn.
+        shadow_.beginStill();
+        glFrontFace(GL_CW);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        float detailShadow = q.detail > 0 ? std::min(q.shadow, q.detail * kDetailShadowShare) : q.shadow;
+        for (const StaticBatches::Group& group : statics_.groups()) {
+            if (!group.castShadows) continue;
+            float range = (group.fine ? detailShadow : q.shadow) * kStillShadowReach;
+            drawCells(group, kDepth,
+                      [&](const Bounds& b) { return nearestDistance(b, eye) <= range && map.contains(b); });
+        }
+        shadow_.endStill();
+    }
     shadow_.begin();
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    Vec3 eye = camera.object().position();
-    // What lies outside the map's box casts nothing into it (the box reaches back to the sun).
-    Frustum map(shadow_.viewProj());
+    // A shadow falls along the sun from its caster to the lowest ground at the latest: when all of
+    // that stretch is hidden from the camera, so is the shadow. (The occlusion picture is the main
+    // camera's, drawn before this pass, or empty.)
+    Vec3 sun = sunDirection(&light);
+    float ground = 0;
+    for (const StaticBatches::Group& g : statics_.groups()) ground = std::min(ground, g.bounds.min.y);
+    auto shadowSeen = [&](const Bounds& b) {
+        if (sun.y > -0.1f) return true;  // a low sun: the shadows reach too far to tell
+        Bounds swept = b;
+        swept.add(b.transformed(glm::translate(Mat4{1}, sun * ((b.max.y - ground) / -sun.y))));
+        return occlusion_.seen(swept);
+    };
     for (MeshRenderer* r : renderers_) {
         if (!r->castShadows || !r->object().active() || statics_.merged(r)) continue;
         Bounds b = r->worldBounds();
-        if (distance(b.center(), eye) > q.shadow + glm::length(b.extents()) || !map.contains(b)) continue;
+        if (distance(b.center(), eye) > q.shadow + glm::length(b.extents()) || !map.contains(b) ||
+            !shadowSeen(b))
+            continue;
         const Mesh* mesh = meshFor(*r, &camera, true);
         if (!mesh) continue;
         auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r);
@@ -71,14 +105,6 @@ void FrameRenderer::shadowPass(const Camera& camera, const Light& light, const Q
         item.twoBones = twoBones;
         drawRanges(painter_, item, *mesh, *r, kDepth, false, false);
         stats.shadowCasters++;
-    }
-    // Small things' shadows are as small: they are cast only as near as their details are drawn.
-    float detailShadow = q.detail > 0 ? std::min(q.shadow, q.detail * kDetailShadowShare) : q.shadow;
-    for (const StaticBatches::Group& group : statics_.groups()) {
-        if (!group.castShadows) continue;
-        float range = group.fine ? detailShadow : q.shadow;
-        drawCells(group, kDepth,
-                  [&](const Bounds& b) { return nearestDistance(b, eye) <= range && map.contains(b); });
     }
     shadow_.end();
     gl::check("shadow map");
@@ -104,6 +130,11 @@ void FrameRenderer::drawItems(const std::vector<Visible>& list, int variant, boo
     }
 }
 
+Mat4 FrameRenderer::viewProjection(const Camera& camera, float far) {
+    return glm::perspective(camera.fieldOfView * kDeg2Rad, camera.aspect(), camera.nearClip, far) *
+           camera.view();
+}
+
 Mat4 FrameRenderer::beginView(const Camera& camera, Rect px, float outlineScale, const Environment& env,
                               float far) {
     glViewport(GLint(px.x), GLint(px.y), GLsizei(px.w), GLsizei(px.h));
@@ -126,7 +157,7 @@ Mat4 FrameRenderer::beginView(const Camera& camera, Rect px, float outlineScale,
     glDisable(GL_SCISSOR_TEST);
 
     Mat4 proj = glm::perspective(camera.fieldOfView * kDeg2Rad, camera.aspect(), camera.nearClip, far);
-    pass_.viewProj = proj * camera.view();
+    pass_.viewProj = viewProjection(camera, far);
     pass_.camPos = camera.object().position();
     pass_.sunDir = sunDirection(light_);
     Color sun = light_ ? light_->color : Color{1, 0.985f, 0.96f};
@@ -237,7 +268,9 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
                                const QualityRanges& q, RenderSystem::Stats& stats) {
     float far = std::min(camera.farClip, q.draw);
     Mat4 proj = beginView(camera, px, outlineScale, env, far);
-    if (cullHidden)
+    if (!cullHidden)
+        occlusion_.clear();
+    else if (!occlusion_.builtFor(pass_.viewProj))
         occlusion_.build(pass_.viewProj, camera.aspect(), camera.cullingMask, statics_.occluders());
     std::vector<Visible> opaque, clear;
     collect(camera, far, q, opaque, clear, stats);
@@ -271,7 +304,6 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
         painter_.beginPass(pass_);
     }
     drawItems(clear, lit | kTransparentPass, false, 0);
-    occlusion_.clear();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     if (keepAlpha) glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);

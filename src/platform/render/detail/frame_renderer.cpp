@@ -161,7 +161,9 @@ void FrameRenderer::draw(Display& display, const Environment& env, Vec2 staticCe
     std::vector<MeshRenderer*> statics;
     for (MeshRenderer* r : renderers_)
         if (mergeable(*r)) statics.push_back(r);
-    statics_.refresh(statics, staticCell, gpu_);
+    // The scenery's kept shadows are drawn again when it changed, or the quality did.
+    if (statics_.refresh(statics, staticCell, gpu_) || quality_ != shadowQuality_) shadow_.invalidateStill();
+    shadowQuality_ = quality_;
     stats.staticMerged = statics_.memberCount();
     for (MeshRenderer* r : renderers_)
         if (auto* s = dynamic_cast<SkinnedMeshRenderer*>(r); s && r->object().active()) prepareSkin(*s);
@@ -186,6 +188,12 @@ void FrameRenderer::draw(Display& display, const Environment& env, Vec2 staticCe
             }
 
     shadowsOn_ = quality_ >= kQualityMedium && light_ && light_->shadows && main;
+    occlusion_.clear();
+    // What the main camera will not see casts no shadow it could see: its picture of what the
+    // scenery hides is drawn first, for the shadow map and then for the camera itself.
+    if (shadowsOn_ && cullHidden && main->targetTexture < 0)
+        occlusion_.build(viewProjection(*main, std::min(main->farClip, q.draw)), main->aspect(),
+                         main->cullingMask, statics_.occluders());
     if (shadowsOn_) shadowPass(*main, *light_, q, stats);
 
     IVec2 window = display.windowSize(), picture = display.pictureSize();
@@ -206,6 +214,7 @@ void FrameRenderer::draw(Display& display, const Environment& env, Vec2 staticCe
                    stats);
     }
     painter_.reset();
+    occlusion_.clear();
     if (lens)
         post_.apply(gpu_.resolvePicture(), window, *lens);
     else

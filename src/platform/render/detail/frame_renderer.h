@@ -65,6 +65,8 @@ private:
     GLuint vaoFor(MeshRenderer& r, const Mesh* mesh, bool* twoBones = nullptr);
     void shadowPass(const Camera& camera, const Light& light, const QualityRanges& q,
                     RenderSystem::Stats& stats);
+    /// A camera's projection times its view, drawn as far as `far`.
+    static Mat4 viewProjection(const Camera& camera, float far);
     /// Viewport, clearing and the pass's uniforms; gives the projection.
     Mat4 beginView(const Camera& camera, Rect pixels, float outlineScale, const Environment& env, float far);
     void collect(const Camera& camera, float far, const QualityRanges& q, std::vector<Visible>& opaque,
@@ -100,6 +102,7 @@ private:
     bool shadowsOn_ = false;
     PassState pass_;
     int quality_ = 0;
+    int shadowQuality_ = -1;  ///< the quality the scenery's kept shadows were drawn at
     /// This frame's depth of field: for the camera `focusCamera_`; other cameras drawn into the
     /// same picture write "sharp".
     const Camera* focusCamera_ = nullptr;

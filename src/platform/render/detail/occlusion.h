@@ -35,6 +35,8 @@ public:
     void build(const Mat4& viewProj, float aspect, uint32_t mask, const std::vector<OccluderChunk>& chunks);
     /// No occluders: everything is seen.
     void clear() { ready_ = false; }
+    /// Whether the picture holds the view of this view-projection already.
+    bool builtFor(const Mat4& viewProj) const { return ready_ && viewProj_ == viewProj; }
     /// False only when the whole box lies behind what was drawn.
     bool seen(const Bounds& box) const;
     /// Triangles drawn into the last picture.
