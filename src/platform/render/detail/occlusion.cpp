@@ -30,6 +30,7 @@ void OcclusionBuffer::build(const Mat4& viewProj, float aspect, uint32_t mask,
     width_ = kWidth;
     height_ = std::clamp(int(std::lround(kWidth / std::max(aspect, 0.1f))), 16, 4 * kWidth);
     nearness_.assign(size_t(width_) * size_t(height_), 0.0f);
+    tiles_.clear();  // until it is finished, boxes are tested pixel by pixel
     drawn_ = 0;
     examined_ = 0;
     ready_ = true;
@@ -76,6 +77,7 @@ void OcclusionBuffer::build(const Mat4& viewProj, float aspect, uint32_t mask,
                 rasterize(toScreen(kept[0]), toScreen(kept[i - 1]), toScreen(kept[i]), chunk.twoSided);
         }
     }
+    summarise();
 }
 
 void OcclusionBuffer::rasterize(const Point& a, const Point& b, const Point& c, bool twoSided) {
@@ -149,12 +151,35 @@ bool OcclusionBuffer::seen(const Bounds& box) const {
     if (x0 > x1 || y0 > y1) return true;  // off the picture: the frustum decides
     // Hidden where the occluder is nearer than the box by more than the slack.
     float needed = nearest > kSlack ? 1.0f / (nearest - kSlack) : kNone;
-    for (int y = y0; y <= y1; ++y) {
-        const float* row = &nearness_[size_t(y) * size_t(width_)];
-        for (int x = x0; x <= x1; ++x)
-            if (!(row[x] > needed)) return true;
-    }
+    auto pixelsHide = [&](int px0, int px1, int py0, int py1) {
+        for (int y = py0; y <= py1; ++y) {
+            const float* row = &nearness_[size_t(y) * size_t(width_)];
+            for (int x = px0; x <= px1; ++x)
+                if (!(row[x] > needed)) return false;
+        }
+        return true;
+    };
+    if (tiles_.empty()) return !pixelsHide(x0, x1, y0, y1);
+    // Tile by tile: a tile whose farthest occluder is near enough hides its part of the box at once.
+    for (int ty = y0 / kTile; ty <= y1 / kTile; ++ty)
+        for (int tx = x0 / kTile; tx <= x1 / kTile; ++tx) {
+            if (tiles_[size_t(ty * tilesWide_ + tx)] > needed) continue;
+            int px0 = std::max(x0, tx * kTile), px1 = std::min(x1, tx * kTile + kTile - 1);
+            int py0 = std::max(y0, ty * kTile), py1 = std::min(y1, ty * kTile + kTile - 1);
+            if (!pixelsHide(px0, px1, py0, py1)) return true;
+        }
     return false;
+}
+
+void OcclusionBuffer::summarise() {
+    tilesWide_ = (width_ + kTile - 1) / kTile;
+    int tall = (height_ + kTile - 1) / kTile;
+    tiles_.assign(size_t(tilesWide_ * tall), kNone);
+    for (int y = 0; y < height_; ++y) {
+        const float* row = &nearness_[size_t(y) * size_t(width_)];
+        float* tile = &tiles_[size_t(y / kTile * tilesWide_)];
+        for (int x = 0; x < width_; ++x) tile[x / kTile] = std::min(tile[x / kTile], row[x]);
+    }
 }
 
 }  // namespace tov

@@ -47,10 +47,15 @@ private:
         float x, y, invW;  // in pixels; one over the view depth
     };
     void rasterize(const Point& a, const Point& b, const Point& c, bool twoSided);
+    /// Each tile's least nearness: what every pixel of the tile is hidden behind.
+    void summarise();
+    static constexpr int kTile = 8;
     Mat4 viewProj_{1};
     int width_ = 0, height_ = 0;
     // Per pixel: one over the farthest view depth its occluder reaches within it, 0 where none.
     std::vector<float> nearness_;
+    std::vector<float> tiles_;  // per tile of kTile x kTile pixels, once the picture is finished
+    int tilesWide_ = 0;
     std::vector<std::pair<float, const OccluderChunk*>> order_;
     bool ready_ = false;
     int drawn_ = 0;
