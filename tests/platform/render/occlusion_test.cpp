@@ -133,5 +133,32 @@ TEST_F(Occlusion, SceneryBehindAWallIsNotDrawnButWhatShowsThroughItsWindowIs) {
     EXPECT_EQ(s.system<RenderSystem>().stats().culled, 0);
 }
 
+TEST_F(Occlusion, AShadowHiddenFromTheMainCameraStillFallsWhereASecondCameraLooks) {
+    // The main camera faces a wall with a crate behind it; a second camera, drawn in a corner of
+    // the screen, looks down at the ground behind the wall, where the crate's shadow lies.
+    display().setQuality(kQualityMedium);
+    Scene& s = open([](Scene& s) {
+        addCamera(s, {0, 1.75f, -12}, {0, 1.75f, 0}, 50);
+        addSun(s, {0, -1, 0.6f});
+        auto grey = std::make_shared<Material>("ground", Color{0.9f, 0.9f, 0.9f, 1});
+        addMesh(s, "Ground", planeMesh(60), grey, {0, 0, 0}).isStatic = true;
+        addMesh(s, "Wall", boxMesh({30, 6, 0.3f}), grey, {0, 3, 0}).isStatic = true;
+        addMesh(s, "Crate", boxMesh({1, 1, 1}), grey, {0, 0.5f, 6});
+        Object& o = s.create("Corner camera");
+        o.setPosition({10, 8, 7});
+        o.lookAt({0, 0, 7});
+        auto& corner = o.add<Camera>();
+        corner.viewport = {0.5f, 0.5f, 0.5f, 0.5f};
+        corner.depth = 1;
+    });
+    frame();
+    Camera& corner = *s.find("Corner camera")->get<Camera>();
+    ImagePtr img = picture();
+    auto lum = [](Color c) { return c.r + c.g + c.b; };
+    float open = lum(at(*img, corner.worldToScreen({0, 0, 9.5f})));
+    float shade = lum(at(*img, corner.worldToScreen({0, 0, 6.8f})));
+    EXPECT_GT(open, shade + 0.1f) << "the crate's shadow, seen by the corner camera";
+}
+
 }  // namespace
 }  // namespace tov::test

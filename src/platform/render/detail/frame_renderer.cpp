@@ -190,8 +190,9 @@ void FrameRenderer::draw(Display& display, const Environment& env, Vec2 staticCe
     shadowsOn_ = quality_ >= kQualityMedium && light_ && light_->shadows && main;
     occlusion_.clear();
     // What the main camera will not see casts no shadow it could see: its picture of what the
-    // scenery hides is drawn first, for the shadow map and then for the camera itself.
-    if (shadowsOn_ && cullHidden && main->targetTexture < 0)
+    // scenery hides is drawn first, for the shadow map and then for the camera itself. Only when it
+    // is the one camera drawing: another (a reaction shot) may see shadows it does not.
+    if (shadowsOn_ && cullHidden && main->targetTexture < 0 && cameras.size() == 1)
         occlusion_.build(viewProjection(*main, std::min(main->farClip, q.draw)), main->aspect(),
                          main->cullingMask, statics_.occluders());
     if (shadowsOn_) shadowPass(*main, *light_, q, stats);
