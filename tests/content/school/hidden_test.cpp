@@ -41,13 +41,17 @@ TEST(SchoolHidden, LeavingOutWhatTheSceneryHidesChangesNothingButSeams) {
 
         const int kSeamPixels = 20;
         int views = 0, hiddenSomething = 0, worst = 0;
-        for (float eye : {1.6f, 5.2f, 8.8f})
+        // At Low every place; at Medium, where the sun casts shadows and moving things whose
+        // shadows are hidden cast none, the ground floor's.
+        for (auto [quality, eye] : {std::pair{kQualityLow, 1.6f}, std::pair{kQualityLow, 5.2f},
+                                    std::pair{kQualityLow, 8.8f}, std::pair{kQualityMedium, 1.6f}})
             for (float x : {-30.0f, -18.0f, -6.0f, 6.0f, 18.0f, 30.0f})
                 for (float z : {-24.0f, -8.0f, 4.0f, 16.0f, 30.0f, 44.0f}) {
                     int ways = eye < 2 ? 4 : 2;
                     for (int way = 0; way < ways; ++way) {
                         float yaw = float(way) * 2 * kPi / float(ways) + 0.4f;
                         Vec3 at{x, eye, z};
+                        display.setQuality(quality);
                         camera->setPosition(at);
                         camera->lookAt(at + Vec3{std::sin(yaw), -0.15f, std::cos(yaw)});
                         renderer.cullHidden = false;
@@ -67,14 +71,16 @@ TEST(SchoolHidden, LeavingOutWhatTheSceneryHidesChangesNothingButSeams) {
                             differ += !same;
                         }
                         // A seam a pixel wide between two surfaces shows whatever lies far behind
-                        // it, which may be left out: a few such pixels, never a thing's worth.
-                        EXPECT_LE(differ, kSeamPixels)
-                            << "from " << x << ", " << eye << ", " << z << " looking " << way;
+                        // it, which may be left out: a few such pixels, never a thing's worth. At
+                        // Medium the lens's blur spreads each over its neighbours.
+                        EXPECT_LE(differ, quality == kQualityLow ? kSeamPixels : 2 * kSeamPixels)
+                            << "from " << x << ", " << eye << ", " << z << " looking " << way
+                            << " at quality " << quality;
                         worst = std::max(worst, differ);
                         ++views;
                     }
                 }
-        EXPECT_EQ(views, 36 * 8);
+        EXPECT_EQ(views, 36 * 12);
         std::printf("the most pixels changed in a view: %d\n", worst);
         // Not a test that cannot fail: the walls do hide things from many of these places.
         EXPECT_GT(hiddenSomething, views / 4);

@@ -69,6 +69,24 @@ TEST(OcclusionBuffer, AWallCutByTheNearPlaneStillHides) {
     EXPECT_TRUE(buffer.seen(Bounds::around({-1, 1.5f, -12}, Vec3{0.3f}))) << "on this side of it";
 }
 
+TEST(OcclusionBuffer, ThingsJustInFrontOfAWallRunningPastTheEyeAreSeen) {
+    // A long wall a metre and a half aside, reaching from behind the eye to far ahead, seen at a
+    // slant through a lens whose near plane is 5 cm off (as a reaction shot's): its depth is
+    // carried back onto the picture from corners cut at the near plane, far off the picture.
+    // Boards 15 cm proud of it, all along, must still count as seen; behind it, hidden.
+    OccluderChunk wall;
+    wall.twoSided = true;
+    quad(wall, {-1.5f, 0, -20}, {-1.5f, 4, -20}, {-1.5f, 4, 60}, {-1.5f, 0, 60});
+    Mat4 view = glm::perspective(glm::radians(60.0f), 16 / 9.0f, 0.05f, 200.0f) *
+                glm::lookAt(Vec3{0, 1.75f, 0}, Vec3{-2, 1.6f, 20}, kUp);
+    OcclusionBuffer buffer;
+    buffer.build(view, 16 / 9.0f, ~0u, {wall});
+    for (float z = 4; z <= 40; z += 2) {
+        EXPECT_TRUE(buffer.seen(Bounds({-1.35f, 1.2f, z}, {-1.3f, 1.8f, z + 0.5f}))) << "a board at " << z;
+        EXPECT_FALSE(buffer.seen(Bounds({-3, 1.2f, z}, {-2.5f, 1.8f, z + 0.5f}))) << "behind, at " << z;
+    }
+}
+
 TEST(OcclusionBuffer, AOneSidedWallHidesOnlyFromItsFront) {
     // The front wall's quads run clockwise seen from -z: that is their drawn side.
     auto chunks = walls();
@@ -124,13 +142,14 @@ TEST_F(Occlusion, SceneryBehindAWallIsNotDrawnButWhatShowsThroughItsWindowIs) {
     const int wallTriangles = 4 * 12, crate = 12;
     // (Faces of the wall hidden by its own front may be left out too.)
     EXPECT_LE(display().stats().triangles, wallTriangles + crate) << "the hidden crates are left out";
-    EXPECT_GE(s.system<RenderSystem>().stats().culled, 1) << "the figure behind the wall";
+    EXPECT_GE(s.system<RenderSystem>().stats().hidden, 4) << "the figure and the crates behind the wall";
     // Walk round the end of the wall: everything is in sight again.
     cam.object().setPosition({16, 1.75f, 4});
     cam.object().lookAt({0, 1.5f, 4});
     frame();
     EXPECT_GT(display().stats().triangles, wallTriangles + 4 * crate);
     EXPECT_EQ(s.system<RenderSystem>().stats().culled, 0);
+    EXPECT_EQ(s.system<RenderSystem>().stats().hidden, 0);
 }
 
 TEST_F(Occlusion, AShadowHiddenFromTheMainCameraStillFallsWhereASecondCameraLooks) {

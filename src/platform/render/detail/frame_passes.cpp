@@ -56,22 +56,26 @@ void FrameRenderer::shadowPass(const Camera& camera, const Light& light, const Q
     Vec3 eye = camera.object().position();
     // What lies outside the map's box casts nothing into it (the box reaches back to the sun).
     Frustum map(shadow_.viewProj());
-    if (shadow_.needsStill()) {
-        // The scenery's shadows, kept while the map stays put: from casters a little beyond the
-        // range, as the camera may walk a step before they are drawn again. Small things' shadows
-        // are as small: they are cast only as near as their details are drawn.
+    // The kept map's casters reach this much further than the range, and are chosen again once
+    // the eye has gone as far.
+    float drift = q.shadow * (kStillShadowReach - 1);
+    if (shadow_.needsStill(eye, drift)) {
+        // The scenery's shadows, kept while the map stays put. Small things' shadows are as small:
+        // they are cast only as near as their details are drawn.
         shadow_.beginStill();
         glFrontFace(GL_CW);
-        glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         float detailShadow = q.detail > 0 ? std::min(q.shadow, q.detail * kDetailShadowShare) : q.shadow;
         for (const StaticBatches::Group& group : statics_.groups()) {
             if (!group.castShadows) continue;
-            float range = (group.fine ? detailShadow : q.shadow) * kStillShadowReach;
+            // A two-sided surface casts from either side, as it is seen from either.
+            glDisable(GL_CULL_FACE);
+            if (!group.material->doubleSided) glEnable(GL_CULL_FACE);
+            float range = (group.fine ? detailShadow : q.shadow) + drift;
             drawCells(group, kDepth,
                       [&](const Bounds& b) { return nearestDistance(b, eye) <= range && map.contains(b); });
         }
-        shadow_.endStill();
+        shadow_.endStill(eye);
     }
     shadow_.begin();
     glFrontFace(GL_CW);
@@ -270,7 +274,7 @@ void FrameRenderer::drawCamera(Camera& camera, Rect px, float outlineScale, cons
     Mat4 proj = beginView(camera, px, outlineScale, env, far);
     if (!cullHidden)
         occlusion_.clear();
-    else if (!occlusion_.builtFor(pass_.viewProj))
+    else if (!occlusion_.builtFor(pass_.viewProj, camera.cullingMask))
         occlusion_.build(pass_.viewProj, camera.aspect(), camera.cullingMask, statics_.occluders());
     std::vector<Visible> opaque, clear;
     collect(camera, far, q, opaque, clear, stats);

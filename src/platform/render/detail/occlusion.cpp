@@ -10,12 +10,15 @@ namespace tov {
 
 namespace {
 constexpr float kNone = std::numeric_limits<float>::infinity();
-// How far (metres) a box must lie behind an occluder to count as hidden: float rounding only, as
-// the depths kept are already the farthest each pixel's occluder reaches.
-constexpr float kSlack = 0.05f;
+// How far a box must lie behind an occluder to count as hidden: 5 cm and a hundredth of its depth,
+// for the rounding left in the depths kept (already the farthest each pixel's occluder reaches).
+constexpr float kSlack = 0.05f, kSlackShare = 0.01f;
 
 // The near plane's side of a point in clip space: at or above zero is in front of it.
-float nearSide(const Vec4& clip) { return clip.z + clip.w; }
+template <class V>
+auto nearSide(const V& clip) {
+    return clip.z + clip.w;
+}
 
 // Where the camera of a view-projection stands: the point every one of its rays comes from.
 Vec3 eyeOf(const Mat4& viewProj) {
@@ -27,18 +30,18 @@ Vec3 eyeOf(const Mat4& viewProj) {
 void OcclusionBuffer::build(const Mat4& viewProj, float aspect, uint32_t mask,
                             const std::vector<OccluderChunk>& chunks) {
     viewProj_ = viewProj;
+    mask_ = mask;
     width_ = kWidth;
     height_ = std::clamp(int(std::lround(kWidth / std::max(aspect, 0.1f))), 16, 4 * kWidth);
     nearness_.assign(size_t(width_) * size_t(height_), 0.0f);
     tiles_.clear();  // until it is finished, boxes are tested pixel by pixel
     drawn_ = 0;
-    examined_ = 0;
     ready_ = true;
     Frustum view(viewProj);
-    auto toScreen = [&](const Vec4& c) {
-        float inv = 1.0f / c.w;
-        return Point{(c.x * inv * 0.5f + 0.5f) * float(width_), (c.y * inv * 0.5f + 0.5f) * float(height_),
-                     inv};
+    glm::dmat4 toClip(viewProj);
+    auto toScreen = [&](const glm::dvec4& c) {
+        double inv = 1.0 / c.w;
+        return Point{(c.x * inv * 0.5 + 0.5) * width_, (c.y * inv * 0.5 + 0.5) * height_, inv};
     };
     // Nearest first: a chunk already hidden by nearer ones can hide nothing more, and is skipped.
     Vec3 eye = eyeOf(viewProj);
@@ -50,12 +53,11 @@ void OcclusionBuffer::build(const Mat4& viewProj, float aspect, uint32_t mask,
     for (const auto& [_, at] : order_) {
         const OccluderChunk& chunk = *at;
         if (!seen(chunk.bounds)) continue;
-        examined_ += int(chunk.corners.size() / 3);
         for (size_t k = 0; k + 3 <= chunk.corners.size(); k += 3) {
-            Vec4 clip[3];
+            glm::dvec4 clip[3];
             bool allIn = true, anyIn = false;
             for (int i = 0; i < 3; ++i) {
-                clip[i] = viewProj * Vec4(chunk.corners[k + i], 1);
+                clip[i] = toClip * glm::dvec4(glm::dvec3(chunk.corners[k + i]), 1);
                 bool in = nearSide(clip[i]) >= 0;
                 allIn = allIn && in, anyIn = anyIn || in;
             }
@@ -65,11 +67,11 @@ void OcclusionBuffer::build(const Mat4& viewProj, float aspect, uint32_t mask,
                 continue;
             }
             // Cut at the near plane: what is left is a triangle or a quad.
-            Vec4 kept[4];
+            glm::dvec4 kept[4];
             int n = 0;
             for (int i = 0; i < 3; ++i) {
-                const Vec4 &p = clip[i], &q = clip[(i + 1) % 3];
-                float dp = nearSide(p), dq = nearSide(q);
+                const glm::dvec4 &p = clip[i], &q = clip[(i + 1) % 3];
+                double dp = nearSide(p), dq = nearSide(q);
                 if (dp >= 0) kept[n++] = p;
                 if ((dp >= 0) != (dq >= 0)) kept[n++] = p + (q - p) * (dp / (dp - dq));
             }
@@ -82,40 +84,40 @@ void OcclusionBuffer::build(const Mat4& viewProj, float aspect, uint32_t mask,
 
 void OcclusionBuffer::rasterize(const Point& a, const Point& b, const Point& c, bool twoSided) {
     // Positive when the corners run anticlockwise on the screen: the back of a one-sided surface.
-    float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-    if (!(std::abs(area) > 1e-6f) || (area > 0 && !twoSided)) return;
-    float left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});
-    int y0 = std::max(0, int(std::ceil(std::min({a.y, b.y, c.y}) - 0.5f)));
-    int y1 = std::min(height_ - 1, int(std::floor(std::max({a.y, b.y, c.y}) - 0.5f)));
-    if (y0 > y1 || right < 0.5f || left > float(width_) - 0.5f) return;
+    double area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    if (!(std::abs(area) > 1e-6) || (area > 0 && !twoSided)) return;
+    double left = std::min({a.x, b.x, c.x}), right = std::max({a.x, b.x, c.x});
+    int y0 = int(std::max(0.0, std::ceil(std::min({a.y, b.y, c.y}) - 0.5)));
+    int y1 = int(std::min(double(height_ - 1), std::floor(std::max({a.y, b.y, c.y}) - 0.5)));
+    if (y0 > y1 || right < 0.5 || left > width_ - 0.5) return;
     ++drawn_;
     // Edge functions, positive inside whichever way the triangle winds; one over depth is a plane
     // across the screen.
-    float s = area > 0 ? 1.0f : -1.0f;
+    double s = area > 0 ? 1.0 : -1.0;
     auto edge = [s](const Point& p, const Point& q) {
-        return Vec3{s * (p.y - q.y), s * (q.x - p.x), s * (p.x * q.y - p.y * q.x)};
+        return glm::dvec3{s * (p.y - q.y), s * (q.x - p.x), s * (p.x * q.y - p.y * q.x)};
     };
-    const Vec3 edges[3] = {edge(b, c), edge(c, a), edge(a, b)};
-    float inv = 1.0f / area;
-    float dzdx = ((b.invW - a.invW) * (c.y - a.y) - (c.invW - a.invW) * (b.y - a.y)) * inv;
-    float dzdy = ((c.invW - a.invW) * (b.x - a.x) - (b.invW - a.invW) * (c.x - a.x)) * inv;
+    const glm::dvec3 edges[3] = {edge(b, c), edge(c, a), edge(a, b)};
+    double inv = 1.0 / area;
+    double dzdx = ((b.invW - a.invW) * (c.y - a.y) - (c.invW - a.invW) * (b.y - a.y)) * inv;
+    double dzdy = ((c.invW - a.invW) * (b.x - a.x) - (b.invW - a.invW) * (c.x - a.x)) * inv;
     // The farthest the plane reaches within a pixel lies half a pixel off its centre each way.
-    float spread = 0.5f * (std::abs(dzdx) + std::abs(dzdy));
+    double spread = 0.5 * (std::abs(dzdx) + std::abs(dzdy));
     // Each edge bounds a row's span on one side: x = slope * y + offset where it crosses the row.
-    float slope[3], offset[3];
+    double slope[3], offset[3];
     int side[3];  // +1: the span starts at the crossing; -1: it ends there; 0: the edge runs along rows
     for (int i = 0; i < 3; ++i) {
-        const Vec3& e = edges[i];
+        const glm::dvec3& e = edges[i];
         side[i] = e.x > 0 ? 1 : e.x < 0 ? -1 : 0;
         slope[i] = side[i] ? -e.y / e.x : 0;
         offset[i] = side[i] ? -e.z / e.x : 0;
     }
     for (int y = y0; y <= y1; ++y) {
-        float py = float(y) + 0.5f;
+        double py = y + 0.5;
         // The row's span: where every edge function is at least zero.
-        float lo = left, hi = right;
+        double lo = left, hi = right;
         for (int i = 0; i < 3; ++i) {
-            float at = slope[i] * py + offset[i];
+            double at = slope[i] * py + offset[i];
             if (side[i] > 0)
                 lo = std::max(lo, at);
             else if (side[i] < 0)
@@ -123,12 +125,13 @@ void OcclusionBuffer::rasterize(const Point& a, const Point& b, const Point& c, 
             else if (edges[i].y * py + edges[i].z < 0)
                 lo = hi + 1;
         }
-        int x0 = std::max(0, int(std::ceil(lo - 0.5f))),
-            x1 = std::min(width_ - 1, int(std::floor(hi - 0.5f)));
+        int x0 = int(std::max(0.0, std::ceil(lo - 0.5)));
+        int x1 = int(std::min(double(width_ - 1), std::floor(hi - 0.5)));
         if (x0 > x1) continue;
         float* row = &nearness_[size_t(y) * size_t(width_)];
-        float base = a.invW + dzdy * (py - a.y) - dzdx * a.x - spread + dzdx * 0.5f;
-        for (int x = x0; x <= x1; ++x) row[x] = std::max(row[x], base + dzdx * float(x));
+        // The plane at each pixel centre of the span, worked out from the row's start.
+        double first = a.invW + dzdy * (py - a.y) + dzdx * (x0 + 0.5 - a.x) - spread;
+        for (int x = x0; x <= x1; ++x) row[x] = std::max(row[x], float(first + dzdx * (x - x0)));
     }
 }
 
@@ -150,7 +153,8 @@ bool OcclusionBuffer::seen(const Bounds& box) const {
     int y0 = std::max(0, int(std::floor(minY)) - 1), y1 = std::min(height_ - 1, int(std::floor(maxY)) + 1);
     if (x0 > x1 || y0 > y1) return true;  // off the picture: the frustum decides
     // Hidden where the occluder is nearer than the box by more than the slack.
-    float needed = nearest > kSlack ? 1.0f / (nearest - kSlack) : kNone;
+    float slack = kSlack + kSlackShare * nearest;
+    float needed = nearest > slack ? 1.0f / (nearest - slack) : kNone;
     auto pixelsHide = [&](int px0, int px1, int py0, int py1) {
         for (int y = py0; y <= py1; ++y) {
             const float* row = &nearness_[size_t(y) * size_t(width_)];

@@ -4,9 +4,11 @@
 // sent to the card at all. Rooms seen through a wall with windows are drawn; the classrooms behind
 // a facade's blank stretches, the storeys under a floor and the wings behind a block are not.
 //
-// It errs only toward drawing: each pixel keeps the farthest depth its occluder reaches within it,
-// a box is tested against the pixels around it too, and a box that reaches the camera's near plane
-// always counts as seen.
+// It errs toward drawing: each pixel keeps the farthest depth its occluder reaches within it, a box
+// must lie some way behind it, a box is tested against the pixels around it too, and a box that
+// reaches the camera's near plane always counts as seen. What it cannot see is a gap narrower than
+// about half of its pixels (a few of the screen's) between two occluders: a seam between a roof
+// and a wall counts as closed, and what shows through only such a seam is left out.
 
 #include <utility>
 #include <vector>
@@ -35,22 +37,27 @@ public:
     void build(const Mat4& viewProj, float aspect, uint32_t mask, const std::vector<OccluderChunk>& chunks);
     /// No occluders: everything is seen.
     void clear() { ready_ = false; }
-    /// Whether the picture holds the view of this view-projection already.
-    bool builtFor(const Mat4& viewProj) const { return ready_ && viewProj_ == viewProj; }
+    /// Whether the picture holds the view of this view-projection, on these layers, already.
+    bool builtFor(const Mat4& viewProj, uint32_t mask) const {
+        return ready_ && viewProj_ == viewProj && mask_ == mask;
+    }
     /// False only when the whole box lies behind what was drawn.
     bool seen(const Bounds& box) const;
     /// Triangles drawn into the last picture.
     int drawn() const { return drawn_; }
 
 private:
+    // In double: a wall cut at the near plane has corners thousands of pixels off the picture,
+    // from which its depth is carried back onto the picture; in float that loses decimetres.
     struct Point {
-        float x, y, invW;  // in pixels; one over the view depth
+        double x, y, invW;  // in pixels; one over the view depth
     };
     void rasterize(const Point& a, const Point& b, const Point& c, bool twoSided);
     /// Each tile's least nearness: what every pixel of the tile is hidden behind.
     void summarise();
     static constexpr int kTile = 8;
     Mat4 viewProj_{1};
+    uint32_t mask_ = 0;
     int width_ = 0, height_ = 0;
     // Per pixel: one over the farthest view depth its occluder reaches within it, 0 where none.
     std::vector<float> nearness_;
@@ -59,9 +66,6 @@ private:
     std::vector<std::pair<float, const OccluderChunk*>> order_;
     bool ready_ = false;
     int drawn_ = 0;
-
-public:
-    int examined_ = 0, total_ = 0;
 };
 
 }  // namespace tov

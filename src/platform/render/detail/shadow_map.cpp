@@ -90,8 +90,9 @@ void ShadowMap::beginStill() {
     glClear(GL_DEPTH_BUFFER_BIT);
 }
 
-void ShadowMap::endStill() {
+void ShadowMap::endStill(Vec3 eye) {
     stillFor_ = viewProj_;
+    stillEye_ = eye;
     stillValid_ = true;
 }
 

@@ -16,11 +16,14 @@ public:
     ~ShadowMap();
     /// Places the map around the camera's view up to `range` metres, `size` texels a side.
     void fit(const Camera& camera, Vec3 sunDir, float range, int size);
-    /// Whether the scenery's map must be drawn again: the fit moved, or it was let go.
-    bool needsStill() const { return !stillValid_ || stillFor_ != viewProj_; }
-    /// Binds the scenery's map for drawing depth into it; endStill() keeps it for this fit.
+    /// Whether the scenery's map must be drawn again: the fit moved, it was let go, or the eye has
+    /// gone more than `drift` metres from where it was drawn (its casters were chosen around it).
+    bool needsStill(Vec3 eye, float drift) const {
+        return !stillValid_ || stillFor_ != viewProj_ || distance(eye, stillEye_) > drift;
+    }
+    /// Binds the scenery's map for drawing depth into it; endStill() keeps it for this fit and eye.
     void beginStill();
-    void endStill();
+    void endStill(Vec3 eye);
     /// The scenery changed: its map is drawn again next time.
     void invalidateStill() { stillValid_ = false; }
     /// Binds the map, holding the scenery's shadows, for drawing what moves into it; end()
@@ -37,6 +40,7 @@ private:
     GLuint stillFbo_ = 0, stillDepth_ = 0;
     int size_ = 0;
     Mat4 viewProj_{1}, stillFor_{0};
+    Vec3 stillEye_{0};
     bool stillValid_ = false;
 };
 
